@@ -6,6 +6,7 @@ source as missing, and updating it is refused. Every answer is checked against t
 response schema."""
 
 import json
+import math
 import unittest
 
 from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
@@ -14,9 +15,11 @@ DELETED = -2130312914      # 0x8106012E
 NULL_GUID = "00000000-0000-0000-0000-000000000000"
 WORKING_VIEWS = "909C6A54-9174-4CAB-B004-26AA9E04DD61"
 
-# The section (5, -2) -> (5, 10), depth 6, shows 9 m of the house along its line and 6.25 m of its
-# height; at 1:50 that is 0.18 x 0.125 m of paper around the Drawing's position (0.1, 0.3).
-MODEL_WIDTH, MODEL_HEIGHT = 9.0, 6.25
+# The section (5, -2) -> (5, 10), depth 6, shows 9 m of the house along its line and its height
+# from 0.25 m below ground to the roof's top: the roof turns at 6 m on its pivot line y = -0.5 and
+# rises 0.35 rad over 9 m, 0.25 m thick, so 6 + 9 tan 0.35 + 0.25 / cos 0.35 = 9.55139 m; at 1:50
+# that is 0.18 x 0.19603 m of paper around the Drawing's position (0.1, 0.3).
+MODEL_WIDTH, MODEL_HEIGHT = 9.0, 0.25 + 6.0 + 9.0 * math.tan(0.35) + 0.25 / math.cos(0.35)
 POSITION = (0.1, 0.3)
 
 
@@ -79,7 +82,7 @@ class DrawingScalesTest(SavedSampleTestCase):
 
     def test_bounds_and_content_box_are_paper_sizes_that_follow_the_scale(self):
         drawing = self.place(self.section_item())
-        self.assert_box(self.content_box(drawing), {"xMin": 0.01, "yMin": 0.2375, "xMax": 0.19, "yMax": 0.3625}, "1:50")
+        self.assert_box(self.content_box(drawing), {"xMin": 0.01, "yMin": 0.3 - MODEL_HEIGHT / 100, "xMax": 0.19, "yMax": 0.3 + MODEL_HEIGHT / 100}, "1:50")
         for scale in (20, 1, 7.5, 50):
             with self.subTest(scale=scale):
                 self.assertEqual(self.set_scale(drawing, scale), {"success": True})

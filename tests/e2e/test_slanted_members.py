@@ -154,6 +154,46 @@ class SlantedMembersTest(HostTestCase):
         self.assertGreater(quantities["holesVolume"], 0.0)
         self.assertAlmostEqual(self.bodies_volume(turned) / quantities["volume"], 1.0, delta=1e-3)
 
+    def test_a_rectangular_beam_turned_by_its_profile_angle_reaches_as_its_turned_corners(self):
+        # 0.2 wide and 0.4 high about its centre, 4 m along x at 3.5 m, turned 30 degrees about its
+        # axis: its corners (+-0.1, +-0.2) reach 0.1 cos 30 + 0.2 sin 30 = 0.18660 across and
+        # 0.1 sin 30 + 0.2 cos 30 = 0.22321 up; its volume stays 0.08 x 4, its plan is 0.37321 broad.
+        c, s = math.cos(math.pi / 6), math.sin(math.pi / 6)
+        across, up = 0.1 * c + 0.2 * s, 0.1 * s + 0.2 * c
+        beam = self.created("CreateBeams", "beamsData", {
+            "begCoordinate": p(200.0, 260.0), "endCoordinate": p(204.0, 260.0), "zCoordinate": 3.5,
+            "width": 0.2, "height": 0.4, "anchorPoint": "Center", "profileAngle": math.pi / 6})
+        self.assert_box(self.box(beam), {"xMin": 200.0, "xMax": 204.0, "yMin": 260.0 - across, "yMax": 260.0 + across,
+                                         "zMin": 3.5 - up, "zMax": 3.5 + up})
+        quantities = self.quantities(beam)
+        self.assertAlmostEqual(quantities["volume"], 0.32, places=9)
+        self.assertAlmostEqual(quantities["area"], 4.0 * 2 * across, places=9)
+        self.assertAlmostEqual(quantities["topSurface"], 0.8, places=9)
+        self.assertAlmostEqual(self.bodies_volume(beam), 0.32, places=9)
+
+    def test_a_profiled_beam_curved_in_elevation_runs_along_its_arc(self):
+        # The sample's "Steel I-Beam 200" (0.1 x 0.2, symmetric top to bottom) about its centre, 10 m
+        # along x at 3.5 m, bowing up 1 m: radius (25 + 1) / 2 = 13, sin a = 5 / 13, its axis 26a long
+        # and, its centroid on the axis, its volume its section times that (Pappus); its crown's top
+        # 3.5 + 1 + 0.1 up.
+        attributes = self.host.execute_ok("GetAttributesByType", {"attributeType": "Profile"})["attributes"]
+        profile = [a["attributeId"] for a in attributes if a.get("name") == "Steel I-Beam 200"][0]
+        item = {"begCoordinate": p(200.0, 270.0), "endCoordinate": p(210.0, 270.0), "zCoordinate": 3.5,
+                "anchorPoint": "Center", "profileId": profile, "width": 0.1, "height": 0.2}
+        straight = self.created("CreateBeams", "beamsData", item)
+        area = self.quantities(straight)["volume"] / 10.0
+        bowed = self.created("CreateBeams", "beamsData", dict(item, verticalCurveHeight=1.0,
+                                                                begCoordinate=p(200.0, 273.0), endCoordinate=p(210.0, 273.0)))
+        a = math.asin(5 / 13)
+        quantities = self.quantities(bowed)
+        self.assertAlmostEqual(quantities["leftLength"], 26 * a, places=9)
+        self.assertAlmostEqual(quantities["volume"], area * 26 * a, places=9)
+        self.assertAlmostEqual(self.bodies_volume(bowed) / (area * 26 * a), 1.0, delta=1e-3)
+        box = self.box(bowed)
+        self.assertAlmostEqual(box["zMax"], 4.6, places=9)
+        self.assertAlmostEqual(box["zMin"], 3.5 - 0.1 * 12 / 13, places=9)
+        self.assertAlmostEqual(box["xMin"], 200.0 - 0.1 * 5 / 13, places=9)
+
     def test_the_plan_of_a_segmented_post_shows_the_segment_its_cut_plane_goes_through(self):
         # The sample's pergola post at (13, 4): three 1 m segments of 0.4, 0.3 and 0.2 m square; the
         # ground floor's plane at 1.1 m goes through the 0.3 m one.

@@ -347,6 +347,16 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         self.assertAlmostEqual(q["wallsPerimeter"], walls_perimeter, places=6)
         self.assertEqual((q["windowsSurface"], q["doorsSurface"]), (0.0, 0.0))
         self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 1.0 - 0.5, places=6)
+        # A 2 x 1 m window from x 51 to 53, 1 to 2 m up, over the south Opening's upper half (its
+        # square runs 1 m along the wall from x 52, either way within the window's width): the face
+        # loses the window's 2 m2 and, beyond it, the Opening's lower half from 0.5 to 1 m up; the
+        # overlap is one hole, counted once.
+        window = self.host.execute_ok("CreateWindows", {"windowsData": [
+            {"ownerWallId": south, "centerOffset": 2.0, "width": 2.0, "height": 1.0, "sillHeight": 1.0}]})["elements"][0]
+        self.assertIn("elementId", window)
+        q = self.quantities(zone)
+        self.assertAlmostEqual(q["windowsSurface"], 2.0, places=6)
+        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 2.0 - 0.5 - 0.5, places=6)
 
     def test_a_zone_drawn_to_the_reference_lines(self):
         # Upstairs the outside walls' reference lines are their outside faces: a zone over the whole

@@ -311,8 +311,9 @@ API_AnalyticalCurve Line (const API_AnalyticalNode& a, const API_AnalyticalNode&
 	return curve;
 }
 
+// middle, when given, makes the member an arc from beg through it to end (a beam bowed in elevation).
 void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const ElementData& data, const API_Coord3D& beg, const API_Coord3D& end,
-					 const API_AssemblySegmentData* segment, double curveAngle)
+					 const API_AssemblySegmentData* segment, double curveAngle, const std::optional<API_Coord3D>& middle = std::nullopt)
 {
 	const API_Guid guid = data.element.header.guid;
 	API_AnalyticalCurveMember member;
@@ -328,6 +329,9 @@ void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const El
 		const double chord = std::hypot (chordX, chordY);
 		const double sagitta = chord / 2.0 * std::tan (curveAngle / 4.0);
 		member.curve.midCoords.Push ({ (beg.x + end.x) / 2.0 + chordY / chord * sagitta, (beg.y + end.y) / 2.0 - chordX / chord * sagitta, (beg.z + end.z) / 2.0 });
+	} else if (middle.has_value ()) {
+		member.curve.type = API_AnalyticalCurve_Arc;
+		member.curve.midCoords.Push (*middle);
 	}
 	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
 	member.FEMType = API_Analytical1DFEM_Standard;
@@ -754,8 +758,12 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 				const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 				const double arc = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
 				const double planLength = arc > 1e-9 ? chord / (2.0 * std::sin (arc / 2.0)) * arc : chord;
+				// Bowed in elevation, its axis is the arc through its ends that its bodies follow: its crown halfway.
+				const std::optional<API_Coord3D> crown =
+					BeamVerticalArcOf (beam).has_value () ? std::optional<API_Coord3D> (BeamAxisAt (beam, level, 0.5).point) : std::nullopt;
 				AddCurveMember (*model, builder, *data, { beam.begC.x, beam.begC.y, level },
-								{ beam.endC.x, beam.endC.y, level + BeamSlopeOf (beam).rise * planLength }, segment, beam.curveAngle);
+								{ beam.endC.x, beam.endC.y, level + BeamSlopeOf (beam).rise * planLength }, segment,
+								beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0, crown);
 				break;
 			}
 			case API_WallID:

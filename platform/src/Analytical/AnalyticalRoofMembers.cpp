@@ -10,10 +10,6 @@
 #include <limits>
 #include <optional>
 
-namespace acstub::model {
-// ElementBounds.cpp
-std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data);
-}
 
 namespace acstub::model::generation {
 
@@ -118,7 +114,7 @@ std::vector<HoleOutline> SkylightOutlinesOnPlane (const ProjectState& project, c
 		if (!(width > 0.0) || !(height > 0.0))
 			continue;
 		if (!box.has_value ())
-			box = ElementBoundsOf (project, roof);
+			box = ElementPlanBoundsOf (project, roof);
 		if (!box.has_value ())
 			break;
 		const double x = box->xMin + skylight.objLoc, y = box->yMin + skylight.lower;

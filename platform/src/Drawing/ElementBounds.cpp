@@ -47,7 +47,7 @@ double ElementBoundsStoryLevel (const ProjectState& project, short floorInd)
 
 }
 
-std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data)
+std::optional<API_Box3D> ElementPlanBoundsOf (const ProjectState& project, const ElementData& data)
 {
 	ElementBoundsBuilder builder;
 	if (const std::optional<ElementShape> shape = PlanShapeOf (project, data)) {
@@ -78,6 +78,18 @@ std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const Ele
 		default: break;
 	}
 	return builder.Finish (level, level);
+}
+
+std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data)
+{
+	std::optional<API_Box3D> box = ElementPlanBoundsOf (project, data);
+	// A roof's planes rise from its pivot lines over its plan polygon: its heights are its bodies'.
+	if (box.has_value () && data.element.header.type.typeID == API_RoofID)
+		if (const std::optional<API_Box3D> bodies = GrossBodyBoundsOf (project, data)) {
+			box->zMin = bodies->zMin;
+			box->zMax = bodies->zMax;
+		}
+	return box;
 }
 
 }

@@ -277,21 +277,31 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 				for (double& angle : contour.arcAngles)
 					angle *= -sign;
 			}
-		if (TurnBeamProfile (*profiled, { beam.offset, storyLevel + beam.level }, beam.profileAngle)) {
-			// The turned profile's bounds are the body's: across for its plan, up for its height.
-			double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
-			for (const SectionSkin& skin : profiled->skins)
-				for (const ShapeContour& contour : skin.contours)
-					for (const API_Coord& corner : ShapeChordCorners (contour)) {
-						minX = std::min (minX, corner.x), maxX = std::max (maxX, corner.x);
-						minY = std::min (minY, corner.y), maxY = std::max (maxY, corner.y);
-					}
-			width = maxX - minX;
-			height = maxY - minY;
-			bottom = minY;
-			const double near = beam.isFlipped ? maxX : minX, far = beam.isFlipped ? minX : maxX;
-			sides = { near, near, far, far };
+	}
+	// A turned section's bounds are the body's: across for its plan, up for its height.
+	std::vector<ShapeContour> turned;
+	if (profiled.has_value () && TurnBeamProfile (*profiled, { beam.offset, storyLevel + beam.level }, beam.profileAngle)) {
+		for (const SectionSkin& skin : profiled->skins)
+			turned.insert (turned.end (), skin.contours.begin (), skin.contours.end ());
+	} else if (!profiled.has_value () && BeamProfileTurns (beam.profileAngle)) {
+		if (std::optional<ShapeContour> nominal = BeamNominalSectionOf (data, segment)) {
+			for (API_Coord& corner : nominal->corners)
+				corner.y += storyLevel + beam.level;
+			turned.push_back (std::move (*nominal));
 		}
+	}
+	if (!turned.empty ()) {
+		double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+		for (const ShapeContour& contour : turned)
+			for (const API_Coord& corner : ShapeChordCorners (contour)) {
+				minX = std::min (minX, corner.x), maxX = std::max (maxX, corner.x);
+				minY = std::min (minY, corner.y), maxY = std::max (maxY, corner.y);
+			}
+		width = maxX - minX;
+		height = maxY - minY;
+		bottom = minY;
+		const double near = beam.isFlipped ? maxX : minX, far = beam.isFlipped ? minX : maxX;
+		sides = { near, near, far, far };
 	}
 	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
@@ -307,15 +317,17 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		shape.top = storyLevel + beam.level + std::max (riseFrom, riseTo) + low + height * slope.cosine;
 	}
 	// Bowed in elevation, the section square to the axis rises and falls with it and leans at the
-	// ends, reaching past them on the plan. A profile's skins are swept along the plan alone.
+	// ends, reaching past them on the plan.
 	double overhangBeg = 0.0, overhangEnd = 0.0;
-	if (const std::optional<BeamVerticalArc> arc = profiled.has_value () ? std::nullopt : BeamVerticalArcOf (beam)) {
+	std::vector<BeamAxisPoint> bow;
+	if (const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam)) {
 		const double low = bottom - storyLevel - beam.level;
 		const int steps = arc->StepsBetween (from, to);
 		shape.bottom = HUGE_VAL;
 		shape.top = -HUGE_VAL;
 		for (int k = 0; k <= steps; ++k) {
 			const BeamAxisPoint axis = BeamAxisAt (beam, storyLevel + beam.level, from + (to - from) * k / steps);
+			bow.push_back (axis);
 			for (const double v : { low, low + height }) {
 				shape.bottom = std::min (shape.bottom, axis.point.z + axis.up.z * v);
 				shape.top = std::max (shape.top, axis.point.z + axis.up.z * v);
@@ -336,7 +348,7 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	if (from > 0.0 || to < 1.0) {
 		const auto at = [&] (double share) {
 			// Along an arc in elevation, a share of its length lies where the arc's point stands.
-			if (!profiled.has_value () && BeamVerticalArcOf (beam).has_value ()) {
+			if (BeamVerticalArcOf (beam).has_value ()) {
 				const API_Coord3D point = BeamAxisAt (beam, storyLevel + beam.level, share).point;
 				return API_Coord { point.x, point.y };
 			}
@@ -358,7 +370,7 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), sides));
 	if (profiled.has_value ()) {
 		shape.skins = std::move (profiled->skins);
-		shape.sweep = { beg, end, arcAngle * (to - from), storyLevel + beam.level, slope.rise * planLength * from, slope.rise, slope.cosine };
+		shape.sweep = { beg, end, arcAngle * (to - from), storyLevel + beam.level, slope.rise * planLength * from, slope.rise, slope.cosine, std::move (bow) };
 	}
 	return shape;
 }
@@ -753,6 +765,12 @@ ExternalBoundsFunction& RegisteredExternalBounds ()
 	return bounds;
 }
 
+GrossBodyBoundsFunction& RegisteredGrossBodyBounds ()
+{
+	static GrossBodyBoundsFunction bounds = nullptr;
+	return bounds;
+}
+
 }
 
 void RegisterExternalPlanCut (ExternalPlanCutFunction cut)
@@ -826,7 +844,7 @@ std::optional<ProfiledSection> ColumnProfileOf (const ProjectState& project, con
 
 bool TurnBeamProfile (ProfiledSection& profile, const API_Coord& axis, double angle)
 {
-	if (!std::isfinite (angle) || std::abs (std::remainder (angle, 2.0 * std::numbers::pi)) < ShapeTolerance)
+	if (!BeamProfileTurns (angle))
 		return false;
 	const double c = std::cos (angle), s = std::sin (angle);
 	double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
@@ -846,6 +864,40 @@ bool TurnBeamProfile (ProfiledSection& profile, const API_Coord& axis, double an
 		profile.height = maxY - minY;
 	}
 	return true;
+}
+
+bool BeamProfileTurns (double angle)
+{
+	return std::isfinite (angle) && std::abs (std::remainder (angle, 2.0 * std::numbers::pi)) >= ShapeTolerance;
+}
+
+std::optional<ShapeContour> BeamNominalSectionOf (const ElementData& data, size_t segment)
+{
+	const API_BeamType& beam = data.element.beam;
+	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
+		return std::nullopt;
+	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
+	const double width = section.nominalWidth;
+	const double height = section.circleBased ? width : section.nominalHeight;
+	const double sign = beam.isFlipped ? -1.0 : 1.0;
+	const double nearSide = sign * (-width + width / 2.0 * AnchorColumn (beam.anchorPoint)) + beam.offset;
+	const double farSide = nearSide + sign * width;
+	const double low = -height + height / 2.0 * AnchorRow (beam.anchorPoint);
+	const bool turns = BeamProfileTurns (beam.profileAngle);
+	const double c = turns ? std::cos (beam.profileAngle) : 1.0, s = turns ? std::sin (beam.profileAngle) : 0.0;
+	const auto turn = [&] (const API_Coord& p) { return API_Coord { beam.offset + (p.x - beam.offset) * c - p.y * s, (p.x - beam.offset) * s + p.y * c }; };
+	ShapeContour contour;
+	if (section.circleBased) {
+		const API_Coord centre = turn ({ (nearSide + farSide) / 2.0, low + height / 2.0 });
+		const double r = width / 2.0;
+		contour.corners = { { centre.x + r, centre.y }, { centre.x, centre.y + r }, { centre.x - r, centre.y }, { centre.x, centre.y - r } };
+		contour.arcAngles.assign (4, std::numbers::pi / 2.0);
+		return contour;
+	}
+	for (const API_Coord& corner : std::initializer_list<API_Coord> { { nearSide, low }, { farSide, low }, { farSide, low + height }, { nearSide, low + height } })
+		contour.corners.push_back (turn (corner));
+	contour.arcAngles.assign (4, 0.0);
+	return contour;
 }
 
 std::optional<ShapeContour> ColumnSectionOf (const ElementData& data, size_t segment)
@@ -1001,6 +1053,17 @@ std::optional<API_Box3D> ExternalBoundsOf (const ProjectState& project, const AP
 {
 	const ExternalBoundsFunction bounds = RegisteredExternalBounds ();
 	return bounds != nullptr ? bounds (project, guid) : std::nullopt;
+}
+
+void RegisterGrossBodyBounds (GrossBodyBoundsFunction bounds)
+{
+	RegisteredGrossBodyBounds () = bounds;
+}
+
+std::optional<API_Box3D> GrossBodyBoundsOf (const ProjectState& project, const ElementData& element)
+{
+	const GrossBodyBoundsFunction bounds = RegisteredGrossBodyBounds ();
+	return bounds != nullptr ? bounds (project, element) : std::nullopt;
 }
 
 std::optional<ElementShape> PlanShapeAt (const ProjectState& project, const ElementData& element, double elevation)

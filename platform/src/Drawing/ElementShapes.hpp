@@ -40,6 +40,23 @@ std::optional<ProfiledSection> ProfiledSectionOf (const ProjectState& project, c
 // profile angle, counter-clockwise seen from the beam's end back along it (across turns up); its
 // width and height become the turned skins' extents. False, and nothing turned, for no angle.
 bool TurnBeamProfile (ProfiledSection& profile, const API_Coord& axis, double angle);
+// Whether a beam's profile angle turns its section at all.
+bool BeamProfileTurns (double angle);
+// A beam segment's rectangular or round section in the frame of its reference line: x across to
+// the left (flipped and offset as the plan is), y up from the reference level; turned as a profile
+// is about the reference line at its offset. A round one is a circle of four arcs from its right,
+// whose centre alone turns. Empty for a segment the memo does not hold.
+std::optional<ShapeContour> BeamNominalSectionOf (const ElementData& beam, size_t segment);
+
+// A point of a beam's axis at a share of its length (along its arc in plan or in elevation), the
+// reference line lifted to level at its start, with the unit vectors of its section's frame there:
+// along the axis, up square to it in the vertical plane, and level to the left of it.
+struct BeamAxisPoint {
+	API_Coord3D point;
+	API_Coord3D along;
+	API_Coord3D up;
+	API_Coord3D left;
+};
 
 // The stretch of a beam's reference line a body is swept along (an arc when arcAngle is not 0).
 // A slanted beam's line rises along it: by rise per metre on the plan, its section square to its
@@ -52,6 +69,9 @@ struct SweepLine {
 	double    startRise = 0.0;
 	double    rise = 0.0;
 	double    cosine = 1.0;
+	// Bowed in elevation, the axis's points along its arc in place of the line: the section's x
+	// along left, its y above the reference level along up.
+	std::vector<BeamAxisPoint> bow;
 };
 
 struct ElementShape {
@@ -127,13 +147,7 @@ std::optional<BeamVerticalArc> BeamVerticalArcOf (const API_BeamType& beam);
 
 // A point of a beam's axis at a share of its length (along its arc in plan or in elevation), the
 // reference line lifted to level at its start, with the unit vectors of its section's frame there:
-// along the axis, up square to it in the vertical plane, and level to the left of it.
-struct BeamAxisPoint {
-	API_Coord3D point;
-	API_Coord3D along;
-	API_Coord3D up;
-	API_Coord3D left;
-};
+// along the axis, up square to it in the vertical plane, and level to the left of it (BeamAxisPoint).
 BeamAxisPoint BeamAxisAt (const API_BeamType& beam, double level, double share);
 // The share of the beam's length at which the section through a point lies (the point projected
 // on the axis); within 0 and 1.
@@ -241,5 +255,16 @@ std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, c
 using ExternalBoundsFunction = std::optional<API_Box3D> (*) (const ProjectState& project, const API_Guid& guid);
 void RegisterExternalBounds (ExternalBoundsFunction bounds);
 std::optional<API_Box3D> ExternalBoundsOf (const ProjectState& project, const API_Guid& guid);
+// The box of an element from its plan geometry and levels (ElementBounds.cpp): what
+// ACAPI_Element_CalcBounds gives an element without 3D bodies, and what placements on a host start
+// from; a roof's heights are its bodies'. Its plan box alone, a roof's flat at its story's level, is
+// what the skylights of a roof (and so its bodies) are placed from.
+std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data);
+std::optional<API_Box3D> ElementPlanBoundsOf (const ProjectState& project, const ElementData& data);
+// The box of an element's 3D bodies as the 3D model builds them uncut (what rises and falls
+// above its plan, as a roof's planes do); none without bodies. The 3D model registers it.
+using GrossBodyBoundsFunction = std::optional<API_Box3D> (*) (const ProjectState& project, const ElementData& element);
+void RegisterGrossBodyBounds (GrossBodyBoundsFunction bounds);
+std::optional<API_Box3D> GrossBodyBoundsOf (const ProjectState& project, const ElementData& element);
 
 }

@@ -121,7 +121,7 @@ bool BeamIsSwept (const ElementData& beam, size_t segment)
 	if (!beam.memo.beamSegments.has_value () || beam.memo.beamSegments->size () <= segment)
 		return false;
 	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0 ||
-		   BeamVerticalArcOf (beam.element.beam).has_value ();
+		   BeamVerticalArcOf (beam.element.beam).has_value () || BeamProfileTurns (beam.element.beam.profileAngle);
 }
 
 ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, Int32& nextPolygonId)
@@ -136,24 +136,19 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 	if (!(width > 0.0) || !(height > 0.0) || !(chord > SlantBodyTolerance))
 		return {};
 	// The section about the reference line: across to its left on the plan and up square to the
-	// axis, placed by the anchor as the beam's plan shape is.
+	// axis, placed by the anchor and turned by the profile angle as the beam's plan shape is.
+	const std::optional<ShapeContour> nominal = BeamNominalSectionOf (data, segment);
+	if (!nominal.has_value ())
+		return {};
 	const int anchor = static_cast<int> (beam.anchorPoint);
 	const double sign = beam.isFlipped ? -1.0 : 1.0;
 	const double nearSide = sign * (-width + width / 2.0 * (anchor % 3)) + beam.offset;
 	const double farSide = sign * (-width + width / 2.0 * (anchor % 3) + width) + beam.offset;
 	const double low = -height + height / 2.0 * (anchor / 3);
-	std::vector<API_Coord> ring;
+	std::vector<API_Coord> ring = section.circleBased ? ChordContour (*nominal, {}, APISurfaceType_Side).corners : nominal->corners;
 	std::vector<API_SurfaceTypeID> edgeTypes;
-	if (section.circleBased) {
-		const API_Coord c { (nearSide + farSide) / 2.0, low + height / 2.0 };
-		const double r = width / 2.0;
-		ring = ChordContour ({ { { c.x + r, c.y }, { c.x, c.y + r }, { c.x - r, c.y }, { c.x, c.y - r } }, std::vector<double> (4, std::numbers::pi / 2.0) },
-							 {}, APISurfaceType_Side)
-				   .corners;
-	} else {
-		ring = { { nearSide, low }, { farSide, low }, { farSide, low + height }, { nearSide, low + height } };
+	if (!section.circleBased)
 		edgeTypes = { APISurfaceType_Bottom, APISurfaceType_OppositeSide, APISurfaceType_Top, APISurfaceType_ReferenceSide };
-	}
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
 	const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
 	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance || bowed.has_value ();
@@ -165,7 +160,7 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 	const BeamSlope slope = BeamSlopeOf (beam);
 	const double sine = slope.rise * slope.cosine;
 	const double level = StoryLevelAt (project, data.element.header.floorInd) + beam.level;
-	if (!curved && !section.circleBased) {
+	if (!curved && !section.circleBased && !BeamProfileTurns (beam.profileAngle)) {
 		// Built in its elevation square to the axis and swept across its width: from its start along
 		// the axis, up square to it and to the right across it.
 		const BeamStation start = BeamStationAt (beam, 0.0, from);

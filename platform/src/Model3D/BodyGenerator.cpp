@@ -760,9 +760,11 @@ double SectionTopAboveAxis (const ElementData& beam, size_t segment, const Eleme
 					top = std::max (top, corner.y);
 		return top - shape.sweep.referenceLevel;
 	}
-	const API_AssemblySegmentData& section = (*beam.memo.beamSegments)[segment].assemblySegmentData;
-	const double height = section.circleBased ? section.nominalWidth : section.nominalHeight;
-	return height / 2.0 * static_cast<double> (static_cast<int> (beam.element.beam.anchorPoint) / 3);
+	double top = -HUGE_VAL;
+	if (const std::optional<ShapeContour> nominal = BeamNominalSectionOf (beam, segment))
+		for (const API_Coord& corner : ChordCorners (nominal->corners, nominal->arcAngles))
+			top = std::max (top, corner.y);
+	return top;
 }
 
 }

@@ -35,6 +35,14 @@ SweepStation StationAt (const SweepLine& line, const API_Coord& point, const Vec
 std::vector<SweepStation> StationsAlong (const SweepLine& line)
 {
 	std::vector<SweepStation> stations;
+	// Bowed in elevation: square to the arc at each of its points.
+	for (const BeamAxisPoint& axis : line.bow) {
+		const Vec3 up { axis.up.x, axis.up.y, axis.up.z };
+		stations.push_back ({ { axis.point.x - up.x * line.referenceLevel, axis.point.y - up.y * line.referenceLevel, axis.point.z - up.z * line.referenceLevel },
+							  { axis.left.x, axis.left.y, axis.left.z }, up });
+	}
+	if (!line.bow.empty ())
+		return stations;
 	if (std::abs (line.arcAngle) < 1e-9) {
 		const double length = std::hypot (line.end.x - line.beg.x, line.end.y - line.beg.y);
 		if (!(length > 1e-9))

@@ -17,8 +17,6 @@
 
 namespace acstub::model {
 
-std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data);
-
 // Named apart: the folder is built as one unit.
 namespace skylightbody {
 
@@ -48,7 +46,7 @@ std::optional<std::vector<API_Coord>> SkylightRectangle (const ProjectState& pro
 	const API_ElemTypeID type = host.element.header.type.typeID;
 	if ((type != API_RoofID && type != API_ShellID) || !(width > SkylightTolerance) || !(height > SkylightTolerance))
 		return std::nullopt;
-	const std::optional<API_Box3D> box = type == API_RoofID ? ElementBoundsOf (project, host) : ShellPlanBox (project, host);
+	const std::optional<API_Box3D> box = type == API_RoofID ? ElementPlanBoundsOf (project, host) : ShellPlanBox (project, host);
 	if (!box.has_value ())
 		return std::nullopt;
 	const double x = box->xMin + record.objLoc, y = box->yMin + record.lower;

@@ -321,6 +321,25 @@ std::optional<API_Box3D> ExternalBounds (const ProjectState& project, const API_
 
 const bool externalBoundsRegistered = (RegisterExternalBounds (&ExternalBounds), true);
 
+std::optional<API_Box3D> GrossBodyBounds (const ProjectState& project, const ElementData& element)
+{
+	GS::Array<API_Guid> alone;
+	alone.Push (element.element.header.guid);
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, alone, false);
+	API_Box3D box { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+	bool any = false;
+	for (const ModelElement& placed : model->elements)
+		for (const ModelBody& body : placed.bodies)
+			for (const Vec3& v : body.vertices) {
+				box = { std::min (box.xMin, v.x), std::min (box.yMin, v.y), std::min (box.zMin, v.z),
+						std::max (box.xMax, v.x), std::max (box.yMax, v.y), std::max (box.zMax, v.z) };
+				any = true;
+			}
+	return any ? std::optional<API_Box3D> (box) : std::nullopt;
+}
+
+const bool grossBodyBoundsRegistered = (RegisterGrossBodyBounds (&GrossBodyBounds), true);
+
 // Edges shared by the faces that meet there, numbered in the order the faces first walk them.
 void MakeBodyTables (AccessBody& body)
 {

@@ -131,7 +131,14 @@ std::optional<std::vector<double>> HoleVolumesThroughSection (const ProjectState
 {
 	if (!(hole.width > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz))
 		return std::nullopt;
-	if (std::optional<ProfiledSection> profile = ProfiledSectionOf (project, segment); profile.has_value ()) {
+	std::optional<ProfiledSection> profile = ProfiledSectionOf (project, segment);
+	// A turned rectangle is as broad at each height as its turned outline is.
+	if (!profile.has_value () && !segment.circleBased && BeamProfileTurns (profileAngle)) {
+		const double w = std::max (segment.nominalWidth, 0.0), h = std::max (segment.nominalHeight, 0.0);
+		profile = ProfiledSection { w, h, { SectionSkin { { ShapeContour { { { 0.0, 0.0 }, { w, 0.0 }, { w, h }, { 0.0, h } }, std::vector<double> (4, 0.0) } },
+														  segment.buildingMaterial } } };
+	}
+	if (profile.has_value ()) {
 		TurnBeamProfile (*profile, { 0.0, 0.0 }, profileAngle);
 		std::vector<BhContours> skins;
 		std::vector<std::vector<double>> heights;

@@ -677,7 +677,13 @@ QtySection QtySectionOf (const ProjectState& project, const API_AssemblySegmentD
 	QtySection section = segment.circleBased
 							 ? QtySection { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w, std::numbers::pi * w / 4.0, std::numbers::pi * w / 4.0, {} }
 							 : QtySection { w * h, 2.0 * (w + h), w, h, w, h, {} };
-	section.skins.push_back ({ segment.buildingMaterial, section.area, w, APISkin_Core });
+	// A turned rectangle keeps its faces; across and up it reaches as far as its turned corners.
+	if (!segment.circleBased && BeamProfileTurns (profileTurn)) {
+		const double c = std::abs (std::cos (profileTurn)), s = std::abs (std::sin (profileTurn));
+		section.width = w * c + h * s;
+		section.height = w * s + h * c;
+	}
+	section.skins.push_back ({ segment.buildingMaterial, section.area, section.width, APISkin_Core });
 	return section;
 }
 
@@ -750,35 +756,95 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	q.crossSectionAreaCutEnd = last.area / QtyColumnLeanCosine (column);
 }
 
-// Along its axis; a profiled beam's skins are swept along the plan, whatever its bow.
-double QtyBeamLength (const ProjectState& project, const ElementData& beam)
+// Along its axis: along its arc in plan or in elevation, and up its slope.
+double QtyBeamLength (const ElementData& beam)
 {
-	API_BeamType record = beam.element.beam;
-	if (record.beamShape == API_VerticallyCurvedBeam && beam.memo.beamSegments.has_value () && !beam.memo.beamSegments->empty () &&
-		ProfiledSectionOf (project, beam.memo.beamSegments->front ().assemblySegmentData).has_value ())
-		record.beamShape = API_StraightBeam;
-	return BeamAxisLength (record);
+	return BeamAxisLength (beam.element.beam);
 }
 
 // A beam bowed in elevation: its top, its bottom and the centre of its section (Pappus: its volume
-// is its section along that path) run on arcs about the arc's centre, as much longer than the axis
-// as they lie farther from that centre; 1 each for a beam of another shape, and for a profiled
-// section, whose skins are swept along the plan.
+// is its section along that path), and of each skin of a profile, run on arcs about the arc's
+// centre, as much longer than the axis as they lie farther from that centre; 1 each for a beam of
+// another shape.
 struct QtyBow {
 	double centre = 1.0;
 	double top = 1.0;
 	double bottom = 1.0;
+	std::vector<double> skins;
+
+	double Skin (size_t k) const { return k < skins.size () ? skins[k] : centre; }
 };
 
-QtyBow QtyBowOf (const API_BeamType& beam, const QtySection& section)
+// The area of contours (the outline, then its holes) and the height of their centroid, arcs as chords.
+std::pair<double, double> QtyAreaAndCentroidHeight (const std::vector<ShapeContour>& contours)
 {
-	const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam);
-	if (!arc.has_value () || section.profiled)
+	double area = 0.0, moment = 0.0;
+	for (size_t c = 0; c < contours.size (); ++c) {
+		const std::vector<API_Coord> loop = ChordCorners (contours[c].corners, contours[c].arcAngles);
+		double twice = 0.0, first = 0.0;
+		for (size_t i = 0; i < loop.size (); ++i) {
+			const API_Coord& a = loop[i];
+			const API_Coord& b = loop[(i + 1) % loop.size ()];
+			const double cross = a.x * b.y - b.x * a.y;
+			twice += cross;
+			first += (a.y + b.y) * cross;
+		}
+		// The holes' area taken off whichever way their loops run.
+		const double sign = (c == 0 ? 1.0 : -1.0) * (twice < 0.0 ? -1.0 : 1.0);
+		area += sign * twice / 2.0;
+		moment += sign * first / 6.0;
+	}
+	return { area, std::abs (area) > 0.0 ? moment / area : 0.0 };
+}
+
+QtyBow QtyBowOf (const ProjectState& project, const ElementData& beam, size_t segment)
+{
+	const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam.element.beam);
+	if (!arc.has_value ())
 		return {};
-	const double height = section.height;
-	const double low = -height + height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
+	// The section's skins in the frame of the axis: across, and up from the reference level.
+	std::vector<std::vector<ShapeContour>> skins;
+	if (const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, segment); shape.has_value () && !shape->skins.empty ()) {
+		for (const SectionSkin& skin : shape->skins) {
+			std::vector<ShapeContour>& contours = skins.emplace_back (skin.contours);
+			for (ShapeContour& contour : contours)
+				for (API_Coord& corner : contour.corners)
+					corner.y -= shape->sweep.referenceLevel;
+		}
+	} else if (std::optional<ShapeContour> nominal = BeamNominalSectionOf (beam, segment)) {
+		skins.push_back ({ std::move (*nominal) });
+	}
 	const auto at = [&] (double up) { return std::max (0.0, arc->radius + arc->bow * up) / arc->radius; };
-	return { at (low + height / 2.0), at (low + height), at (low) };
+	QtyBow bow;
+	double low = HUGE_VAL, high = -HUGE_VAL, area = 0.0, moment = 0.0;
+	for (const std::vector<ShapeContour>& contours : skins) {
+		const auto [skinArea, centroid] = QtyAreaAndCentroidHeight (contours);
+		bow.skins.push_back (at (centroid));
+		area += skinArea;
+		moment += skinArea * centroid;
+		for (const ShapeContour& contour : contours)
+			for (const API_Coord& corner : ChordCorners (contour.corners, contour.arcAngles)) {
+				low = std::min (low, corner.y);
+				high = std::max (high, corner.y);
+			}
+	}
+	if (skins.empty () || !(high >= low))
+		return {};
+	bow.centre = at (std::abs (area) > 0.0 ? moment / area : (low + high) / 2.0);
+	bow.top = at (high);
+	bow.bottom = at (low);
+	return bow;
+}
+
+// A section swept along a stretch of the axis: a profile's skins each along the path of its own centre.
+double QtySweptVolume (const QtySection& section, const QtyBow& bow, double length)
+{
+	if (!section.profiled)
+		return section.area * length * bow.centre;
+	double volume = 0.0;
+	for (size_t k = 0; k < section.skins.size (); ++k)
+		volume += section.skins[k].area * length * bow.Skin (k);
+	return volume;
 }
 
 struct QtyHoles {
@@ -918,7 +984,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		return;
 	const std::vector<API_BeamSegmentType>& records = *element.memo.beamSegments;
 	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_BeamSegmentID);
-	const double length = QtyBeamLength (project, element);
+	const double length = QtyBeamLength (element);
 	const double piece = length / static_cast<double> (records.size ());
 	double gross = 0.0, sideSurface = 0.0, topSurface = 0.0, bottomSurface = 0.0;
 	const std::vector<QtyTaken> taken = QtyOpeningElementsTake (project, element);
@@ -926,8 +992,8 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData, QtyProfileTurn (element.element.beam));
 		const QtyHoles holes = QtyHolesThrough (project, element, section, s, s == 0 ? -HUGE_VAL : piece * double (s),
 												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
-		const QtyBow bow = QtyBowOf (element.element.beam, section);
-		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s) * bow.centre;
+		const QtyBow bow = QtyBowOf (project, element, s);
+		const double volume = QtySweptVolume (section, bow, piece * QtyCentreArcFactor (project, element, s));
 		gross += volume;
 		q.holesVolume += holes.volume;
 		q.holesEdgeSurface += holes.perimeter * section.width;
@@ -946,7 +1012,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 			for (size_t k = 0; k < section.skins.size (); ++k) {
 				const QtySectionSkin& skin = section.skins[k];
 				const double holed = k < holes.skinVolumes.size () ? holes.skinVolumes[k] : 0.0;
-				composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.centre - holed), skin.width * piece, skin.flags, segment },
+				composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.Skin (k) - holed), skin.width * piece, skin.flags, segment },
 												  taken, body));
 			}
 	}
@@ -991,7 +1057,7 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
 	const QtySection section =
 		QtySectionOf (project, element.element.beamSegment.assemblySegmentData, owner != nullptr ? QtyProfileTurn (owner->element.beam) : 0.0);
-	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (project, *owner) / double (count) : 0.0;
+	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (*owner) / double (count) : 0.0;
 	const QtyHoles holes = owner != nullptr ? QtyHolesThrough (project, *owner, section, index, index == 0 ? -HUGE_VAL : piece * double (index),
 															   index + 1 == count ? HUGE_VAL : piece * double (index + 1))
 											: QtyHoles {};
@@ -999,8 +1065,8 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	const UInt32 body = static_cast<UInt32> (index + 1);
 	const QtyTaken cut = QtyTakenFrom (taken, body);
 	q.holesVolume = holes.volume;
-	const QtyBow bow = owner != nullptr ? QtyBowOf (owner->element.beam, section) : QtyBow {};
-	const double gross = section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) * bow.centre;
+	const QtyBow bow = owner != nullptr ? QtyBowOf (project, *owner, index) : QtyBow {};
+	const double gross = QtySweptVolume (section, bow, piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0));
 	q.volume = std::max (0.0, gross - q.holesVolume - cut.volume);
 	q.length = q.leftLength = q.rightLength = piece;
 	q.topSurface = std::max (0.0, section.topFace * piece * bow.top - cut.top);
@@ -1015,7 +1081,7 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 		for (size_t k = 0; k < section.skins.size (); ++k) {
 			const QtySectionSkin& skin = section.skins[k];
 			const double holed = k < holes.skinVolumes.size () ? holes.skinVolumes[k] : 0.0;
-			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.centre - holed), skin.width * piece, skin.flags, APINULLGuid },
+			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.Skin (k) - holed), skin.width * piece, skin.flags, APINULLGuid },
 											  taken, body));
 		}
 }
@@ -1087,7 +1153,6 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	// An opening faces the zone once, however many runs of its wall bound it. An Opening element
 	// takes off what it cuts out of the face toward the zone, within the zone's height.
 	std::unordered_set<API_Guid> counted;
-	std::unordered_map<API_Guid, std::vector<ModelBody>> wallBodies;
 	const double low = QtyStoryLevel (project, element.element.header.floorInd) + zone.bottomOffset;
 	double openingElements = 0.0;
 	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
@@ -1107,10 +1172,15 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 				const API_Coord3D& anchor = opening->opening->geometry.anchor;
 				if (!ZoneRunFaces (edge, run, *wall, { anchor.x, anchor.y }) || counted.count (opening->element.header.guid) > 0)
 					continue;
-				auto bodies = wallBodies.find (wall->element.header.guid);
-				if (bodies == wallBodies.end ())
-					bodies = wallBodies.emplace (wall->element.header.guid, QtyBodiesOf (project, *wall, false)).first;
-				const double taken = QtyOpeningElementFacing (*opening, bodies->second, edge, low, low + zone.roomHeight);
+				// Against the wall less the windows and doors counted already: where it overlaps
+				// one, that part of the face is one hole, counted once.
+				std::vector<const ElementData*> windows;
+				for (const ElementData* part : OpeningsOfWall (project, wall->element.header.guid))
+					if (counted.count (part->element.header.guid) > 0)
+						windows.push_back (part);
+				Int32 nextPolygonId = 1;
+				const std::vector<ModelBody> bodies = WallBodies (project, *wall, nullptr, WallCutsOf (project, *wall, windows), nextPolygonId);
+				const double taken = QtyOpeningElementFacing (*opening, bodies, edge, low, low + zone.roomHeight);
 				if (taken > QtyTolerance) {
 					counted.insert (opening->element.header.guid);
 					openingElements += taken;

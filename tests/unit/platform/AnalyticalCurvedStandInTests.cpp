@@ -235,4 +235,37 @@ TEST_F (AnalyticalCurvedStandInTest, EndsOnArcEdgesConnectAndPointsOffTheArcDoNo
 	EXPECT_TRUE (Connections (column).Contains (curvedBeam));
 }
 
+
+TEST_F (AnalyticalCurvedStandInTest, ABeamCurvedInElevationIsAnArcThroughItsCrownAndAStraightOneALine)
+{
+	// 10 m along x at level 3, bowing up 1 m: the arc from (0, 0, 3) through its crown (5, 0, 4) to
+	// (10, 0, 3), as its bodies run. The same beam made straight again, its curve angle and height
+	// still stored, is the line between its ends.
+	API_Element record = acstub::MakeElement (API_BeamID);
+	record.beam.begC = { 0.0, 0.0 };
+	record.beam.endC = { 10.0, 0.0 };
+	record.beam.level = 3.0;
+	record.beam.beamShape = API_VerticallyCurvedBeam;
+	record.beam.verticalCurveHeight = 1.0;
+	record.beam.curveAngle = 0.5;
+	const API_Guid bowed = acstub::AddElement (record);
+	record.beam.beamShape = API_StraightBeam;
+	record.beam.begC = { 0.0, 20.0 };
+	record.beam.endC = { 10.0, 20.0 };
+	const API_Guid straight = acstub::AddElement (record);
+
+	API_AnalyticalCurveMember member;
+	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, bowed, member), NoError);
+	EXPECT_EQ (member.curve.type, API_AnalyticalCurve_Arc);
+	ExpectAt (member.curve.begNode.coord, { 0.0, 0.0, 3.0 }, "begin");
+	ExpectAt (member.curve.endNode.coord, { 10.0, 0.0, 3.0 }, "end");
+	ASSERT_EQ (member.curve.midCoords.GetSize (), 1u);
+	ExpectAt (member.curve.midCoords[0], { 5.0, 0.0, 4.0 }, "crown");
+
+	API_AnalyticalCurveMember line;
+	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, straight, line), NoError);
+	EXPECT_EQ (line.curve.type, API_AnalyticalCurve_Line);
+	EXPECT_EQ (line.curve.midCoords.GetSize (), 0u);
+}
+
 }

@@ -271,6 +271,7 @@ TEST_F (AnalyticalElementsStandInTest, ALinkToACurvedBeamReachesTheNearestPointO
 	curved.beam.endC = { 2.0, 0.0 };
 	curved.beam.level = 3.0;
 	curved.beam.curveAngle = M_PI;
+	curved.beam.beamShape = API_HorizontallyCurvedBeam;
 	const API_Guid arcBeam = acstub::AddElement (curved);
 	API_AnalyticalCurveMember member;
 	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, arcBeam, member), NoError);

@@ -40,6 +40,8 @@ protected:
 		beam.beam.endC = end;
 		beam.beam.level = level;
 		beam.beam.curveAngle = curveAngle;
+		if (curveAngle != 0.0)
+			beam.beam.beamShape = API_HorizontallyCurvedBeam;
 		return acstub::AddElement (beam);
 	}
 	GS::HashSet<API_Guid> Connections (const API_Guid& elem)

@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
@@ -324,27 +325,7 @@ TEST_F (ProfiledSectionBodyTest, AStretchableProfileTakesTheSegmentsNominalHeigh
 	EXPECT_TRUE (closed);
 }
 
-
-double PsPlanCutArea (const API_Guid& guid, double elevation, double* minY = nullptr, double* maxY = nullptr)
-{
-	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
-	const auto& project = acstub::model::TheSession ().project;
-	double area = 0.0;
-	for (const acstub::model::PlanCutPolygon& polygon : acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, guid), elevation))
-		for (size_t c = 0; c < polygon.contours.size (); ++c) {
-			const std::vector<API_Coord>& loop = polygon.contours[c];
-			double twice = 0.0;
-			for (size_t i = 0; i < loop.size (); ++i) {
-				twice += loop[i].x * loop[(i + 1) % loop.size ()].y - loop[(i + 1) % loop.size ()].x * loop[i].y;
-				if (minY != nullptr)
-					*minY = std::min (*minY, loop[i].y);
-				if (maxY != nullptr)
-					*maxY = std::max (*maxY, loop[i].y);
-			}
-			area += (c == 0 ? 1.0 : -1.0) * std::abs (twice) / 2.0;
-		}
-	return area;
-}
+using acstub::test::PlanCutAreaOf;
 
 TEST_F (ProfiledSectionBodyTest, ABeamOfAProfileIsPiercedByItsHolesSkinBySkin)
 {
@@ -411,7 +392,7 @@ TEST_F (ProfiledSectionBodyTest, ATurnedProfileTurnsAboutTheBeamsAxisInBodyBoxPl
 	}
 	// Cut above the web: the upright flange alone.
 	double minY = HUGE_VAL, maxY = -HUGE_VAL;
-	EXPECT_NEAR (PsPlanCutArea (beam, 3.05, &minY, &maxY), 4.0 * 0.02, 1e-12);
+	EXPECT_NEAR (PlanCutAreaOf (beam, 3.05, &minY, &maxY), 4.0 * 0.02, 1e-12);
 	EXPECT_NEAR (minY, -0.15, 1e-12);
 	EXPECT_NEAR (maxY, -0.13, 1e-12);
 
@@ -454,7 +435,7 @@ TEST_F (ProfiledSectionBodyTest, AProfiledColumnLeansAlongItsAxisAsAPlainOneDoes
 		EXPECT_NEAR (box.yMax, 5.0 + 3.0 * std::tan (t) + 0.15 / c, 1e-9);
 		EXPECT_NEAR (box.zMin, 0.0, 1e-12);
 		EXPECT_NEAR (box.zMax, 3.0, 1e-12);
-		EXPECT_NEAR (PsPlanCutArea (column, 1.5), IArea / c, 1e-12);
+		EXPECT_NEAR (PlanCutAreaOf (column, 1.5), IArea / c, 1e-12);
 	}
 }
 
@@ -514,6 +495,63 @@ TEST_F (ProfiledSectionBodyTest, AProfiledBeamSlopesAlongItsAxisAsAPlainOneDoes)
 		GS::Array<API_CompositeQuantity> composites;
 		EXPECT_NEAR (PsQuantities (beam, composites).beam.volume, IArea * length, 1e-12);
 	}
+}
+
+
+TEST_F (ProfiledSectionBodyTest, AProfiledBeamCurvedInElevationSweepsItsSkinsAlongItsArc)
+{
+	// The I beam, 10 m along x at level 3 about its centre, bowing up 1 m: its axis the arc of radius
+	// (25 + 1) / 2 = 13 turning 2a, sin a = 5 / 13, 26a long. Each skin runs on the arc of its own
+	// centre (Pappus): the flanges' 0.14 below and above the axis on radii 12.86 and 13.14, the web on
+	// the axis; IArea 26a in all. The crown's top is 1.15 up; the ends' sections lean by a, their
+	// lower corners 0.15 cos a down, their upper ones 0.15 sin a back past the ends.
+	const double a = std::asin (5.0 / 13.0), sin = 5.0 / 13.0, cos = 12.0 / 13.0;
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 10.0, 0.0 }, 0.3, 0.3, 3.0);
+	API_Element record {};
+	acstub::ElementMemoData memo;
+	acstub::GetStoredElement (beam, record, &memo);
+	record.beam.anchorPoint = APIAnc_MM;
+	record.beam.beamShape = API_VerticallyCurvedBeam;
+	record.beam.verticalCurveHeight = 1.0;
+	PsUseProfile (*memo.beamSegments, PsISection (paint, steel));
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+	const double skins[] = { 0.004 * 12.86 * 2.0 * a, 0.0026 * 26.0 * a, 0.004 * 13.14 * 2.0 * a };
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 3u);
+	for (size_t i = 0; i < 3; ++i) {
+		bool closed = true;
+		// Swept over chords of 3 degrees at most.
+		EXPECT_NEAR (PsVolume (bodies[i], closed), skins[i], 1e-3 * skins[i]) << i;
+		EXPECT_TRUE (closed) << i;
+	}
+	const API_Box3D box = PsBox (beam);
+	EXPECT_NEAR (box.zMax, 4.15, 1e-12);
+	EXPECT_NEAR (box.zMin, 3.0 - 0.15 * cos, 1e-12);
+	EXPECT_NEAR (box.xMin, -0.15 * sin, 1e-12);
+	EXPECT_NEAR (box.xMax, 10.0 + 0.15 * sin, 1e-12);
+	EXPECT_NEAR (box.yMin, -0.1, 1e-12);
+	EXPECT_NEAR (box.yMax, 0.1, 1e-12);
+	GS::Array<API_CompositeQuantity> composites;
+	const API_BeamQuantity q = PsQuantities (beam, composites).beam;
+	EXPECT_NEAR (q.volume, IArea * 26.0 * a, 1e-12);
+	EXPECT_NEAR (q.leftLength, 26.0 * a, 1e-12);
+	// Its 0.2 m top and bottom on the radii of 13.15 and 12.85.
+	EXPECT_NEAR (q.topSurface, 0.2 * 13.15 * 2.0 * a, 1e-12);
+	EXPECT_NEAR (q.bottomSurface, 0.2 * 12.85 * 2.0 * a, 1e-12);
+	ASSERT_EQ (composites.GetSize (), 3u);
+	for (size_t i = 0; i < 3; ++i)
+		EXPECT_NEAR (composites[i].volumes, skins[i], 1e-12) << i;
+	double minX = HUGE_VAL;
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		const auto& project = acstub::model::TheSession ().project;
+		for (const acstub::model::PlanCutPolygon& polygon : acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, beam), 4.0))
+			for (const API_Coord& p : polygon.contours.front ())
+				minX = std::min (minX, p.x);
+	}
+	// The arc's centre lies 13 below the crown's axis, at z -9; the top flange's top runs on the
+	// radius 13.15 about it and is 13 over it, at 4 m, where (x - 5)^2 = 13.15^2 - 13^2.
+	EXPECT_NEAR (minX, 5.0 - std::sqrt (13.15 * 13.15 - 169.0), 0.02);
 }
 
 }

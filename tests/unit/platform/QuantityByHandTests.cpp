@@ -2,6 +2,7 @@
 // geometry: the edges of roofs from their planes, what free-form bodies cover in plan, and slab
 // holes that Archicad refuses where they leave the outline.
 #include "ACAPI/ACAPinc.hpp"
+#include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "Modeler/MeshBody.hpp"
 #include "StandIn/Host.hpp"
@@ -175,6 +176,23 @@ API_Guid AddMorph (const Modeler::MeshBody& body)
 	acstub::ElementMemoData memo;
 	memo.morphBody = body;
 	return acstub::AddElement (element, memo);
+}
+
+TEST_F (QuantityByHandTest, ARoofsPlanBoxRisesWithItsPlane)
+{
+	// The single plane over 10 x 5 m turns on its underside at the pivot line y = 0 and rises at 30°
+	// toward +y: its underside 0 there, its top at y = 5 at 5 tan 30° + 0.2 / cos 30° = 3.11769.
+	const API_Guid roof = AddRoof ({ { 0, 0 }, { 10, 0 }, { 10, 5 }, { 0, 5 } }, std::nullopt);
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const std::optional<API_Box3D> box = acstub::model::ElementBoundsOf (project, *acstub::model::FindElement (project, roof));
+	ASSERT_TRUE (box.has_value ());
+	EXPECT_NEAR (box->xMin, 0.0, 1e-12);
+	EXPECT_NEAR (box->xMax, 10.0, 1e-12);
+	EXPECT_NEAR (box->yMin, 0.0, 1e-12);
+	EXPECT_NEAR (box->yMax, 5.0, 1e-12);
+	EXPECT_NEAR (box->zMin, 0.0, 1e-12);
+	EXPECT_NEAR (box->zMax, 5.0 * std::tan (Slope) + Thickness / std::cos (Slope), 1e-12);
 }
 
 TEST_F (QuantityByHandTest, AMorphsPlanValuesAreWhatItsFacesCoverSeenFromAbove)

@@ -5,6 +5,7 @@
 #include "ACAPI/APIPlacement.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/SegmentElements.hpp"
@@ -639,4 +640,126 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamIsPiercedByItsHolesInBodyPlanAndQuanti
 	}
 	EXPECT_EQ (cut.size (), 3u);
 	EXPECT_NEAR (area, 4.0 * 0.3 - 0.2 * 0.3 - 0.1 * 0.3, 1e-9);
+}
+
+using acstub::test::PlanCutAreaOf;
+
+TEST_F (SegmentAndHoleBodyTest, ARoundBeamCurvedInElevationIsPiercedByItsHolesAlongItsArc)
+{
+	// 0.3 m round about its axis, 10 m along x at level 3, bowing up 1 m: radius 13, sin a = 5 / 13,
+	// 26a long; its centre on the axis, so pi 0.15^2 26a of volume. A 0.1 m round hole at its crown
+	// (13a along it), centred on its axis (0.15 down from its top), goes square through it: at each
+	// height y of the hole its width 2 sqrt(0.05^2 - y^2) times the circle's breadth 2 sqrt(0.15^2 - y^2).
+	const double R = 0.15, a = std::asin (5.0 / 13.0), length = 26.0 * a;
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 10.0, 0.0 }, 0.3, 0.3, 3.0);
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.anchorPoint = APIAnc_MM;
+		e.beam.beamShape = API_VerticallyCurvedBeam;
+		e.beam.verticalCurveHeight = 1.0;
+		memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_CircularHole, true, length / 2.0, -R, 0.1, 0.1 } };
+	});
+	double hole = 0.0;
+	constexpr int Steps = 200000;
+	for (int k = 0; k < Steps; ++k) {
+		const double y = -0.05 + (k + 0.5) * 0.1 / Steps;
+		hole += 2.0 * std::sqrt (0.0025 - y * y) * 2.0 * std::sqrt (R * R - y * y) * 0.1 / Steps;
+	}
+	const double gross = std::numbers::pi * R * R * length;
+	const API_ElementQuantity q = ShQuantities (beam);
+	EXPECT_NEAR (q.beam.holesVolume, hole, 1e-9);
+	EXPECT_NEAR (q.beam.volume, gross - hole, 1e-9);
+	EXPECT_EQ (q.beam.holesNumber, 1);
+	// The body loses as much, its circles in 120 chords; the hole's sides face into it.
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 1u);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (bodies), hole, 1e-2 * hole);
+	size_t holeSides = 0;
+	for (const BodyFace& face : bodies.front ().faces)
+		holeSides += face.surfaceType == APISurfaceType_HoleSide;
+	EXPECT_GE (holeSides, 120u);
+	// Cut level through the crown's axis at 4 m, the hole takes its 0.1 m width out of the 0.3 m
+	// breadth there (the axis falls 0.05^2 / 26 = 0.0001 over its half width).
+	const double holed = PlanCutAreaOf (beam, 4.0);
+	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) { memo.beamHoles.reset (); });
+	EXPECT_NEAR (PlanCutAreaOf (beam, 4.0) - holed, 0.1 * 0.3, 0.02 * 0.1 * 0.3);
+}
+
+TEST_F (SegmentAndHoleBodyTest, ARectangularOrRoundBeamTurnsItsSectionByItsProfileAngle)
+{
+	// 0.2 wide and 0.4 high about its centre, 4 m along x at level 3, turned 30 degrees about its
+	// axis (across to the left turns up): its corners (+-0.1, +-0.2) go to x c - y s, x s + y c, so it
+	// reaches 0.1 c + 0.2 s = 0.18660 across and 0.1 s + 0.2 c = 0.22321 up each way. A level line
+	// through the axis crosses its long sides 0.2 / c = 0.23094 apart, as every line within
+	// 0.2 c - 0.1 s = 0.12321 of the axis does.
+	const double c = std::sqrt (3.0) / 2.0, s = 0.5;
+	const double across = 0.1 * c + 0.2 * s, up = 0.1 * s + 0.2 * c, breadth = 0.2 / c;
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.2, 0.4, 3.0);
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData&) {
+		e.beam.anchorPoint = APIAnc_MM;
+		e.beam.profileAngle = std::numbers::pi / 6.0;
+	});
+	const API_Box3D box = ShBox (beam);
+	EXPECT_NEAR (box.yMin, -across, 1e-12);
+	EXPECT_NEAR (box.yMax, across, 1e-12);
+	EXPECT_NEAR (box.zMin, 3.0 - up, 1e-12);
+	EXPECT_NEAR (box.zMax, 3.0 + up, 1e-12);
+	EXPECT_NEAR (box.xMin, 0.0, 1e-12);
+	EXPECT_NEAR (box.xMax, 4.0, 1e-12);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam)), 0.32, 1e-12);
+	EXPECT_NEAR (PlanCutAreaOf (beam, 3.0), 4.0 * breadth, 1e-12);
+	// Its faces turn with it and keep their sizes; its plan is as broad as it reaches across.
+	const API_ElementQuantity q = ShQuantities (beam);
+	EXPECT_NEAR (q.beam.volume, 0.32, 1e-12);
+	EXPECT_NEAR (q.beam.topSurface, 0.8, 1e-12);
+	EXPECT_NEAR (q.beam.leftSurface, 1.6, 1e-12);
+	EXPECT_NEAR (q.beam.area, 4.0 * 2.0 * across, 1e-12);
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+		const std::optional<acstub::model::ElementShape> plan = acstub::model::PlanShapeOf (project, *acstub::model::FindElement (project, beam));
+		ASSERT_TRUE (plan.has_value () && !plan->contours.empty ());
+		EXPECT_NEAR (plan->bottom, 3.0 - up, 1e-12);
+		EXPECT_NEAR (plan->top, 3.0 + up, 1e-12);
+		double yMin = 1e9, yMax = -1e9;
+		for (const API_Coord& corner : plan->contours.front ().corners) {
+			yMin = std::min (yMin, corner.y);
+			yMax = std::max (yMax, corner.y);
+		}
+		EXPECT_NEAR (yMin, -across, 1e-12);
+		EXPECT_NEAR (yMax, across, 1e-12);
+	}
+	// A 0.1 x 0.1 hole at 2 m, 0.22321 down from the turned top (on the axis), goes through the
+	// 0.23094 breadth at every height of it.
+	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) {
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 2.0, -up, 0.1, 0.1 } };
+	});
+	const double hole = 0.1 * 0.1 * breadth;
+	const API_ElementQuantity holed = ShQuantities (beam);
+	EXPECT_NEAR (holed.beam.holesVolume, hole, 1e-12);
+	EXPECT_NEAR (holed.beam.volume, 0.32 - hole, 1e-12);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (BodiesOf (beam)), hole, 1e-12);
+
+	// 0.3 m round, its reference line on its top (TopCenter): its centre 0.15 below. Turned a
+	// quarter, the centre goes to 0.15 across to the left at the reference level: y 0 to 0.3, z 2.85
+	// to 3.15; its volume stays pi 0.15^2 4. Centred on its axis it does not move.
+	struct Case {
+		const char*  name;
+		API_AnchorID anchor;
+		double       yMin;
+	};
+	for (const Case& k : { Case { "top centre", APIAnc_MT, 0.0 }, Case { "centre", APIAnc_MM, -0.15 } }) {
+		const API_Guid round = acstub::AddBeam ({ 0.0, 10.0 }, { 4.0, 10.0 }, 0.3, 0.3, 3.0);
+		ShEdit (round, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+			e.beam.anchorPoint = k.anchor;
+			e.beam.profileAngle = std::numbers::pi / 2.0;
+			memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+		});
+		const API_Box3D turned = ShBox (round);
+		EXPECT_NEAR (turned.yMin, 10.0 + k.yMin, 1e-12) << k.name;
+		EXPECT_NEAR (turned.yMax, 10.0 + k.yMin + 0.3, 1e-12) << k.name;
+		EXPECT_NEAR (turned.zMin, 2.85, 1e-12) << k.name;
+		EXPECT_NEAR (turned.zMax, 3.15, 1e-12) << k.name;
+		EXPECT_NEAR (ShQuantities (round).beam.volume, std::numbers::pi * 0.0225 * 4.0, 1e-12) << k.name;
+	}
 }
