@@ -186,6 +186,13 @@ private:
 }
 
 struct QuickSchema::Node {
+	// The shapes most of a large request is made of, checked without the general walk: a bare type
+	// (a coordinate's number, a vertex index) and an object of such members (a coordinate). Each
+	// answers what the general walk would.
+	enum class Shape { General, TypeOnly, Record };
+
+	Shape                       shape = Shape::General;
+	uint64_t                    requiredBits = 0;		// of a record: its required members' places
 	bool                        alwaysBreaks = false;	// the schema false
 	unsigned                    types = 0;				// 0: any type
 	std::vector<std::pair<std::string, const Node*>> properties;
@@ -214,7 +221,12 @@ struct QuickSchema::Node {
 		return nullptr;
 	}
 
+	// Sets the shape once the node and those it refers to are complete.
+	void Classify ();
+	bool HasOnlyType () const;
+
 	template <typename V> Verdict Check (const V& value) const;
+	template <typename V> Verdict CheckRecord (const V& value) const;
 	template <typename V> Verdict CheckObject (const V& value) const;
 	template <typename V> Verdict CheckArray (const V& value) const;
 	template <typename V> Verdict CheckNumber (const V& value) const;
@@ -235,9 +247,66 @@ bool IsGuidText (const std::string& text)
 	return true;
 }
 
+// Nothing but "type" (and keywords neither checker reads, such as "description").
+bool QuickSchema::Node::HasOnlyType () const
+{
+	return !alwaysBreaks && types != 0 && properties.empty () && additionalAllowed && additional == nullptr && required.empty () &&
+		   items == nullptr && !minItems && !maxItems && !minLength && !maxLength && !minimum && !maximum && !exclusiveMinimum &&
+		   !exclusiveMaximum && !guidPattern && !pattern && !stringEnum && allOf.empty () && anyOf.empty () && oneOf.empty () &&
+		   notNode == nullptr;
+}
+
+void QuickSchema::Node::Classify ()
+{
+	if (HasOnlyType ()) {
+		shape = Shape::TypeOnly;
+		return;
+	}
+	// A record: an object of a few typed members, nothing else asked of it. The members' places fit
+	// in a word of bits, and a short list is searched faster than an index.
+	constexpr size_t MaxRecordMembers = 12;
+	if (alwaysBreaks || types != ObjectBit || additional != nullptr || properties.size () > MaxRecordMembers || items != nullptr ||
+		minItems || maxItems || minLength || maxLength || minimum || maximum || exclusiveMinimum || exclusiveMaximum ||
+		guidPattern || pattern || stringEnum || !allOf.empty () || !anyOf.empty () || !oneOf.empty () || notNode != nullptr)
+		return;
+	for (const auto& [name, node] : properties)
+		if (!node->HasOnlyType ())
+			return;
+	uint64_t bits = 0;
+	for (const std::string& name : required) {
+		const auto place = std::find_if (properties.begin (), properties.end (), [&] (const auto& property) { return property.first == name; });
+		if (place == properties.end ())
+			return;		// required but not described: the general walk decides
+		bits |= uint64_t (1) << size_t (place - properties.begin ());
+	}
+	requiredBits = bits;
+	shape = Shape::Record;
+}
+
+template <typename V>
+Verdict QuickSchema::Node::CheckRecord (const V& value) const
+{
+	if (KindOf (value) != Kind::Object)
+		return Verdict::Breaks;
+	uint64_t present = 0;
+	const bool passable = EachMember (value, [&] (const std::string& name, const V& member) {
+		for (size_t i = 0; i < properties.size (); ++i)
+			if (properties[i].first == name) {
+				present |= uint64_t (1) << i;
+				return HasType (member, properties[i].second->types);
+			}
+		return additionalAllowed;
+	});
+	return passable && (present & requiredBits) == requiredBits ? Verdict::Fits : Verdict::Breaks;
+}
+
 template <typename V>
 Verdict QuickSchema::Node::Check (const V& value) const
 {
+	if (shape == Shape::TypeOnly)
+		return HasType (value, types) ? Verdict::Fits : Verdict::Breaks;
+	if (shape == Shape::Record)
+		return CheckRecord (value);
 	if (alwaysBreaks)
 		return Verdict::Breaks;
 	if (types != 0 && !HasType (value, types))
@@ -285,6 +354,10 @@ Verdict QuickSchema::Node::CheckArray (const V& value) const
 	const size_t count = ItemCount (value);
 	if ((minItems.has_value () && count < *minItems) || (maxItems.has_value () && count > *maxItems))
 		return Verdict::Breaks;
+	if (items != nullptr && items->shape == Shape::TypeOnly) {
+		const unsigned itemTypes = items->types;
+		return EachItem (value, [itemTypes] (const V& item) { return HasType (item, itemTypes); }) ? Verdict::Fits : Verdict::Breaks;
+	}
 	AllOf all;
 	if (items != nullptr && !EachItem (value, [&] (const V& item) { return all.Add (items->Check (item)); }))
 		return Verdict::Breaks;
@@ -555,6 +628,8 @@ std::unique_ptr<QuickSchema> QuickSchema::Compile (const nlohmann::json& root)
 	const Node* top = compiler.Compile (root);
 	if (top == nullptr)
 		return nullptr;
+	for (const std::unique_ptr<Node>& node : schema->nodes)
+		node->Classify ();
 	schema->top = top;
 	return schema;
 }
