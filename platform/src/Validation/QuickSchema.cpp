@@ -99,7 +99,7 @@ struct TreeValue {
 
 TreeValue ViewOf (const GS::ObjectState::Value& value) { return { &value, value.GetObject () }; }
 
-Kind KindOf (const TreeValue& value)
+[[gnu::always_inline]] inline Kind KindOf (const TreeValue& value)
 {
 	if (value.object != nullptr)
 		return Kind::Object;
@@ -142,19 +142,13 @@ bool EachMember (const TreeValue& value, Visit&& visit)
 	return true;
 }
 
+// The types a value of each kind passes as, by kind: a check per value of a large list is a look-up.
+constexpr unsigned PassingTypes[] = { NullBit, BooleanBit, IntegerBit | NumberBit, NumberBit, StringBit, ArrayBit, ObjectBit, 0 };
+
 template <typename V>
-bool HasType (const V& value, unsigned bits)
+[[gnu::always_inline]] inline bool HasType (const V& value, unsigned bits)
 {
-	switch (KindOf (value)) {
-		case Kind::Null:	return (bits & NullBit) != 0;
-		case Kind::Boolean:	return (bits & BooleanBit) != 0;
-		case Kind::Integer:	return (bits & (IntegerBit | NumberBit)) != 0;
-		case Kind::Real:	return (bits & NumberBit) != 0;
-		case Kind::String:	return (bits & StringBit) != 0;
-		case Kind::Array:	return (bits & ArrayBit) != 0;
-		case Kind::Object:	return (bits & ObjectBit) != 0;
-		default:			return false;
-	}
+	return (PassingTypes[size_t (KindOf (value))] & bits) != 0;
 }
 
 // Plain ASCII without a zero byte: its length is its byte count, as the full checker counts it.
@@ -192,7 +186,8 @@ struct QuickSchema::Node {
 	enum class Shape { General, TypeOnly, Record };
 
 	Shape                       shape = Shape::General;
-	uint64_t                    requiredBits = 0;		// of a record: its required members' places
+	uint64_t                    requiredBits = 0;		// the required members' places in properties
+	bool                        requiredByPlace = false;	// when requiredBits tells them all
 	bool                        alwaysBreaks = false;	// the schema false
 	unsigned                    types = 0;				// 0: any type
 	std::vector<std::pair<std::string, const Node*>> properties;
@@ -262,16 +257,11 @@ void QuickSchema::Node::Classify ()
 		shape = Shape::TypeOnly;
 		return;
 	}
-	// A record: an object of a few typed members, nothing else asked of it. The members' places fit
-	// in a word of bits, and a short list is searched faster than an index.
-	constexpr size_t MaxRecordMembers = 12;
-	if (alwaysBreaks || types != ObjectBit || additional != nullptr || properties.size () > MaxRecordMembers || items != nullptr ||
-		minItems || maxItems || minLength || maxLength || minimum || maximum || exclusiveMinimum || exclusiveMaximum ||
-		guidPattern || pattern || stringEnum || !allOf.empty () || !anyOf.empty () || !oneOf.empty () || notNode != nullptr)
+	// The members' places fit in a word of bits, and a short list is searched faster than an index;
+	// an object's required members are then told by their places as its members are walked.
+	constexpr size_t MaxPlacedMembers = 12;
+	if (properties.size () > MaxPlacedMembers || !propertyIndex.empty ())
 		return;
-	for (const auto& [name, node] : properties)
-		if (!node->HasOnlyType ())
-			return;
 	uint64_t bits = 0;
 	for (const std::string& name : required) {
 		const auto place = std::find_if (properties.begin (), properties.end (), [&] (const auto& property) { return property.first == name; });
@@ -280,6 +270,15 @@ void QuickSchema::Node::Classify ()
 		bits |= uint64_t (1) << size_t (place - properties.begin ());
 	}
 	requiredBits = bits;
+	requiredByPlace = true;
+	// A record: an object of typed members, nothing else asked of it.
+	if (alwaysBreaks || types != ObjectBit || additional != nullptr || items != nullptr || minItems || maxItems || minLength ||
+		maxLength || minimum || maximum || exclusiveMinimum || exclusiveMaximum || guidPattern || pattern || stringEnum ||
+		!allOf.empty () || !anyOf.empty () || !oneOf.empty () || notNode != nullptr)
+		return;
+	for (const auto& [name, node] : properties)
+		if (!node->HasOnlyType ())
+			return;
 	shape = Shape::Record;
 }
 
@@ -332,6 +331,19 @@ Verdict QuickSchema::Node::Check (const V& value) const
 template <typename V>
 Verdict QuickSchema::Node::CheckObject (const V& value) const
 {
+	if (requiredByPlace) {
+		uint64_t present = 0;
+		AllOf all;
+		const bool passable = EachMember (value, [&] (const std::string& name, const V& member) {
+			for (size_t i = 0; i < properties.size (); ++i)
+				if (properties[i].first == name) {
+					present |= uint64_t (1) << i;
+					return all.Add (properties[i].second->Check (member));
+				}
+			return additionalAllowed && (additional == nullptr || all.Add (additional->Check (member)));
+		});
+		return passable && (present & requiredBits) == requiredBits ? all.Result () : Verdict::Breaks;
+	}
 	for (const std::string& name : required)
 		if (!HasMember (value, name))
 			return Verdict::Breaks;
