@@ -348,17 +348,20 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (info->model && !data.memo.elemInfoString.has_value ())
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
 	header.creaStamp = header.modiStamp = NextStamp (session.project);
-	PutElement (session.project, data);
-	SettleSegmentElements (session.project, header.guid);
+	// The new element goes into the store whole: its memo (a morph's body, a mesh's points) was
+	// copied from the caller's once and is not copied again.
+	const API_Elem_Head made = header;
+	PutElement (session.project, std::move (data));
+	SettleSegmentElements (session.project, made.guid);
 	for (const ElementData& part : curtainWallParts)
 		acstub::AddElement (part.element.Full (), part.memo, part.database);
 	for (const ElementData& shown : sectionElements)
 		acstub::AddElement (shown.element.Full (), shown.memo, shown.database);
-	TakeCategoryDefaults (session.project, header);
-	GiveNewElementItsToolSettings (session.project, header);
-	TouchOpeningOwner (session, *FindElement (session.project, header.guid));
-	SettleHotlinkInstance (session, header);
-	const ElementData& stored = *FindElement (session.project, header.guid);
+	TakeCategoryDefaults (session.project, made);
+	GiveNewElementItsToolSettings (session.project, made);
+	TouchOpeningOwner (session, *FindElement (session.project, made.guid));
+	SettleHotlinkInstance (session, made);
+	const ElementData& stored = *FindElement (session.project, made.guid);
 	CopyOut (stored, element);
 	if (session.newElementEcho)
 		QueueEvent (session, APINotifyElement_New, stored.element.header);

@@ -201,11 +201,12 @@ auto WithParser (Read&& read)
 
 }
 
-bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher& watcher)
+bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher& watcher, size_t storageBeyond)
 {
 	return WithParser ([&] (simdjson::dom::parser& parser) {
 		simdjson::dom::element document;
-		if (parser.parse (text.data (), text.size ()).get (document) != simdjson::SUCCESS)
+		const bool copy = storageBeyond < simdjson::SIMDJSON_PADDING;
+		if (parser.parse (text.data (), text.size (), copy).get (document) != simdjson::SUCCESS)
 			return false;
 		size_t at = 1;		// the root value follows the tape's first word
 		const char rootKind = char (parser.doc.tape[at] >> 56);

@@ -37,6 +37,9 @@ public:
 // made with room for their members, a repeated key keeping its first place and taking the last
 // value. Answers false, leaving root as it was, when the faster parser refuses the text: the caller
 // reads it with ReadEvents, whose library parser words the fault.
-bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher& watcher);
+// Storage is the number of bytes after the text that belong to its storage (a string's capacity
+// beyond its size): where they reach far enough for the faster parser's wide reads, the text is
+// read where it is instead of copied first.
+bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher& watcher, size_t storageBeyond = 0);
 
 }

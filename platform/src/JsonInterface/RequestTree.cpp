@@ -185,11 +185,11 @@ GS::ObjectState ObjectStateOf (const Json& object)
 
 // A well-formed body is read straight from the fast parser's document; the reader with events
 // serves the rest, and words what is wrong with it.
-RequestTree ReadRequestTree (std::string_view body)
+RequestTree ReadRequestTree (const std::string& body)
 {
 	RequestTree tree;
 	RequestTreeWatcher watcher (tree.exact);
-	if (GS::JsonText::ReadValueTree (body, tree.root, watcher))
+	if (GS::JsonText::ReadValueTree (body, tree.root, watcher, body.capacity () - body.size ()))
 		return tree;
 	TreeReader reader (body.size ());
 	GS::JsonText::ReadEvents (body, reader);

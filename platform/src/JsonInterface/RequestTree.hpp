@@ -37,6 +37,6 @@ struct RequestTree {
 
 // A request body read straight into the tree, with the nesting limit and the stop check; throws
 // RequestError with the same answers as the reader into the library's tree.
-RequestTree ReadRequestTree (std::string_view body);
+RequestTree ReadRequestTree (const std::string& body);
 
 }

@@ -99,7 +99,7 @@ struct TreeValue {
 
 TreeValue ViewOf (const GS::ObjectState::Value& value) { return { &value, value.GetObject () }; }
 
-Kind KindOf (const TreeValue& value)
+[[gnu::always_inline]] inline Kind KindOf (const TreeValue& value)
 {
 	if (value.object != nullptr)
 		return Kind::Object;
@@ -142,19 +142,13 @@ bool EachMember (const TreeValue& value, Visit&& visit)
 	return true;
 }
 
+// The types a value of each kind passes as, by kind: a check per value of a large list is a look-up.
+constexpr unsigned PassingTypes[] = { NullBit, BooleanBit, IntegerBit | NumberBit, NumberBit, StringBit, ArrayBit, ObjectBit, 0 };
+
 template <typename V>
-bool HasType (const V& value, unsigned bits)
+[[gnu::always_inline]] inline bool HasType (const V& value, unsigned bits)
 {
-	switch (KindOf (value)) {
-		case Kind::Null:	return (bits & NullBit) != 0;
-		case Kind::Boolean:	return (bits & BooleanBit) != 0;
-		case Kind::Integer:	return (bits & (IntegerBit | NumberBit)) != 0;
-		case Kind::Real:	return (bits & NumberBit) != 0;
-		case Kind::String:	return (bits & StringBit) != 0;
-		case Kind::Array:	return (bits & ArrayBit) != 0;
-		case Kind::Object:	return (bits & ObjectBit) != 0;
-		default:			return false;
-	}
+	return (PassingTypes[size_t (KindOf (value))] & bits) != 0;
 }
 
 // Plain ASCII without a zero byte: its length is its byte count, as the full checker counts it.
@@ -186,6 +180,14 @@ private:
 }
 
 struct QuickSchema::Node {
+	// The shapes most of a large request is made of, checked without the general walk: a bare type
+	// (a coordinate's number, a vertex index) and an object of such members (a coordinate). Each
+	// answers what the general walk would.
+	enum class Shape { General, TypeOnly, Record };
+
+	Shape                       shape = Shape::General;
+	uint64_t                    requiredBits = 0;		// the required members' places in properties
+	bool                        requiredByPlace = false;	// when requiredBits tells them all
 	bool                        alwaysBreaks = false;	// the schema false
 	unsigned                    types = 0;				// 0: any type
 	std::vector<std::pair<std::string, const Node*>> properties;
@@ -214,7 +216,12 @@ struct QuickSchema::Node {
 		return nullptr;
 	}
 
+	// Sets the shape once the node and those it refers to are complete.
+	void Classify ();
+	bool HasOnlyType () const;
+
 	template <typename V> Verdict Check (const V& value) const;
+	template <typename V> Verdict CheckRecord (const V& value) const;
 	template <typename V> Verdict CheckObject (const V& value) const;
 	template <typename V> Verdict CheckArray (const V& value) const;
 	template <typename V> Verdict CheckNumber (const V& value) const;
@@ -235,9 +242,70 @@ bool IsGuidText (const std::string& text)
 	return true;
 }
 
+// Nothing but "type" (and keywords neither checker reads, such as "description").
+bool QuickSchema::Node::HasOnlyType () const
+{
+	return !alwaysBreaks && types != 0 && properties.empty () && additionalAllowed && additional == nullptr && required.empty () &&
+		   items == nullptr && !minItems && !maxItems && !minLength && !maxLength && !minimum && !maximum && !exclusiveMinimum &&
+		   !exclusiveMaximum && !guidPattern && !pattern && !stringEnum && allOf.empty () && anyOf.empty () && oneOf.empty () &&
+		   notNode == nullptr;
+}
+
+void QuickSchema::Node::Classify ()
+{
+	if (HasOnlyType ()) {
+		shape = Shape::TypeOnly;
+		return;
+	}
+	// The members' places fit in a word of bits, and a short list is searched faster than an index;
+	// an object's required members are then told by their places as its members are walked.
+	constexpr size_t MaxPlacedMembers = 12;
+	if (properties.size () > MaxPlacedMembers || !propertyIndex.empty ())
+		return;
+	uint64_t bits = 0;
+	for (const std::string& name : required) {
+		const auto place = std::find_if (properties.begin (), properties.end (), [&] (const auto& property) { return property.first == name; });
+		if (place == properties.end ())
+			return;		// required but not described: the general walk decides
+		bits |= uint64_t (1) << size_t (place - properties.begin ());
+	}
+	requiredBits = bits;
+	requiredByPlace = true;
+	// A record: an object of typed members, nothing else asked of it.
+	if (alwaysBreaks || types != ObjectBit || additional != nullptr || items != nullptr || minItems || maxItems || minLength ||
+		maxLength || minimum || maximum || exclusiveMinimum || exclusiveMaximum || guidPattern || pattern || stringEnum ||
+		!allOf.empty () || !anyOf.empty () || !oneOf.empty () || notNode != nullptr)
+		return;
+	for (const auto& [name, node] : properties)
+		if (!node->HasOnlyType ())
+			return;
+	shape = Shape::Record;
+}
+
+template <typename V>
+Verdict QuickSchema::Node::CheckRecord (const V& value) const
+{
+	if (KindOf (value) != Kind::Object)
+		return Verdict::Breaks;
+	uint64_t present = 0;
+	const bool passable = EachMember (value, [&] (const std::string& name, const V& member) {
+		for (size_t i = 0; i < properties.size (); ++i)
+			if (properties[i].first == name) {
+				present |= uint64_t (1) << i;
+				return HasType (member, properties[i].second->types);
+			}
+		return additionalAllowed;
+	});
+	return passable && (present & requiredBits) == requiredBits ? Verdict::Fits : Verdict::Breaks;
+}
+
 template <typename V>
 Verdict QuickSchema::Node::Check (const V& value) const
 {
+	if (shape == Shape::TypeOnly)
+		return HasType (value, types) ? Verdict::Fits : Verdict::Breaks;
+	if (shape == Shape::Record)
+		return CheckRecord (value);
 	if (alwaysBreaks)
 		return Verdict::Breaks;
 	if (types != 0 && !HasType (value, types))
@@ -263,6 +331,19 @@ Verdict QuickSchema::Node::Check (const V& value) const
 template <typename V>
 Verdict QuickSchema::Node::CheckObject (const V& value) const
 {
+	if (requiredByPlace) {
+		uint64_t present = 0;
+		AllOf all;
+		const bool passable = EachMember (value, [&] (const std::string& name, const V& member) {
+			for (size_t i = 0; i < properties.size (); ++i)
+				if (properties[i].first == name) {
+					present |= uint64_t (1) << i;
+					return all.Add (properties[i].second->Check (member));
+				}
+			return additionalAllowed && (additional == nullptr || all.Add (additional->Check (member)));
+		});
+		return passable && (present & requiredBits) == requiredBits ? all.Result () : Verdict::Breaks;
+	}
 	for (const std::string& name : required)
 		if (!HasMember (value, name))
 			return Verdict::Breaks;
@@ -285,6 +366,10 @@ Verdict QuickSchema::Node::CheckArray (const V& value) const
 	const size_t count = ItemCount (value);
 	if ((minItems.has_value () && count < *minItems) || (maxItems.has_value () && count > *maxItems))
 		return Verdict::Breaks;
+	if (items != nullptr && items->shape == Shape::TypeOnly) {
+		const unsigned itemTypes = items->types;
+		return EachItem (value, [itemTypes] (const V& item) { return HasType (item, itemTypes); }) ? Verdict::Fits : Verdict::Breaks;
+	}
 	AllOf all;
 	if (items != nullptr && !EachItem (value, [&] (const V& item) { return all.Add (items->Check (item)); }))
 		return Verdict::Breaks;
@@ -555,6 +640,8 @@ std::unique_ptr<QuickSchema> QuickSchema::Compile (const nlohmann::json& root)
 	const Node* top = compiler.Compile (root);
 	if (top == nullptr)
 		return nullptr;
+	for (const std::unique_ptr<Node>& node : schema->nodes)
+		node->Classify ();
 	schema->top = top;
 	return schema;
 }

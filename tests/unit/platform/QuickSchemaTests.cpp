@@ -2,6 +2,7 @@
 // should pass what it accepts: every schema here is checked against every value with both. It
 // reads the request tree a command is handed as it reads the library's tree.
 #include "Validation/QuickSchema.hpp"
+#include "Validation/SchemaCheck.hpp"
 
 #include "GSRoot/ObjectStateJSON.hpp"
 
@@ -14,6 +15,8 @@
 #include <valijson/schema_parser.hpp>
 #include <valijson/validator.hpp>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,14 @@ const char* const Schemas[] = {
 	R"({"type": "object", "properties": {"n": {"oneOf": [{"type": "number"}, {"type": "integer"}]}, "name": {"type": "string", "minLength": 2, "maxLength": 3, "pattern": "^a"}},
 	    "additionalProperties": {"type": ["boolean", "null"]}})",
 	R"({"anyOf": [{"type": "array", "items": false}, {"not": {"type": "object", "required": ["x"]}}], "allOf": [{"maximum": 5}, {"exclusiveMaximum": 4.5}]})",
+	// Records of typed members and lists of typed items, which the quick look checks on a short path.
+	R"({"type": "object", "properties": {"vertices": {"type": "array", "items": {"$ref": "#/Coordinate3D"}},
+	    "polygons": {"type": "array", "items": {"type": "object", "properties": {"vertexIds": {"type": "array", "items": {"type": "integer"}}},
+	                 "required": ["vertexIds"], "additionalProperties": false}},
+	    "tag": {"type": "object", "properties": {"n": {"type": "integer", "description": "no keyword"}, "s": {"type": ["string", "null"]}}, "required": ["n"]}},
+	    "additionalProperties": false,
+	    "Coordinate3D": {"type": "object", "properties": {"x": {"type": "number"}, "y": {"type": "number"}, "z": {"type": "number"}},
+	                     "required": ["x", "y", "z"], "additionalProperties": false}})",
 	R"({"type": "object", "properties": {"tree": {"$ref": "#/Tree"}},
 	    "Tree": {"type": "object", "properties": {"children": {"type": "array", "items": {"$ref": "#/Tree"}}}, "additionalProperties": false}})",
 };
@@ -84,6 +95,17 @@ const char* const Values[] = {
 	R"({"tree": {"children": [{"leaf": 1}]}})",
 	R"("text")",
 	R"(null)",
+	R"({"vertices": [{"x": 1, "y": 2.5, "z": -3}, {"z": 0, "y": 0, "x": 0}], "polygons": [{"vertexIds": [0, 1, 2]}, {"vertexIds": []}]})",
+	R"({"vertices": [{"x": 1, "y": 2}]})",
+	R"({"vertices": [{"x": 1, "y": "2", "z": 3}]})",
+	R"({"vertices": [{"x": 1, "y": 2, "z": 3, "w": 4}]})",
+	R"({"vertices": [[1, 2, 3]]})",
+	R"({"polygons": [{"vertexIds": [0, 1.5, 2]}]})",
+	R"({"polygons": [{"vertexIds": [0, 1, "2"]}]})",
+	R"({"polygons": [{"vertexIds": [0, 1, 2], "filled": true}]})",
+	R"({"tag": {"n": 1, "s": null, "more": [1]}})",
+	R"({"tag": {"n": 1, "s": 2}})",
+	R"({"tag": {"s": "a"}})",
 };
 
 TEST (QuickSchemaTest, NeverPassesWhatTheFullCheckerRefusesAndPassesWhatItAccepts)
@@ -122,6 +144,66 @@ TEST (QuickSchemaTest, LeavesSchemasWithKeywordsItDoesNotReadToTheFullChecker)
 			 R"({"minimum": "3"})",
 		 })
 		EXPECT_EQ (QuickSchema::Compile (nlohmann::json::parse (schemaText)), nullptr) << schemaText;
+}
+
+// A large body as CreateMorphs takes it: a fault deep in one of its long lists is worded by the full
+// checker with its place, whichever path the quick look took over the rest.
+std::string MorphsRequestText (size_t vertexCount, const std::function<std::string (size_t)>& vertex,
+							   const std::function<std::string (size_t)>& polygon)
+{
+	std::string text = R"({"morphsData": [{"basePoint": {"x": 0, "y": 0, "z": 0}, "body": {"vertices": [)";
+	for (size_t i = 0; i < vertexCount; ++i)
+		text += (i == 0 ? "" : ", ") + vertex (i);
+	text += R"(], "polygons": [)";
+	for (size_t i = 0; i < 2 * vertexCount; ++i)
+		text += (i == 0 ? "" : ", ") + polygon (i);
+	return text + "]}}]}";
+}
+
+TEST (QuickSchemaTest, AFaultDeepInALargeBodyIsNamedWithItsPlace)
+{
+	const std::string schema = R"({"type": "object", "properties": {"morphsData": {"type": "array", "items": {"type": "object",
+		"properties": {"basePoint": {"$ref": "#/Coordinate3D"}, "body": {"$ref": "#/MorphBody"}}, "required": ["basePoint"],
+		"additionalProperties": false}}}, "required": ["morphsData"], "additionalProperties": false})";
+	const std::string definitions = R"({"Coordinate3D": {"type": "object", "properties": {"x": {"type": "number"}, "y": {"type": "number"},
+		"z": {"type": "number"}}, "required": ["x", "y", "z"], "additionalProperties": false},
+		"MorphBody": {"type": "object", "properties": {"vertices": {"type": "array", "items": {"$ref": "#/Coordinate3D"}},
+		"polygons": {"type": "array", "items": {"type": "object", "properties": {"vertexIds": {"type": "array", "items": {"type": "integer"}}},
+		"required": ["vertexIds"], "additionalProperties": false}}}}})";
+	const acstub::JsonInterface::SchemaKey key { 0xFFFF0097u, acstub::JsonInterface::SchemaUse::Input };
+	const auto texts = [&] { return acstub::JsonInterface::SchemaTexts { schema, definitions }; };
+	constexpr size_t Vertices = 5000;
+	const auto goodVertex = [] (size_t i) { return R"({"x": )" + std::to_string (i) + R"(.5, "y": 1, "z": -2.25})"; };
+	const auto goodPolygon = [] (size_t i) {
+		return R"({"vertexIds": [)" + std::to_string (i / 2) + ", " + std::to_string ((i / 2 + 1) % Vertices) + ", 7]}";
+	};
+	const auto vertexAt = [&] (size_t at, const std::string& fault) {
+		return [&, at, fault] (size_t i) { return i == at ? fault : goodVertex (i); };
+	};
+	const auto polygonAt = [&] (size_t at, const std::string& fault) {
+		return [&, at, fault] (size_t i) { return i == at ? fault : goodPolygon (i); };
+	};
+	const std::string place = "<root>[morphsData][0][body]";
+	const struct {
+		std::string                         what;
+		std::function<std::string (size_t)> vertex, polygon;
+		std::optional<std::string>          mismatch;
+	} cases[] = {
+		{ "fits", goodVertex, goodPolygon, std::nullopt },
+		{ "a text for a number", vertexAt (3750, R"({"x": 1, "y": "1", "z": 0})"), goodPolygon,
+		  place + "[vertices][3750][y]: Expected a number, got a string." },
+		{ "a coordinate without z", vertexAt (Vertices - 1, R"({"x": 1, "y": 1})"), goodPolygon,
+		  place + "[vertices][4999]: Missing required property 'z'." },
+		{ "a member no coordinate has", vertexAt (7, R"({"x": 1, "y": 1, "z": 1, "w": 1})"), goodPolygon,
+		  place + "[vertices][7]: Object contains a property that could not be validated using 'properties' or 'additionalProperties' constraints: 'w'." },
+		{ "a real for a vertex index", goodVertex, polygonAt (2 * Vertices - 1, R"({"vertexIds": [1, 2, 2.5]})"),
+		  place + "[polygons][9999][vertexIds][2]: Expected an integer, got a number." },
+	};
+	for (const auto& item : cases) {
+		GS::ObjectState request;
+		ASSERT_TRUE (GS::ObjectStateFromJSON (MorphsRequestText (Vertices, item.vertex, item.polygon), request)) << item.what;
+		EXPECT_EQ (acstub::JsonInterface::FindSchemaMismatch (key, texts, request), item.mismatch) << item.what;
+	}
 }
 
 }
