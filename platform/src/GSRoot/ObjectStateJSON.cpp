@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined (__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace GS {
 
 namespace {
@@ -303,9 +307,28 @@ private:
 	void Grow (size_t bytes)
 	{
 		const size_t used = out != nullptr ? Used () : 0;
-		text.resize (std::max (text.size () * 2, used + bytes + 256));
+		const size_t size = std::max (text.size () * 2, used + bytes + 256);
+		// The room is made before it is first touched, so that a large text's pages can be huge
+		// ones: tens of megabytes of answer otherwise cost a page fault every 4 kB.
+		text.reserve (size);
+		AdviseHugePages (text.data (), text.capacity ());
+		text.resize (size);
 		out = text.data () + used;
 		limit = text.data () + text.size ();
+	}
+
+	static void AdviseHugePages (char* data, size_t bytes)
+	{
+#if defined (__linux__) && defined (MADV_HUGEPAGE)
+		constexpr uintptr_t HugePage = uintptr_t (2) << 20;
+		const uintptr_t first = (reinterpret_cast<uintptr_t> (data) + HugePage - 1) & ~(HugePage - 1);
+		const uintptr_t last = (reinterpret_cast<uintptr_t> (data) + bytes) & ~(HugePage - 1);
+		if (last > first)
+			madvise (reinterpret_cast<void*> (first), last - first, MADV_HUGEPAGE);	// only advice: nothing to do when refused
+#else
+		(void) data;
+		(void) bytes;
+#endif
 	}
 
 	void Put (char c)
