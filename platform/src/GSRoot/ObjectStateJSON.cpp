@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -396,7 +397,28 @@ private:
 	void WriteReal (double value)
 	{
 		Room (WrittenRealRoom);
+		if (realTexts == nullptr && ++realsWritten < RealTextsAfter) {
+			out = WriteJsonReal (out, value);
+			return;
+		}
+		if (realTexts == nullptr)
+			realTexts = std::make_unique<RealText[]> (RealTextSlots);
+		uint64_t bits = 0;
+		std::memcpy (&bits, &value, sizeof (bits));
+		RealText& slot = realTexts[(bits * 0x9E3779B97F4A7C15ull) >> (64 - RealTextBits)];
+		if (slot.length != 0 && slot.bits == bits) {
+			std::memcpy (out, slot.text, sizeof (slot.text));
+			out += slot.length;
+			return;
+		}
+		char* const start = out;
 		out = WriteJsonReal (out, value);
+		const size_t length = size_t (out - start);
+		if (length <= sizeof (slot.text)) {
+			slot.bits = bits;
+			slot.length = static_cast<uint8_t> (length);
+			std::memcpy (slot.text, start, length);
+		}
 	}
 
 	void WriteString (std::string_view value)
@@ -453,11 +475,26 @@ private:
 		}
 	}
 
+	// The reals of a large answer repeat (the vertices its bodies share, the levels of a story):
+	// the texts of those written last are kept by their bits, so that a repeated one is copied,
+	// not converted again. A real's text depends on its bits alone. Small answers skip the table.
+	struct RealText {
+		uint64_t bits;
+		uint8_t  length;	// 0: empty
+		char     text[23];
+	};
+	static_assert (sizeof (RealText::text) < WrittenRealRoom);
+	static constexpr size_t RealTextBits = 12;
+	static constexpr size_t RealTextSlots = size_t (1) << RealTextBits;
+	static constexpr size_t RealTextsAfter = 256;
+
 	int    indent;
 	size_t depth = 0;
 	std::string text;
 	char*  out = nullptr;
 	char*  limit = nullptr;
+	size_t realsWritten = 0;
+	std::unique_ptr<RealText[]> realTexts;
 };
 
 }
