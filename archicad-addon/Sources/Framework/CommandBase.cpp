@@ -1,5 +1,6 @@
 // The command base class and the result builders every command answers with.
 #include "Framework/CommandBase.hpp"
+#include "Framework/AnswerBuilders.hpp"
 #include "Framework/SchemaDefinitions.hpp"
 #include "Framework/ObjectItems.hpp"
 
@@ -164,23 +165,43 @@ GS::ObjectState CreateGuidObjectState (const API_Guid& guid)
 	return CreateGuidObjectState (APIGuid2GSGuid (guid));
 }
 
-GS::ObjectState CreateGuidObjectState (const GS::Guid& guid)
+namespace {
+
+// Listings answer one id object per element, so the text form is written straight as UTF-8
+// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString).
+std::string GuidTextOf (const GS::Guid& guid)
 {
-	// Listings answer one id object per element, so the text form is written straight as UTF-8
-	// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString).
 	static constexpr char Digits[] = "0123456789ABCDEF";
-	std::string text;
-	text.reserve (36);
+	std::string text (36, '-');
 	const auto& bytes = guid.GetBytes ();
+	size_t at = 0;
 	for (size_t i = 0; i < bytes.size (); ++i) {
 		if (i == 4 || i == 6 || i == 8 || i == 10)
-			text += '-';
-		text += Digits[bytes[i] >> 4];
-		text += Digits[bytes[i] & 0x0F];
+			++at;
+		text[at++] = Digits[bytes[i] >> 4];
+		text[at++] = Digits[bytes[i] & 0x0F];
 	}
+	return text;
+}
+
+}
+
+GS::ObjectState CreateGuidObjectState (const GS::Guid& guid)
+{
 	GS::ObjectState idObject;
-	idObject.Add ("guid", std::move (text));
+	idObject.Add ("guid", GuidTextOf (guid));
 	return idObject;
+}
+
+std::string GuidAnswerText (const API_Guid& guid)
+{
+	return GuidTextOf (APIGuid2GSGuid (guid));
+}
+
+void AddGuidObjectState (GS::ObjectState& object, const char* name, const API_Guid& guid)
+{
+	GS::ObjectState& idObject = AddObjectWithRoom (object, name, 1);
+	AddReadField (idObject, "guid", GS::ObjectState::Value (GuidAnswerText (guid)));
 }
 
 GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& guid)

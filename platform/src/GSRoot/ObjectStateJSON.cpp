@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#if defined (__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace GS {
 
@@ -303,9 +308,28 @@ private:
 	void Grow (size_t bytes)
 	{
 		const size_t used = out != nullptr ? Used () : 0;
-		text.resize (std::max (text.size () * 2, used + bytes + 256));
+		const size_t size = std::max (text.size () * 2, used + bytes + 256);
+		// The room is made before it is first touched, so that a large text's pages can be huge
+		// ones: tens of megabytes of answer otherwise cost a page fault every 4 kB.
+		text.reserve (size);
+		AdviseHugePages (text.data (), text.capacity ());
+		text.resize (size);
 		out = text.data () + used;
 		limit = text.data () + text.size ();
+	}
+
+	static void AdviseHugePages (char* data, size_t bytes)
+	{
+#if defined (__linux__) && defined (MADV_HUGEPAGE)
+		constexpr uintptr_t HugePage = uintptr_t (2) << 20;
+		const uintptr_t first = (reinterpret_cast<uintptr_t> (data) + HugePage - 1) & ~(HugePage - 1);
+		const uintptr_t last = (reinterpret_cast<uintptr_t> (data) + bytes) & ~(HugePage - 1);
+		if (last > first)
+			madvise (reinterpret_cast<void*> (first), last - first, MADV_HUGEPAGE);	// only advice: nothing to do when refused
+#else
+		(void) data;
+		(void) bytes;
+#endif
 	}
 
 	void Put (char c)
@@ -373,7 +397,28 @@ private:
 	void WriteReal (double value)
 	{
 		Room (WrittenRealRoom);
+		if (realTexts == nullptr && ++realsWritten < RealTextsAfter) {
+			out = WriteJsonReal (out, value);
+			return;
+		}
+		if (realTexts == nullptr)
+			realTexts = std::make_unique<RealText[]> (RealTextSlots);
+		uint64_t bits = 0;
+		std::memcpy (&bits, &value, sizeof (bits));
+		RealText& slot = realTexts[(bits * 0x9E3779B97F4A7C15ull) >> (64 - RealTextBits)];
+		if (slot.length != 0 && slot.bits == bits) {
+			std::memcpy (out, slot.text, sizeof (slot.text));
+			out += slot.length;
+			return;
+		}
+		char* const start = out;
 		out = WriteJsonReal (out, value);
+		const size_t length = size_t (out - start);
+		if (length <= sizeof (slot.text)) {
+			slot.bits = bits;
+			slot.length = static_cast<uint8_t> (length);
+			std::memcpy (slot.text, start, length);
+		}
 	}
 
 	void WriteString (std::string_view value)
@@ -430,11 +475,26 @@ private:
 		}
 	}
 
+	// The reals of a large answer repeat (the vertices its bodies share, the levels of a story):
+	// the texts of those written last are kept by their bits, so that a repeated one is copied,
+	// not converted again. A real's text depends on its bits alone. Small answers skip the table.
+	struct RealText {
+		uint64_t bits;
+		uint8_t  length;	// 0: empty
+		char     text[23];
+	};
+	static_assert (sizeof (RealText::text) < WrittenRealRoom);
+	static constexpr size_t RealTextBits = 12;
+	static constexpr size_t RealTextSlots = size_t (1) << RealTextBits;
+	static constexpr size_t RealTextsAfter = 256;
+
 	int    indent;
 	size_t depth = 0;
 	std::string text;
 	char*  out = nullptr;
 	char*  limit = nullptr;
+	size_t realsWritten = 0;
+	std::unique_ptr<RealText[]> realTexts;
 };
 
 }

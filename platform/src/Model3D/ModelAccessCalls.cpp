@@ -641,7 +641,9 @@ GSErrCode ACAPI_ModelAccess_Get3DInfo (const API_Elem_Head& elemHead, API_ElemIn
 		return APIERR_BADID;
 	if (!mep && !HasModelType (record->second->element.header.type.typeID))
 		return APIERR_BADELEMENTTYPE;
-	const AccessElement* access = AccessElementOf (session.project, elemHead.guid, mep ? ElementPtr {} : record->second);
+	// By reference: a copy of the record's handle costs two atomic counts a part of a curtain wall.
+	static const ElementPtr noRecord;
+	const AccessElement* access = AccessElementOf (session.project, elemHead.guid, mep ? noRecord : record->second);
 	if (access == nullptr)
 		return APIERR_BADID;
 	*info3D = { access->fbody, access->lbody, access->flight, access->llight };

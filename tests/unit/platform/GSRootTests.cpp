@@ -562,6 +562,25 @@ TEST_F (GSRootTest, JsonRealsAreTheirShortestRoundTripText)
 	ASSERT_EQ (text.size (), expected.size ());
 	for (size_t at = 0; at < text.size (); ++at)
 		ASSERT_EQ (text[at], expected[at]) << "at " << at << ": " << text.substr (at > 40 ? at - 40 : 0, 80);
+
+	// A large answer repeats its reals (shared vertices, levels): a repeated real, near or far from
+	// where it was last written, and one whose bits differ by the sign or the last place from it,
+	// is written as the first time.
+	GS::ObjectState repeated;
+	const auto addRepeated = repeated.AddList<double> ("r");
+	std::string expectedRepeated = "{\"r\":[";
+	written = 0;
+	for (size_t i = 0; i < 60000; ++i) {
+		const double value = reals[(i * 7919) % 300] * (i % 3 == 0 ? -1.0 : 1.0);
+		for (const double next : { value, std::nextafter (value, INFINITY), value, reals[i % 5000] }) {
+			if (!std::isfinite (next))
+				continue;
+			addRepeated (next);
+			expectedRepeated += (written++ > 0 ? "," : "") + reference (next);
+		}
+	}
+	expectedRepeated += "]}";
+	EXPECT_EQ (GS::ObjectStateToJSON (repeated), expectedRepeated);
 }
 
 // Texts take a quicker way when they hold nothing to escape: a character to escape or a non-ASCII

@@ -4,6 +4,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/ElementIdItems.hpp"
+#include "Framework/AnswerBuilders.hpp"
 #include "Framework/CommandBase.hpp"
 
 TemporarySight::TemporarySight ()
@@ -151,7 +152,7 @@ GSErrCode CreateBodyMaterialObjectState (Int32 elementIndex, UInt32 bodyIndex, G
 	attribute.header.uniStringNamePtr = &name;
 	// A material the project does not hold is answered by its body index alone.
 	if (ACAPI_Attribute_Get (&attribute) == NoError) {
-		body.Add ("buildingMaterialId", CreateGuidObjectState (attribute.header.guid));
+		AddGuidObjectState (body, "buildingMaterialId", attribute.header.guid);
 		body.Add ("buildingMaterialName", name);
 	}
 	return NoError;

@@ -5,6 +5,7 @@
 #include "Commands/Element/Geometry/Model3DAccess.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Framework/AnswerBuilders.hpp"
 #include "Geometry/Polygon2D.hpp"
 
 #include <algorithm>
@@ -16,22 +17,25 @@ const char* const Model3DMaterialFailedMessage = "Failed to get the building mat
 // Fills one body object; the element's error item when the body cannot be read.
 using Model3DBodyFiller = std::function<GS::Optional<GS::ObjectState> (Int32 elementIndex, Int32 bodyIndex, GS::ObjectState& body)>;
 
-// {"bodies": [...]} of an element, one object per body; the first failure answers the error item
-// alone, dropping the bodies read before it.
-GS::ObjectState Model3DCollectBodies (const GS::Optional<ElementInModel>& found, const Model3DBodyFiller& fillBody)
+// {"bodies": [...]} of an element, one object per body, each made in place with room for the
+// fields its filler adds; the first failure answers the error item alone, dropping the bodies
+// read before it.
+GS::ObjectState Model3DCollectBodies (const GS::Optional<ElementInModel>& found, USize bodyFields, const Model3DBodyFiller& fillBody)
 {
 	GS::ObjectState item;
-	const auto addBody = item.AddList<GS::ObjectState> ("bodies");
+	GS::ObjectState::List& bodies = AddListWithRoom (item, "bodies", found.HasValue () ? static_cast<USize> (std::max<Int32> (found->bodyCount, 0)) : 0);
 	if (!found.HasValue ())
 		return item;
 	for (Int32 bodyIndex = 0; bodyIndex < found->bodyCount; ++bodyIndex) {
-		GS::ObjectState body;
+		GS::ObjectState& body = AppendObjectWithRoom (bodies, bodyFields);
 		if (GS::Optional<GS::ObjectState> error = fillBody (found->elementIndex, bodyIndex, body); error.HasValue ())
 			return error.Get ();
-		addBody (std::move (body));
 	}
 	return item;
 }
+
+// "bodyIndex", "buildingMaterialId" and "buildingMaterialName".
+constexpr USize Model3DMaterialFields = 3;
 
 GS::Optional<GS::ObjectState> Model3DFillBodyMaterial (Int32 elementIndex, Int32 bodyIndex, GS::ObjectState& body)
 {
@@ -40,28 +44,30 @@ GS::Optional<GS::ObjectState> Model3DFillBodyMaterial (Int32 elementIndex, Int32
 	return {};
 }
 
-// Each contour's vertices once, in their own order.
-GS::Array<GS::ObjectState> Model3DContourCoordinates (const Geometry::CustomContour2D& contour)
+// Each contour's vertices once, in their own order, as the object's "polygonOutline".
+void AddModel3DContourCoordinates (GS::ObjectState& object, const Geometry::CustomContour2D& contour)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	for (const Geometry::Point2D& vertex : contour.GetVertices ())
-		coordinates.Push (Create2DCoordinateObjectState (API_Coord { vertex.x, vertex.y }));
-	return coordinates;
+	const std::vector<Geometry::Point2D>& vertices = contour.GetVertices ();
+	GS::ObjectState::List& coordinates = AddListWithRoom (object, "polygonOutline", static_cast<USize> (vertices.size ()));
+	for (const Geometry::Point2D& vertex : vertices)
+		Append2DCoordinate (coordinates, vertex.x, vertex.y);
 }
 
 // The first contour is the outline, every further one a hole.
-GS::ObjectState Model3DCutPolygonObjectState (const Geometry::CustomPolygon2D& polygon)
+void AppendModel3DCutPolygon (GS::ObjectState::List& polygons, const Geometry::CustomPolygon2D& polygon)
 {
-	GS::ObjectState result;
-	result.Add ("polygonOutline", polygon.GetContourCount () > 0 ? Model3DContourCoordinates (polygon.GetContour (0)) : GS::Array<GS::ObjectState> ());
-	const auto addHole = result.AddList<GS::ObjectState> ("holes");
-	for (UIndex c = 1; c < polygon.GetContourCount (); ++c) {
-		GS::ObjectState hole;
-		hole.Add ("polygonOutline", Model3DContourCoordinates (polygon.GetContour (c)));
-		addHole (hole);
-	}
-	return result;
+	GS::ObjectState& result = AppendObjectWithRoom (polygons, 2);
+	if (polygon.GetContourCount () > 0)
+		AddModel3DContourCoordinates (result, polygon.GetContour (0));
+	else
+		AddListWithRoom (result, "polygonOutline", 0);
+	GS::ObjectState::List& holes = AddListWithRoom (result, "holes", polygon.GetContourCount () > 1 ? polygon.GetContourCount () - 1 : 0);
+	for (UIndex c = 1; c < polygon.GetContourCount (); ++c)
+		AddModel3DContourCoordinates (AppendObjectWithRoom (holes, 1), polygon.GetContour (c));
 }
+
+// The material's fields, "area" and "polygons".
+constexpr USize Model3DCutBodyFields = Model3DMaterialFields + 2;
 
 GS::Optional<GS::ObjectState> Model3DFillCutBody (const API_Plane3D& plane, Int32 elementIndex, Int32 bodyIndex, GS::ObjectState& body)
 {
@@ -73,10 +79,13 @@ GS::Optional<GS::ObjectState> Model3DFillCutBody (const API_Plane3D& plane, Int3
 		err != NoError)
 		return CreateErrorResponse (err, "Failed to cut a body of the element with the plane");
 	body.Add ("area", area);
-	const auto addPolygon = body.AddList<GS::ObjectState> ("polygons");
+	USize polygonCount = 0;
+	for (const Geometry::CustomMultiPolygon2D& multiPolygon : multiPolygons)
+		polygonCount += multiPolygon.GetPolygonCount ();
+	GS::ObjectState::List& polygons = AddListWithRoom (body, "polygons", polygonCount);
 	for (const Geometry::CustomMultiPolygon2D& multiPolygon : multiPolygons)
 		for (UIndex p = 0; p < multiPolygon.GetPolygonCount (); ++p)
-			addPolygon (Model3DCutPolygonObjectState (multiPolygon.GetPolygon (p)));
+			AppendModel3DCutPolygon (polygons, multiPolygon.GetPolygon (p));
 	return {};
 }
 
@@ -209,7 +218,7 @@ GS::ObjectState GetElementConnectionsCommand::Execute (const GS::ObjectState& pa
 GS::ObjectState GetBodyMaterialsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	return AnswerEachPositionFromModel (parameters, "bodyMaterials", [] (const API_Guid& guid, const ModelerAPI::Model& model) {
-		return Model3DCollectBodies (LookUpElementInModel (model, guid), Model3DFillBodyMaterial);
+		return Model3DCollectBodies (LookUpElementInModel (model, guid), Model3DMaterialFields, Model3DFillBodyMaterial);
 	});
 }
 
@@ -220,7 +229,7 @@ GS::ObjectState GetCutPolygonsOfElementsCommand::Execute (const GS::ObjectState&
 		return error.Get ();
 
 	return AnswerEachPositionFromModel (parameters, "cutPolygons", [&plane] (const API_Guid& guid, const ModelerAPI::Model& model) {
-		return Model3DCollectBodies (LookUpElementInModel (model, guid),
+		return Model3DCollectBodies (LookUpElementInModel (model, guid), Model3DCutBodyFields,
 									 [&plane] (Int32 elementIndex, Int32 bodyIndex, GS::ObjectState& body) {
 										 return Model3DFillCutBody (plane, elementIndex, bodyIndex, body);
 									 });

@@ -6,6 +6,7 @@
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Framework/AnswerBuilders.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
@@ -182,55 +183,61 @@ void ReadModel3DPolygonContours (const API_PgonType& pgon, Model3DContours& cont
 	contours.ends.push_back (contours.ids.size ());
 }
 
-GS::ObjectState Model3DVertexIds (const Int32* first, const Int32* last)
+// "vertexIds" of a face's contour, made in place.
+void AddModel3DVertexIds (GS::ObjectState& object, const Int32* first, const Int32* last)
 {
-	GS::ObjectState object;
-	const auto add = object.AddList<Int32> ("vertexIds");
+	GS::ObjectState::List& ids = AddListWithRoom (object, "vertexIds", static_cast<USize> (last - first));
 	for (; first != last; ++first)
-		add (*first);
-	return object;
+		ids.emplace_back (*first);
 }
 
-GS::Optional<GS::ObjectState> Model3DPolygonObject (Int32 index, Model3DContours& contours)
+// Appends the face's object to the body's "polygons", made in place at its size; a face that cannot
+// be read or whose outline has fewer than three vertices adds nothing.
+void AppendModel3DPolygon (GS::ObjectState::List& polygons, Int32 index, Model3DContours& contours)
 {
 	API_Component3D component;
 	if (ReadModel3DBodyPart (API_PgonID, index, component) != NoError)
-		return {};
+		return;
 	const API_PgonType pgon = component.pgon;
 	ReadModel3DPolygonContours (pgon, contours);
 	const Int32* ids = contours.ids.data ();
 	if (contours.ends.front () < 3)
-		return {};
-	GS::ObjectState polygon = Model3DVertexIds (ids, ids + contours.ends.front ());
-	if (contours.ends.size () > 1) {
-		const auto addHole = polygon.AddList<GS::ObjectState> ("holes");
+		return;
+	API_Guid surface = APINULLGuid;
+	if (pgon.iumat > 0 && ReadModel3DBodyPart (API_UmatID, pgon.iumat, component) == NoError)
+		surface = GetAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex);
+	const bool hasHoles = contours.ends.size () > 1;
+	const bool hasSurface = surface != APINULLGuid;
+	GS::ObjectState& polygon = AppendObjectWithRoom (polygons, 1 + (hasHoles ? 1 : 0) + (hasSurface ? 1 : 0));
+	AddModel3DVertexIds (polygon, ids, ids + contours.ends.front ());
+	if (hasHoles) {
+		size_t holeCount = 0;
+		for (size_t c = 1; c < contours.ends.size (); ++c)
+			holeCount += contours.ends[c] - contours.ends[c - 1] >= 3 ? 1 : 0;
+		GS::ObjectState::List& holes = AddListWithRoom (polygon, "holes", static_cast<USize> (holeCount));
 		for (size_t c = 1; c < contours.ends.size (); ++c)
 			if (contours.ends[c] - contours.ends[c - 1] >= 3)
-				addHole (Model3DVertexIds (ids + contours.ends[c - 1], ids + contours.ends[c]));
+				AddModel3DVertexIds (AppendObjectWithRoom (holes, 1), ids + contours.ends[c - 1], ids + contours.ends[c]);
 	}
-	if (pgon.iumat > 0 && ReadModel3DBodyPart (API_UmatID, pgon.iumat, component) == NoError) {
-		const API_Guid surface = GetAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex);
-		if (surface != APINULLGuid)
-			polygon.Add ("surfaceId", CreateGuidObjectState (surface));
-	}
-	return polygon;
+	if (hasSurface)
+		AddGuidObjectState (polygon, "surfaceId", surface);
 }
 
 GS::ObjectState Model3DBodyObject (const API_BodyType& body, Model3DContours& contours)
 {
 	GS::ObjectState object;
-	const auto addVertex = object.AddList<GS::ObjectState> ("vertices");
+	ReserveFields (object, 2);
+	GS::ObjectState::List& vertices = AddListWithRoom (object, "vertices", static_cast<USize> (std::max<Int32> (body.nVert, 0)));
 	for (Int32 index = 1; index <= body.nVert; ++index) {
 		API_Coord3D coordinate {};
 		API_Component3D component;
 		if (ReadModel3DBodyPart (API_VertID, index, component) == NoError)
 			coordinate = Model3DTransformed (body.tranmat, component.vert.x, component.vert.y, component.vert.z);
-		addVertex (Create3DCoordinateObjectState (coordinate));
+		Append3DCoordinate (vertices, coordinate);
 	}
-	const auto addPolygon = object.AddList<GS::ObjectState> ("polygons");
+	GS::ObjectState::List& polygons = AddListWithRoom (object, "polygons", static_cast<USize> (body.nPgon));
 	for (Int32 index = 1; index <= body.nPgon; ++index)
-		if (GS::Optional<GS::ObjectState> polygon = Model3DPolygonObject (index, contours); polygon.HasValue ())
-			addPolygon (std::move (*polygon));
+		AppendModel3DPolygon (polygons, index, contours);
 	return object;
 }
 
@@ -305,9 +312,9 @@ GS::ObjectState Model3DGeometryItem (const API_Elem_Head& header)
 	if (err != NoError && !IsModel3DHierarchicalType (type))
 		return CreateErrorResponse (err, "Failed to get the 3D model of the element");
 	GS::ObjectState item;
-	const auto add = item.AddList<GS::ObjectState> ("bodies");
+	GS::ObjectState::List& list = AddListWithRoom (item, "bodies", bodies.GetSize ());
 	for (GS::ObjectState& body : bodies)
-		add (std::move (body));
+		list.emplace_back (std::move (body));
 	return item;
 }
 
