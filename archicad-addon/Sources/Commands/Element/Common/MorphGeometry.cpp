@@ -192,17 +192,60 @@ bool MorphBodyFinishInto (void* builder, API_ElementMemo& memo)
 
 }
 
+MorphEdgeMap::MorphEdgeMap (std::size_t expectedEdges)
+{
+	std::size_t size = 16;
+	while (size < expectedEdges * 2)
+		size *= 2;
+	slots.resize (size);
+}
+
+std::size_t MorphEdgeMap::SlotOf (std::uint64_t key) const
+{
+	// Fibonacci hashing spreads the neighbouring pairs of one mesh over the whole table.
+	const std::size_t mask = slots.size () - 1;
+	std::size_t at = static_cast<std::size_t> ((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+	while (slots[at].index != 0 && slots[at].key != key)
+		at = (at + 1) & mask;
+	return at;
+}
+
+Int32 MorphEdgeMap::Find (UInt32 low, UInt32 high) const
+{
+	return slots[SlotOf ((std::uint64_t (low) << 32) | high)].index;
+}
+
+void MorphEdgeMap::Add (UInt32 low, UInt32 high, Int32 index)
+{
+	if ((count + 1) * 2 > slots.size ())
+		Grow ();
+	const std::uint64_t key = (std::uint64_t (low) << 32) | high;
+	Slot& slot = slots[SlotOf (key)];
+	if (slot.index == 0)
+		++count;
+	slot = { key, index };
+}
+
+void MorphEdgeMap::Grow ()
+{
+	std::vector<Slot> old (slots.size () * 2);
+	old.swap (slots);
+	for (const Slot& slot : old)
+		if (slot.index != 0)
+			slots[SlotOf (slot.key)] = slot;
+}
+
 Int32 GetOrAddEdge (void* builder, UInt32 a, UInt32 b, MorphEdgeMap& edges)
 {
 	const bool reversed = b < a;
-	const std::pair<UInt32, UInt32> key = reversed ? std::make_pair (b, a) : std::make_pair (a, b);
-	const auto found = edges.lower_bound (key);
-	if (found != edges.end () && found->first == key)
-		return reversed ? -found->second : found->second;
+	const UInt32 low = reversed ? b : a;
+	const UInt32 high = reversed ? a : b;
+	if (const Int32 known = edges.Find (low, high); known != 0)
+		return reversed ? -known : known;
 	Int32 index = 0;
-	if (ACAPI_Body_AddEdge (builder, key.first, key.second, index) != NoError || index <= 0)
+	if (ACAPI_Body_AddEdge (builder, low, high, index) != NoError || index <= 0)
 		return 0;
-	edges.emplace_hint (found, key, index);
+	edges.Add (low, high, index);
 	return reversed ? -index : index;
 }
 
@@ -229,10 +272,10 @@ bool BuildMorphBodyFromGeometry (const GS::ObjectState& body, API_ElementMemo& m
 		}
 		bodyVertices.Push (index);
 	}
-	std::pmr::unsynchronized_pool_resource edgePool;
-	MorphEdgeMap                           edges (&edgePool);
-	GS::Array<UInt32>                      contour;
-	GS::Array<Int32>                       faceEdges;
+	// A closed triangle mesh has one and a half edges a face.
+	MorphEdgeMap      edges (faces.size () * 3 / 2 + wires.size ());
+	GS::Array<UInt32> contour;
+	GS::Array<Int32>  faceEdges;
 	for (const GS::ObjectState::Value& face : faces)
 		if (!MorphBodyAddFace (builder.Get (), *face.GetObject (), bodyVertices, edges, contour, faceEdges, message))
 			return false;

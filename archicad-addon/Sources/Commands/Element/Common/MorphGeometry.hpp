@@ -7,9 +7,9 @@
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/UniString.hpp"
 
-#include <map>
-#include <memory_resource>
-#include <utility>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 struct API_Element;
 struct API_ElementMemo;
@@ -22,8 +22,27 @@ bool BuildMorphBodyFromGeometry (const GS::ObjectState& body, API_ElementMemo& m
 // One edge per unordered pair of body vertices: the signed index for walking from a to b, the
 // edge created from the smaller to the larger index the first time the pair is asked for; 0 when
 // the builder refuses the edge (no edge has index 0), and the pair is then not kept.
-// Its nodes may come from a memory pool: a large body adds tens of thousands of them.
-using MorphEdgeMap = std::pmr::map<std::pair<UInt32, UInt32>, Int32>;
+// A large body asks for a hundred thousand pairs: they sit in one open-addressed table, each found
+// in constant time, where a node per pair would cost an allocation and a walk down a tree.
+class MorphEdgeMap {
+public:
+	explicit MorphEdgeMap (std::size_t expectedEdges = 0);
+
+	// The edge index kept for the pair (low, high), or 0.
+	Int32 Find (UInt32 low, UInt32 high) const;
+	void  Add (UInt32 low, UInt32 high, Int32 index);
+
+private:
+	struct Slot {
+		std::uint64_t key = 0;
+		Int32         index = 0;  // 0: the slot is free
+	};
+	std::size_t SlotOf (std::uint64_t key) const;
+	void        Grow ();
+
+	std::vector<Slot> slots;
+	std::size_t       count = 0;
+};
 Int32 GetOrAddEdge (void* builder, UInt32 a, UInt32 b, MorphEdgeMap& edges);
 
 // Applies the item's optional settings to the morph (and marks them in mask when given), adding 1
