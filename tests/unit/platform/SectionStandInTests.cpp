@@ -209,6 +209,30 @@ TEST_F (SectionStandInTest, ALaterSectionSeesElementsMovedSinceTheOneBefore)
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the move
 	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
 
+	// A step that moved the wall into the band and made a section there, then failed: what it
+	// changed is rolled back, and so is what the next section sees.
+	const GSErrCode failed = ACAPI_CallUndoableCommand ("Move and fail", [&] {
+		API_Element wall {};
+		wall.header.guid = moved;
+		EXPECT_EQ (ACAPI_Element_Get (&wall), NoError);
+		API_Element mask {};
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+		wall.wall.begC = { 6, -1 };
+		wall.wall.endC = { 6, 1 };
+		EXPECT_EQ (ACAPI_Element_Change (&wall, &mask, nullptr, 0, true), NoError);
+		API_Element section {};
+		acstub::ElementMemoData parts;
+		MakeSection (section, parts, 3.0);
+		API_SubElement marker {};
+		marker.subType = APISubElement_MainMarker;
+		SectionMemo memo (parts);
+		EXPECT_EQ (ACAPI_Element_CreateExt (&section, &memo.memo, 1, &marker), NoError);
+		return APIERR_CANCEL;
+	});
+	EXPECT_EQ (failed, APIERR_CANCEL);
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
+
 	acstub::ResetProject ();
 	const API_Guid other = acstub::AddWall ({ 3, -1 }, { 3, 1 }, 0.3, 3.0);
 	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { other });
