@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
+#include "Core/GuidPositionIndex.hpp"
 
 #include <functional>
 #include <string>
@@ -87,11 +88,13 @@ private:
 		return hash != 0 ? hash : 1;
 	}
 
+	static size_t HomeOf (const Slot& slot) { return size_t (slot.hash >> 20); }
+
 	// The slot that holds name, or the free one where it would go; slots is never full.
 	size_t SlotOf (const std::string& name, UInt64 hash) const
 	{
 		const size_t mask = slots.size () - 1;
-		size_t at = size_t (hash >> 20) & mask;
+		size_t at = HomeOf ({ hash, 0 }) & mask;
 		while (slots[at].hash != 0 && !(slots[at].hash == hash && names[slots[at].position] == name))
 			at = (at + 1) & mask;
 		return at;
@@ -104,15 +107,7 @@ private:
 			capacity *= 2;
 		std::vector<Slot> old (capacity);
 		old.swap (slots);
-		const size_t mask = slots.size () - 1;
-		for (const Slot& slot : old) {
-			if (slot.hash == 0)
-				continue;
-			size_t at = size_t (slot.hash >> 20) & mask;
-			while (slots[at].hash != 0)
-				at = (at + 1) & mask;
-			slots[at] = slot;
-		}
+		RehashSlots (slots, old, [] (const Slot& slot) { return slot.hash != 0; }, &HomeOf);
 	}
 
 	std::vector<Slot>        slots;	// a power of two in size, at most half full

@@ -236,9 +236,8 @@ API_Guid NewGuid ()
 	Lock lock (session.mutex);
 	API_Guid guid = GSGuid2APIGuid (GS::Guid::Generate ());
 	GuidSet& held = HeldGuids ();
-	while (IsNullGuid (guid) || held.contains (guid))
+	while (!held.insert (guid))		// the null guid is never new to it
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
-	held.insert (guid);
 	return guid;
 }
 

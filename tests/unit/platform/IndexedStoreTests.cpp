@@ -4,6 +4,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/ElementMap.hpp"
 #include "Core/GuidMap.hpp"
+#include "Core/GuidSet.hpp"
 #include "Core/IndexedList.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -160,6 +163,37 @@ TEST (IndexedListTest, ManyNamesFindTheirFirstItemAsAPlainMapDoes)
 	expectFirst (copy, "the copy");
 	items.Rearrange ([] (std::vector<Item>&) {});
 	expectFirst (items, "indexed anew");
+}
+
+// Guids that share their tags and their home slots (they differ in bytes the hash folds away
+// only in part) beside random ones, through several growths: the set holds exactly what was put in.
+TEST (GuidSetTest, HoldsWhatWasPutInAsAPlainSetDoes)
+{
+	acstub::model::GuidSet set;
+	std::set<API_Guid> plain;
+	std::mt19937_64 random (7);
+	for (int i = 0; i < 20000; ++i) {
+		API_Guid guid;
+		const UInt64 low = i % 3 == 0 ? UInt64 (i % 50) : random ();
+		const UInt64 high = random () % 4;
+		std::memcpy (guid.bytes.data (), &low, 8);
+		std::memcpy (guid.bytes.data () + 8, &high, 8);
+		EXPECT_EQ (set.insert (guid), plain.insert (guid).second && guid != APINULLGuid);
+		if (guid == APINULLGuid)
+			plain.erase (guid);
+	}
+	EXPECT_EQ (set.size (), plain.size ());
+	for (const API_Guid& guid : plain)
+		EXPECT_TRUE (set.contains (guid));
+	for (int i = 0; i < 1000; ++i) {
+		API_Guid other;
+		const UInt64 low = random (), high = 4 + random () % 4;
+		std::memcpy (other.bytes.data (), &low, 8);
+		std::memcpy (other.bytes.data () + 8, &high, 8);
+		EXPECT_FALSE (set.contains (other));
+	}
+	EXPECT_FALSE (set.contains (APINULLGuid));
+	EXPECT_FALSE (set.insert (APINULLGuid));
 }
 
 // A bucket's stamp stays while nothing changes it, in the map and in its copies, and moves with
