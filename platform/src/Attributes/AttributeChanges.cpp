@@ -256,7 +256,8 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 	const GS::UniString name = RequestedName (attribute->header);
 	if (name.IsEmpty ())
 		return APIERR_BADNAME;
-	if (FindAttributeByName (session.project, type, name) != nullptr)
+	std::string key = AttributeKeys::AttributeNameKey (name);
+	if (const auto listed = session.project.attributes.find (type); listed != session.project.attributes.end () && listed->second.FindByName (key) != nullptr)
 		return APIERR_ATTREXIST;
 	AttributeData data {};
 	data.attribute = *attribute;
@@ -276,7 +277,7 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 		data.creation->creationTime = Now ();
 	if (type == API_BuildingMaterialID)
 		TakeMaterialTexts (attribute->buildingMaterial, data, false);
-	list.push_back (std::move (data));
+	list.push_back (std::move (data), std::move (key));
 	const AttributeData& stored = list.back ();
 	if (type == API_PenTableID)
 		KeepOnePenTableInEffect (session.project, stored);

@@ -60,7 +60,7 @@ API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name,
 	data.attribute.header.index = index;
 	data.attribute.header.flags = record != nullptr ? record->header.flags : 0;
 	data.attribute.header.modiTime = record != nullptr && record->header.modiTime != 0 ? record->header.modiTime : BuiltAttributeTime;
-	data.attribute.header.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	data.attribute.header.guid = GivenOrNewGuid (guid);
 	ClearRecordPointers (data.attribute);
 	data.name = name;
 	InsertInIndexOrder (attributes, std::move (data));

@@ -11,6 +11,7 @@
 #include "ACAPI/APIGuid.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -86,8 +87,11 @@ public:
 	void   reserve (size_t) {}
 	void   clear ()
 	{
-		for (auto& bucket : buckets)
-			bucket.reset ();
+		for (size_t i = 0; i < BucketCount; ++i)
+			if (buckets[i] != nullptr) {
+				buckets[i].reset ();
+				stamps[i] = FreshStamp ();
+			}
 		entries = 0;
 	}
 
@@ -161,6 +165,10 @@ public:
 	// Whether two maps share the bucket a guid falls in: then they hold the same entry for it.
 	static size_t BucketOf (const Key& guid) { return (std::hash<Key> () (guid) * 0x9E3779B97F4A7C15ull) >> 54; }
 	const Bucket* BucketAt (size_t index) const { return buckets[index].get (); }
+	// What a bucket holds, as a number: every change of a bucket gives it a fresh one and copies of
+	// the map carry it, so where two maps (or one map at two times) have the same number for a
+	// bucket, it holds the same entries in both, whether they still share it or not.
+	UInt64 BucketStamp (size_t index) const { return stamps[index]; }
 	// Whether two maps share every bucket: then they hold the same entries.
 	bool SharesAllBuckets (const SharedBucketMap& other) const
 	{
@@ -174,6 +182,7 @@ private:
 	Bucket& OwnBucket (size_t index)
 	{
 		std::shared_ptr<Bucket>& bucket = buckets[index];
+		stamps[index] = FreshStamp ();
 		if (bucket == nullptr)
 			bucket = std::make_shared<Bucket> ();
 		else if (bucket.use_count () > 1)
@@ -189,7 +198,12 @@ private:
 		return end ();
 	}
 
+	static UInt64 FreshStamp () { return lastStamp.fetch_add (1, std::memory_order_relaxed) + 1; }
+
+	static inline std::atomic<UInt64> lastStamp { 0 };	// of every map of this kind
+
 	std::array<std::shared_ptr<Bucket>, BucketCount> buckets;
+	std::array<UInt64, BucketCount>                  stamps {};	// 0: never changed, so empty
 	size_t entries = 0;
 };
 

@@ -14,6 +14,22 @@
 
 namespace acstub::model {
 
+// Puts every taken slot of old into slots (all free, a power of two in size) at the first free
+// place from its home on, where a look-up with linear probing finds it.
+template <typename Slot, typename Taken, typename Home>
+void RehashSlots (std::vector<Slot>& slots, const std::vector<Slot>& old, const Taken& taken, const Home& home)
+{
+	const size_t mask = slots.size () - 1;
+	for (const Slot& slot : old) {
+		if (!taken (slot))
+			continue;
+		size_t at = home (slot) & mask;
+		while (taken (slots[at]))
+			at = (at + 1) & mask;
+		slots[at] = slot;
+	}
+}
+
 template <typename V>
 class GuidFlatIndex {
 public:
@@ -141,15 +157,7 @@ private:
 			capacity *= 2;
 		std::vector<Slot> old (capacity);
 		old.swap (slots);
-		const size_t mask = slots.size () - 1;
-		for (const Slot& slot : old) {
-			if (slot.tag == 0)
-				continue;
-			size_t at = slot.tag & mask;
-			while (slots[at].tag != 0)
-				at = (at + 1) & mask;
-			slots[at] = slot;
-		}
+		RehashSlots (slots, old, [] (const Slot& slot) { return slot.tag != 0; }, [] (const Slot& slot) { return size_t (slot.tag); });
 	}
 
 	std::vector<Slot> slots;	// a power of two in size, at most half full

@@ -9,23 +9,29 @@
 
 namespace acstub::model {
 
-// A set of whole guids in one array with linear probing, for a set that only grows and is asked
-// about every new guid: no node to allocate per guid and one slot read per look-up, where a
-// node-based set reads a bucket and a node elsewhere and divides by a prime. The null guid marks a
-// free slot and is never held.
+// A set of whole guids in open addressing with linear probing, for a set that only grows and is
+// asked about every new guid: no node to allocate per guid. The probe reads a small array of 16-bit
+// tags and touches a whole guid only where a tag matches, so the part a look-up reads is an eighth
+// of the set (hundreds of thousands of guids in a long session stay in the caches), and a new guid,
+// which is none of them, is told apart in the tags alone. A tag of 0 marks a free slot; the null
+// guid is never held.
 class GuidSet {
 public:
 	size_t size () const { return count; }
 
 	void clear ()
 	{
+		tags.clear ();
 		slots.clear ();
 		count = 0;
 	}
 
 	bool contains (const API_Guid& guid) const
 	{
-		return count > 0 && guid != APINULLGuid && slots[SlotOf (guid)] == guid;
+		if (count == 0 || guid == APINULLGuid)
+			return false;
+		const UInt64 hash = HashOf (guid);
+		return tags[SlotOf (guid, hash)] != 0;
 	}
 
 	// Whether the guid is new to the set.
@@ -33,31 +39,39 @@ public:
 	{
 		if (guid == APINULLGuid)
 			return false;
-		if ((count + 1) * 2 > slots.size ())
+		if ((count + 1) * 2 > tags.size ())
 			Grow ((count + 1) * 2);
-		API_Guid& slot = slots[SlotOf (guid)];
-		if (slot == guid)
+		const UInt64 hash = HashOf (guid);
+		const size_t at = SlotOf (guid, hash);
+		if (tags[at] != 0)
 			return false;
-		slot = guid;
+		tags[at] = TagOf (hash);
+		slots[at] = guid;
 		++count;
 		return true;
 	}
 
 private:
-	static size_t HomeOf (const API_Guid& guid)
+	static UInt64 HashOf (const API_Guid& guid)
 	{
 		UInt64 a, b;
 		std::memcpy (&a, guid.bytes.data (), 8);
 		std::memcpy (&b, guid.bytes.data () + 8, 8);
-		return size_t (((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull) >> 17);
+		return (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+	}
+	static UInt16 TagOf (UInt64 hash)
+	{
+		const UInt16 tag = UInt16 (hash >> 48);
+		return tag != 0 ? tag : 1;
 	}
 
-	// The slot holding guid, or the free one where it would go; the array is never full.
-	size_t SlotOf (const API_Guid& guid) const
+	// The slot holding guid, or the free one where it would go; the arrays are never full.
+	size_t SlotOf (const API_Guid& guid, UInt64 hash) const
 	{
-		const size_t mask = slots.size () - 1;
-		size_t at = HomeOf (guid) & mask;
-		while (slots[at] != APINULLGuid && slots[at] != guid)
+		const size_t mask = tags.size () - 1;
+		const UInt16 tag = TagOf (hash);
+		size_t at = size_t (hash >> 17) & mask;
+		while (tags[at] != 0 && !(tags[at] == tag && slots[at] == guid))
 			at = (at + 1) & mask;
 		return at;
 	}
@@ -65,23 +79,27 @@ private:
 	// Doubles at least, so that a set grown one guid at a time moves each guid a few times only.
 	void Grow (size_t wanted)
 	{
-		size_t capacity = std::max<size_t> (64, slots.size () * 2);
+		size_t capacity = std::max<size_t> (64, tags.size () * 2);
 		while (capacity < wanted)
 			capacity *= 2;
-		std::vector<API_Guid> old (capacity, APINULLGuid);
-		old.swap (slots);
-		const size_t mask = slots.size () - 1;
-		for (const API_Guid& guid : old) {
-			if (guid == APINULLGuid)
+		std::vector<UInt16>   oldTags (capacity, 0);
+		std::vector<API_Guid> oldSlots (capacity, APINULLGuid);
+		oldTags.swap (tags);
+		oldSlots.swap (slots);
+		const size_t mask = capacity - 1;
+		for (size_t i = 0; i < oldTags.size (); ++i) {
+			if (oldTags[i] == 0)
 				continue;
-			size_t at = HomeOf (guid) & mask;
-			while (slots[at] != APINULLGuid)
+			size_t at = size_t (HashOf (oldSlots[i]) >> 17) & mask;
+			while (tags[at] != 0)
 				at = (at + 1) & mask;
-			slots[at] = guid;
+			tags[at] = oldTags[i];
+			slots[at] = oldSlots[i];
 		}
 	}
 
-	std::vector<API_Guid> slots;	// a power of two in size, at most half full
+	std::vector<UInt16>   tags;		// a power of two in size, at most half full
+	std::vector<API_Guid> slots;	// the guid of each taken tag
 	size_t                count = 0;
 };
 

@@ -12,6 +12,7 @@
 
 #include "ACAPI/APIGuid.hpp"
 #include "Core/GuidPositionIndex.hpp"
+#include "Core/NamePositionIndex.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -86,8 +87,8 @@ public:
 	const T* FindByName (const std::string& name) const
 		requires NamedKeys<Keys, T>
 	{
-		const auto found = byName.find (name);
-		return found != byName.end () ? &items[found->second] : nullptr;
+		const UInt32* position = byName.Find (name);
+		return position != nullptr ? &items[*position] : nullptr;
 	}
 
 	// ---- changing items in place (never their keys) ----
@@ -115,6 +116,14 @@ public:
 	{
 		items.push_back (std::move (item));
 		IndexLast ();
+	}
+	// Appends an item whose name key the caller has made already (to look for it first): the
+	// same text Keys::NameOf gives, which the model checks hold the index against.
+	void push_back (T&& item, std::string name)
+		requires NamedKeys<Keys, T>
+	{
+		items.push_back (std::move (item));
+		IndexLast (&name);
 	}
 	template <typename... Args>
 	T& emplace_back (Args&&... args)
@@ -200,10 +209,10 @@ public:
 	// Whether the indexes name exactly what the items hold: what the model checks ask.
 	bool IndexAgrees () const
 	{
-		GuidFlatIndex<UInt32>                   guids;
-		std::unordered_map<std::string, size_t> names;
+		GuidFlatIndex<UInt32> guids;
+		NamePositionIndex     names;
 		const bool shared = IndexInto (guids, names);
-		return guids.SameEntries (byGuid) && names == byName && shared == sharedGuids;
+		return guids.SameEntries (byGuid) && names.SameEntries (byName) && shared == sharedGuids;
 	}
 
 private:
@@ -213,7 +222,7 @@ private:
 		return [this] (UInt32 position) { return Keys::GuidOf (items[position]); };
 	}
 
-	void IndexLast ()
+	void IndexLast (std::string* name = nullptr)
 	{
 		const size_t position = items.size () - 1;
 		const API_Guid guid = Keys::GuidOf (items[position]);
@@ -222,11 +231,8 @@ private:
 			byGuid.emplace (guid, UInt32 (position), GuidAt ());
 			sharedGuids = sharedGuids || byGuid.size () == before;
 		}
-		if constexpr (NamedKeys<Keys, T>) {
-			std::string name = Keys::NameOf (items[position]);
-			if (!name.empty ())
-				byName.emplace (std::move (name), position);
-		}
+		if constexpr (NamedKeys<Keys, T>)
+			byName.Append (name != nullptr ? std::move (*name) : Keys::NameOf (items[position]));
 	}
 
 	void Reindex ()
@@ -237,9 +243,11 @@ private:
 	}
 
 	// Whether two items share a guid.
-	bool IndexInto (GuidFlatIndex<UInt32>& guids, std::unordered_map<std::string, size_t>& names) const
+	bool IndexInto (GuidFlatIndex<UInt32>& guids, NamePositionIndex& names) const
 	{
 		guids.reserve (items.size ());
+		if constexpr (NamedKeys<Keys, T>)
+			names.reserve (items.size ());
 		size_t indexed = 0;
 		for (size_t position = 0; position < items.size (); ++position) {
 			const API_Guid guid = Keys::GuidOf (items[position]);
@@ -247,18 +255,15 @@ private:
 				guids.emplace (guid, UInt32 (position), GuidAt ());
 				++indexed;
 			}
-			if constexpr (NamedKeys<Keys, T>) {
-				std::string name = Keys::NameOf (items[position]);
-				if (!name.empty ())
-					names.emplace (std::move (name), position);
-			}
+			if constexpr (NamedKeys<Keys, T>)
+				names.Append (Keys::NameOf (items[position]));
 		}
 		return guids.size () != indexed;
 	}
 
 	Container                               items;
 	GuidFlatIndex<UInt32>                   byGuid;	// positions
-	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
+	NamePositionIndex                       byName;	// empty for a store without names
 	bool                                    sharedGuids = false;
 	SequentialHint                          hint;
 };

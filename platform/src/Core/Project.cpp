@@ -175,44 +175,7 @@ const API_StoryType* FindStory (const ProjectState& project, short index)
 
 // ---- changing ---------------------------------------------------------------------------
 
-bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
-{
-	for (const DomainHooks& domain : Domains ())
-		if (domain.holdsGuid != nullptr && domain.holdsGuid (project, guid))
-			return true;
-	return false;
-}
-
 namespace {
-
-std::vector<HoldsGuidCheck>& ChecksRecordingAsHeld ()
-{
-	static std::vector<HoldsGuidCheck> checks;
-	return checks;
-}
-
-// The guid checks NewGuid asks: those of the domains whose guids are not all held already. Made on
-// the first new guid, after every domain has registered.
-const std::vector<HoldsGuidCheck>& ChecksBeyondHeld ()
-{
-	static const std::vector<HoldsGuidCheck> checks = [] {
-		std::vector<HoldsGuidCheck> asked;
-		const std::vector<HoldsGuidCheck>& recording = ChecksRecordingAsHeld ();
-		for (const DomainHooks& domain : Domains ())
-			if (domain.holdsGuid != nullptr && std::find (recording.begin (), recording.end (), domain.holdsGuid) == recording.end ())
-				asked.push_back (domain.holdsGuid);
-		return asked;
-	} ();
-	return checks;
-}
-
-bool IsGuidInUseBeyondHeld (const ProjectState& project, const API_Guid& guid)
-{
-	for (const HoldsGuidCheck check : ChecksBeyondHeld ())
-		if (check (project, guid))
-			return true;
-	return false;
-}
 
 // Kept beside the session, under its lock: a project opened later may hotlink the one closed now,
 // so what was held stays held until the whole stand-in starts afresh.
@@ -222,28 +185,30 @@ GuidSet& HeldGuids ()
 	return held;
 }
 
-// What undo, redo or leaving an edit mode can bring back is held as much as what the project shows.
-bool HeldByAnEarlierState (const Session& session, const API_Guid& guid)
-{
-	const auto holds = [&] (const std::vector<UndoableStep>& steps) {
-		return std::any_of (steps.begin (), steps.end (), [&] (const UndoableStep& step) { return IsGuidInUseBeyondHeld (step.before, guid); });
-	};
-	return holds (session.undoHistory) || holds (session.redoHistory) ||
-		   (session.editMode.has_value () && IsGuidInUseBeyondHeld (session.editMode->before, guid));
 }
 
-}
-
-bool RecordsGuidsAsHeld (HoldsGuidCheck domainCheck)
+// A guid asked about is one a caller means to take when it is free (a given guid of a new object,
+// an imported one kept): from then on NewGuid passes it over, so the guids that do not come from
+// NewGuid or a file read are held too.
+bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
 {
-	ChecksRecordingAsHeld ().push_back (domainCheck);
-	return true;
+	for (const DomainHooks& domain : Domains ())
+		if (domain.holdsGuid != nullptr && domain.holdsGuid (project, guid))
+			return true;
+	RecordHeldGuid (guid);
+	return false;
 }
 
 void RecordHeldGuid (const API_Guid& guid)
 {
 	Lock lock (TheSession ().mutex);
 	HeldGuids ().insert (guid);
+}
+
+void ForgetHeldGuids ()
+{
+	Lock lock (TheSession ().mutex);
+	HeldGuids ().clear ();
 }
 
 bool IsHeldGuid (const API_Guid& guid)
@@ -261,18 +226,27 @@ void RecordHeldGuids (const std::vector<API_Guid>& guids)
 }
 
 // A random guid repeats only by chance, a seeded one also where a file made from the same seed
-// came in: a guid the project holds, held before (deleted, in the undo history) or read from a
-// project or module file is passed over, so that nothing takes the identity of what it was.
+// came in. Every guid that enters a store is held from then on, whatever way it came (handed out
+// here, read from a project or module file, given by a caller and checked with IsGuidInUse), and
+// stays held while undo, redo or an edit mode can bring it back; so one look-up in the held set
+// tells whether anything holds or held it, without asking each domain and each earlier state.
 API_Guid NewGuid ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	API_Guid guid = GSGuid2APIGuid (GS::Guid::Generate ());
 	GuidSet& held = HeldGuids ();
-	while (IsNullGuid (guid) || held.contains (guid) || IsGuidInUseBeyondHeld (session.project, guid) || HeldByAnEarlierState (session, guid))
+	while (!held.insert (guid))		// the null guid is never new to it
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
-	held.insert (guid);
 	return guid;
+}
+
+API_Guid GivenOrNewGuid (const API_Guid& given)
+{
+	if (IsNullGuid (given))
+		return NewGuid ();
+	RecordHeldGuid (given);
+	return given;
 }
 
 UInt64 NextStamp (ProjectState& project)
@@ -381,10 +355,8 @@ void ResetSession (Session& session)
 
 namespace {
 
-void ResetUndoJournal (Session& session, ResetDepth depth)
+void ResetUndoJournal (Session& session, ResetDepth)
 {
-	if (depth == ResetDepth::WholeStandIn)
-		HeldGuids ().clear ();
 	session.undoDepth = 0;
 	session.undoSteps.clear ();
 	session.undoHistory.clear ();

@@ -1,6 +1,7 @@
 // The project as a whole: starting afresh, the fresh project of every test and new host session
 // (each domain adds its share), its name and its undo journal.
 #include "Core/DomainHooks.hpp"
+#include "Core/GuidLedger.hpp"
 #include "Core/FixedText.hpp"
 
 #ifdef __GLIBC__
@@ -188,6 +189,8 @@ void ResetProject ()
 
 void ResetProjectStandIn ()
 {
+	// The fresh project's defaults take guids: what was held is forgotten before, not after.
+	ForgetHeldGuids ();
 	ResetProject ();
 	Session& session = TheSession ();
 	Lock lock (session.mutex);

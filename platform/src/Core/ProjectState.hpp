@@ -1077,6 +1077,9 @@ void LoadNewLibraryPartFiles (ProjectState& project);
 
 // A guid that nothing holds or held: no object of the project, its undo history or a file read.
 API_Guid NewGuid ();
+// The guid a caller gave, held from now on like one NewGuid handed out; a new one for the null guid.
+API_Guid GivenOrNewGuid (const API_Guid& given);
+// Whether an object of the project has the guid; a free guid is held from then on (see NewGuid).
 bool IsGuidInUse (const ProjectState& project, const API_Guid& guid);
 UInt64 NextStamp (ProjectState& project);
 

@@ -2,7 +2,6 @@
 // the "elements" key of the project file (guid, type, floorInd, record, memo ...).
 #include "Elements/HotlinkInstances.hpp"
 #include "Core/DomainHooks.hpp"
-#include "Core/GuidLedger.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/ElementsFile.hpp"
@@ -231,8 +230,6 @@ bool SameElementStore (const ProjectState& a, const ProjectState& b)
 
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
 										CheckWallHosting, FollowCompositesOfRestored, SameElementStore });
-// ReplaceElement records every guid that enters the store.
-[[maybe_unused]] const bool ElementGuidsHeld = RecordsGuidsAsHeld (HoldsElementGuid);
 
 }
 

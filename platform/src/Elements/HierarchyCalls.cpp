@@ -510,7 +510,7 @@ API_Guid AddExternalHierarchicalElement (const std::vector<ExternalSubelementSpe
 	Lock lock (session.mutex);
 	ExternalElementData external;
 	external.header.type = API_ElemType (API_ExternalElemID);
-	external.header.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	external.header.guid = GivenOrNewGuid (guid);
 	external.header.floorInd = floorInd;
 	external.header.layer = API_AttributeIndex (1);
 	for (const ExternalSubelementSpec& spec : subelements) {

@@ -175,9 +175,12 @@ bool MayCross (const PlanBox& outline, const PlanBox& band)
 // the project's; holding it keeps its address from being taken by another.
 struct SectionCandidate {
 	API_Guid   guid;
-	ElementPtr record;
+	ElementPtr record;	// null: not read yet, or not in the store when last looked for
 	PlanBox    box;
+	UInt16     bucket;	// of the element map
 };
+
+using ElementBuckets = SharedBucketMap<ElementPtr>;
 
 // The floor-plan model elements, kept up with the element order, so that a new section looks at
 // them alone and not at the section elements of every section made before it, and builds again
@@ -187,6 +190,10 @@ struct SectionCandidateCache {
 	size_t                        scanned = 0;		// entries of the element order looked at, gaps included
 	API_Guid                      lastScanned = APINULLGuid;
 	UInt64                        revision = 0;
+	// The element map's bucket stamps when the records were last taken: a candidate whose bucket
+	// kept its stamp still has the record held here, so a section on a large model looks up only
+	// the elements of the buckets changed since the section before.
+	std::vector<UInt64>           bucketStamps;
 };
 
 SectionCandidateCache& Candidates ()
@@ -212,7 +219,7 @@ std::vector<SectionCandidate>& SectionCandidates (const ProjectState& project)
 			continue;
 		const ElementData* element = FindElement (project, entry.guid);
 		if (element != nullptr && SectionCanShow (*element))
-			cache.candidates.push_back ({ entry.guid, nullptr, {} });
+			cache.candidates.push_back ({ entry.guid, nullptr, {}, UInt16 (ElementBuckets::BucketOf (entry.guid)) });
 	}
 	if (cache.scanned > 0)
 		cache.lastScanned = order.SlotAt (cache.scanned - 1).guid;
@@ -235,11 +242,20 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 	bandBox.minY -= slack;
 	bandBox.maxX += slack;
 	bandBox.maxY += slack;
-	for (SectionCandidate& candidate : SectionCandidates (project)) {
-		const auto found = project.elements.find (candidate.guid);
-		if (found == project.elements.end () || found->second == nullptr)
-			continue;
-		const ElementPtr& record = found->second;
+	std::vector<SectionCandidate>& candidates = SectionCandidates (project);
+	std::vector<UInt64>& stamps = Candidates ().bucketStamps;
+	const bool stampsKnown = stamps.size () == ElementBuckets::BucketCount;
+	for (SectionCandidate& candidate : candidates) {
+		const ElementPtr* current = &candidate.record;
+		if (!stampsKnown || candidate.record == nullptr || stamps[candidate.bucket] != project.elements.BucketStamp (candidate.bucket)) {
+			const auto found = project.elements.find (candidate.guid);
+			if (found == project.elements.end () || found->second == nullptr) {
+				candidate.record = nullptr;
+				continue;
+			}
+			current = &found->second;
+		}
+		const ElementPtr& record = *current;
 		std::optional<std::vector<std::vector<API_Coord>>> outlines;
 		if (candidate.record != record) {
 			outlines = SectionOutlineReader (project, *record);
@@ -272,6 +288,9 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 			sectElem.database = database;
 			shown.push_back (std::move (sectElem));
 		}
+	stamps.resize (ElementBuckets::BucketCount);
+	for (size_t i = 0; i < ElementBuckets::BucketCount; ++i)
+		stamps[i] = project.elements.BucketStamp (i);
 	return shown;
 }
 

@@ -14,7 +14,7 @@ API_Guid AddLayoutCustomField (const GS::UniString& name, const API_Guid& guid)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const API_Guid field = IsNullGuid (guid) ? NewGuid () : guid;
+	const API_Guid field = GivenOrNewGuid (guid);
 	if (IsGuidInUse (session.project, field))
 		return APINULLGuid;
 	session.project.layoutCustomScheme.push_back ({ field, name });

@@ -44,7 +44,7 @@ public:
 	{
 		if (IsNullGuid (guid) || names.contains (guid))
 			throw std::runtime_error (where + ": a guid that is null or given twice");
-		names.emplace (guid, keep ? guid : NewGuid ());
+		names.emplace (guid, keep ? GivenOrNewGuid (guid) : NewGuid ());
 	}
 	bool Holds (const API_Guid& guid) const { return names.contains (guid); }
 	API_Guid operator() (const API_Guid& guid) const

@@ -338,7 +338,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 		API_NavigatorItem root {};
 		root.mapId = map;
 		root.itemType = type;
-		root.guid = IsNullGuid (guid) ? NewGuid () : guid;
+		root.guid = GivenOrNewGuid (guid);
 		CopyToFixedText (root.uName, project.name);
 		project.navigatorTree.parentOf[root.guid] = APINULLGuid;
 		AddToNavigator (project, root);

@@ -594,7 +594,7 @@ API_Guid AddPropertyGroup (const GS::UniString& name, const GS::UniString& descr
 		return APINULLGuid;
 	API_PropertyGroup group;
 	group.groupType = API_PropertyCustomGroupType;
-	group.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	group.guid = GivenOrNewGuid (guid);
 	group.name = name;
 	group.description = description;
 	session.project.propertyGroups.push_back (group);

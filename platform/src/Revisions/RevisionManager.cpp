@@ -20,7 +20,7 @@ API_Guid AddCustomField (RevisionCustomScheme RevisionData::*scheme, const GS::U
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const API_Guid field = IsNullGuid (guid) ? NewGuid () : guid;
+	const API_Guid field = GivenOrNewGuid (guid);
 	if (name.IsEmpty () || IsGuidInUse (session.project, field))
 		return APINULLGuid;
 	(EditRevisions (session.project).*scheme).push_back ({ field, name });

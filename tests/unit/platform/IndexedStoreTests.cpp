@@ -2,7 +2,9 @@
 // whose keys change (groups' members, renamed add-on objects) answer by their new keys, also after
 // an undo and a redo.
 #include "ACAPI/ACAPinc.hpp"
+#include "Core/ElementMap.hpp"
 #include "Core/GuidMap.hpp"
+#include "Core/GuidSet.hpp"
 #include "Core/IndexedList.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -10,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +133,94 @@ TEST (GuidMapTest, LookUpsAgreeWithAPlainHashMapThroughAdditionsRemovalsAndCopie
 				}
 		}
 	}
+}
+
+// Enough names that the slots grow several times and probe runs form, some names given twice and
+// some with the key made by the caller: every name finds its first item, as a plain map says, also
+// in a copy and after the list is indexed anew.
+TEST (IndexedListTest, ManyNamesFindTheirFirstItemAsAPlainMapDoes)
+{
+	Items items;
+	std::unordered_map<std::string, size_t> first;
+	for (size_t i = 0; i < 3000; ++i) {
+		std::string name = "layer " + std::to_string (i % 2200);
+		first.emplace (name, i);
+		if (i % 2 == 0)
+			items.push_back ({ APINULLGuid, name });
+		else
+			items.push_back (Item { APINULLGuid, name }, name);
+	}
+	const auto expectFirst = [&] (const Items& list, const std::string& step) {
+		SCOPED_TRACE (step);
+		EXPECT_TRUE (list.IndexAgrees ());
+		for (const auto& [name, position] : first)
+			EXPECT_EQ (list.FindByName (name), &list[position]) << name;
+		for (const char* missing : { "layer 2200", "Layer 1", "", "layer" })
+			EXPECT_EQ (list.FindByName (missing), nullptr) << missing;
+	};
+	expectFirst (items, "appended");
+	const Items copy = items;
+	expectFirst (copy, "the copy");
+	items.Rearrange ([] (std::vector<Item>&) {});
+	expectFirst (items, "indexed anew");
+}
+
+// Guids that share their tags and their home slots (they differ in bytes the hash folds away
+// only in part) beside random ones, through several growths: the set holds exactly what was put in.
+TEST (GuidSetTest, HoldsWhatWasPutInAsAPlainSetDoes)
+{
+	acstub::model::GuidSet set;
+	std::set<API_Guid> plain;
+	std::mt19937_64 random (7);
+	for (int i = 0; i < 20000; ++i) {
+		API_Guid guid;
+		const UInt64 low = i % 3 == 0 ? UInt64 (i % 50) : random ();
+		const UInt64 high = random () % 4;
+		std::memcpy (guid.bytes.data (), &low, 8);
+		std::memcpy (guid.bytes.data () + 8, &high, 8);
+		EXPECT_EQ (set.insert (guid), plain.insert (guid).second && guid != APINULLGuid);
+		if (guid == APINULLGuid)
+			plain.erase (guid);
+	}
+	EXPECT_EQ (set.size (), plain.size ());
+	for (const API_Guid& guid : plain)
+		EXPECT_TRUE (set.contains (guid));
+	for (int i = 0; i < 1000; ++i) {
+		API_Guid other;
+		const UInt64 low = random (), high = 4 + random () % 4;
+		std::memcpy (other.bytes.data (), &low, 8);
+		std::memcpy (other.bytes.data () + 8, &high, 8);
+		EXPECT_FALSE (set.contains (other));
+	}
+	EXPECT_FALSE (set.contains (APINULLGuid));
+	EXPECT_FALSE (set.insert (APINULLGuid));
+}
+
+// A bucket's stamp stays while nothing changes it, in the map and in its copies, and moves with
+// every change, whether the change gives the map a bucket of its own or changes one in place.
+TEST (SharedBucketMapTest, ABucketsStampMovesWithEveryChangeOfIt)
+{
+	using Map = acstub::model::SharedBucketMap<int>;
+	const API_Guid guid = GuidNumber (7);
+	const size_t bucket = Map::BucketOf (guid);
+	Map map;
+	const UInt64 empty = map.BucketStamp (bucket);
+	map.emplace (guid, 1);
+	const UInt64 added = map.BucketStamp (bucket);
+	EXPECT_NE (added, empty);
+	Map copy = map;
+	EXPECT_EQ (copy.BucketStamp (bucket), added);
+	copy[guid] = 2;		// the copy's own bucket now
+	EXPECT_NE (copy.BucketStamp (bucket), added);
+	EXPECT_EQ (map.BucketStamp (bucket), added);
+	map[guid] = 3;		// in place: the map holds its bucket alone
+	EXPECT_NE (map.BucketStamp (bucket), added);
+	EXPECT_NE (map.BucketStamp (bucket), copy.BucketStamp (bucket));
+	const UInt64 changed = map.BucketStamp (bucket);
+	EXPECT_EQ (std::as_const (map).find (guid)->second, 3);
+	EXPECT_EQ (map.BucketStamp (bucket), changed);		// a read leaves it
+	map.clear ();
+	EXPECT_NE (map.BucketStamp (bucket), changed);
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)

@@ -192,21 +192,33 @@ TEST_F (SectionStandInTest, ALaterSectionSeesElementsMovedSinceTheOneBefore)
 	moveTo ({ 20, 1 }, { 30, 1 });		// the same guid, beside the band now
 	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
 
-	ACAPI_CallUndoableCommand ("Move", [&] {
+	// Across the band at x, by a change in an undoable step.
+	const auto changeAcross = [&] (double x) {
 		API_Element wall {};
 		wall.header.guid = moved;
 		EXPECT_EQ (ACAPI_Element_Get (&wall), NoError);
 		API_Element mask {};
 		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
 		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
-		wall.wall.begC = { 5, -1 };
-		wall.wall.endC = { 5, 1 };
+		wall.wall.begC = { x, -1 };
+		wall.wall.endC = { x, 1 };
 		return ACAPI_Element_Change (&wall, &mask, nullptr, 0, true);
-	});
+	};
+	ACAPI_CallUndoableCommand ("Move", [&] { return changeAcross (5); });
 	EXPECT_EQ (shownByNewSection (), (std::set<API_Guid> { moved, stays }));
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the section
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the move
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
+
+	// A step that moved the wall into the band and made a section there, then failed: what it
+	// changed is rolled back, and so is what the next section sees.
+	const GSErrCode failed = ACAPI_CallUndoableCommand ("Move and fail", [&] {
+		EXPECT_EQ (changeAcross (6), NoError);
+		EXPECT_EQ (shownByNewSection (), (std::set<API_Guid> { moved, stays }));
+		return APIERR_CANCEL;
+	});
+	EXPECT_EQ (failed, APIERR_CANCEL);
 	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
 
 	acstub::ResetProject ();

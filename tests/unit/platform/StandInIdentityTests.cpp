@@ -249,6 +249,61 @@ TEST_F (StandInIdentityTest, ANewGuidIsNoneThatAnElementBroughtAlong)
 	EXPECT_NE (drawn, streamGuid);
 }
 
+// Objects of other stores may come with their guids too (a builder's, a caller's): the same holds
+// for them, with nothing asked of the stores when a guid is handed out.
+TEST_F (StandInIdentityTest, ANewGuidIsNoneThatAnotherStoreWasGiven)
+{
+	constexpr UInt64 Seed = 717171;
+	struct GivenCase {
+		const char*                                 kind;
+		std::function<API_Guid (const API_Guid&)> give;		// makes an object with the guid, answers its guid
+	};
+	const std::vector<GivenCase> cases = {
+		{ "attribute",
+		  [] (const API_Guid& guid) {
+			  const API_AttributeIndex index = acstub::AddAttribute (API_LayerID, "Given", nullptr, 0, guid);
+			  API_Attribute attribute {};
+			  attribute.header.typeID = API_LayerID;
+			  attribute.header.index = index;
+			  EXPECT_EQ (ACAPI_Attribute_Get (&attribute), NoError);
+			  return attribute.header.guid;
+		  } },
+		{ "property group", [] (const API_Guid& guid) { return acstub::AddPropertyGroup ("Given", "", guid); } },
+		{ "layout field", [] (const API_Guid& guid) { return acstub::AddLayoutCustomField ("Given", guid); } },
+	};
+	for (const GivenCase& given : cases) {
+		SCOPED_TRACE (given.kind);
+		GS::Guid::SeedGenerator (Seed);
+		const API_Guid streamGuid = GSGuid2APIGuid (GS::Guid::Generate ());
+		acstub::ResetStandIn ();
+		ASSERT_EQ (given.give (streamGuid), streamGuid);
+		GS::Guid::SeedGenerator (Seed);
+		API_Guid drawn = APINULLGuid;
+		ASSERT_EQ (acstub::UserDrawLine ({ 0.0, 0.0 }, { 1.0, 0.0 }, 0, &drawn), "");
+		EXPECT_NE (drawn, streamGuid);
+	}
+}
+
+// A whole reset forgets the guids held before it, but not those its fresh project's defaults drew:
+// started over on the same stream, the generator hands out none of them.
+TEST_F (StandInIdentityTest, ANewGuidIsNoneThatTheFreshProjectsDefaultsDrew)
+{
+	const ScopedEnvironment seed (GuidSeedVariable, "818181");
+	acstub::ResetStandIn ();
+	GS::Guid::ResetGenerator ();
+	API_Guid drawn = APINULLGuid;
+	ASSERT_EQ (acstub::UserDrawLine ({ 0.0, 0.0 }, { 1.0, 0.0 }, 0, &drawn), "");
+	const std::string text = acstub::SaveProjectText ();
+	const std::string guid = GuidString (drawn);
+	size_t found = 0;
+	for (size_t at = text.find (guid); at != std::string::npos; at = text.find (guid, at + 1))
+		++found;
+	EXPECT_EQ (found, 1u) << guid;
+	// The defaults did draw from the stream, so the line's guid is not its first.
+	GS::Guid::ResetGenerator ();
+	EXPECT_NE (GSGuid2APIGuid (GS::Guid::Generate ()), drawn);
+}
+
 std::vector<std::string>& HeardEvents ()
 {
 	static std::vector<std::string> heard;
