@@ -282,12 +282,17 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 		put (std::move (*item.marker), where + ".marker");
 }
 
-void ReadElementList::Keep (ElementFileItem&& item)
+ReadElementList::Item ReadElementList::Compacted (ElementFileItem&& item)
 {
 	Item kept { CompactElement (std::move (item.element)), nullptr, item.markerProblem };
 	if (item.marker.has_value ())
 		kept.marker = CompactElement (std::move (*item.marker));
-	items.push_back (std::move (kept));
+	return kept;
+}
+
+void ReadElementList::Keep (ElementFileItem&& item)
+{
+	items.push_back (Compacted (std::move (item)));
 }
 
 void PutElementList (ReadElementList&& list, ProjectState& project)

@@ -187,19 +187,6 @@ private:
 	Json*              member = nullptr;
 };
 
-// The guids of an element item, as CollectFileGuids finds them in its tree.
-void CollectFileGuids (const FileTokens& item, std::vector<API_Guid>& guids)
-{
-	constexpr size_t GuidTextLength = 36;
-	for (const FileToken& token : item.Tokens ()) {
-		if ((token.kind != FileToken::Kind::String && token.kind != FileToken::Kind::Key) || token.length != GuidTextLength)
-			continue;
-		const GS::Guid guid (item.CText (token));
-		if (!guid.IsNull ())
-			guids.push_back (GSGuid2APIGuid (guid));
-	}
-}
-
 // Reads a project file's text into its tree, except the top-level "elements" list: each of its
 // items is kept as its flat values until it is whole, read into an element and dropped, so that no
 // tree of the list or of an item is built. An item that does not read stops the reading of
@@ -268,6 +255,8 @@ public:
 		if (next != Streamed::None) {
 			streaming = next;
 			next = Streamed::None;
+			if (streaming == Streamed::Elements)
+				reading.emplace (elements, fileGuids);
 			if (streaming == Streamed::List) {
 				lists.lists.emplace_back (listShape->name, ElementFileListItems {});
 				list = &lists.lists.back ().second;
@@ -302,6 +291,7 @@ public:
 		if (name == "elements") {
 			next = Streamed::Elements;
 			streamed = true;
+			FinishElements ();
 			elements = {};
 			itemCount = 0;
 		} else if (const ElementFileListShape* shape = FindElementFileList (name)) {
@@ -311,6 +301,14 @@ public:
 			itemCount = 0;
 		}
 		return true;
+	}
+
+	// Waits for the elements still being read: the list is whole after it.
+	void FinishElements ()
+	{
+		if (reading.has_value ())
+			reading->Finish ();
+		reading.reset ();
 	}
 
 	template <typename Problem>
@@ -364,16 +362,8 @@ private:
 			item.Clear ();
 			return;
 		}
-		CollectFileGuids (item, fileGuids);
-		if (!elements.problem) {
-			try {
-				elements.Keep (ReadElementFileItem (item, itemCount));
-			} catch (...) {
-				elements.problem = std::current_exception ();
-			}
-		}
+		reading->Take (item);
 		++itemCount;
-		item.Clear ();
 	}
 
 	// The guid of a text of a guid's length, or null.
@@ -390,7 +380,7 @@ private:
 	{
 		ElementFileListItem read;
 		if (!ReadListItem (read)) {
-			CollectFileGuids (item, fileGuids);
+			CollectItemGuids (item, fileGuids);
 			read.guids.clear ();
 			read.tree = std::make_unique<Json> (item.ToJson ());
 		} else {
@@ -450,6 +440,8 @@ private:
 	ElementFileListItems*       list = nullptr;
 	bool                        streamed = false;	// the elements were read item by item
 	size_t                      itemCount = 0;
+	// Last: its workers stop before what they read into goes.
+	std::optional<ElementItemReading> reading;
 };
 
 // A digest of a file's text, so that the last text need not be kept to know it again.
@@ -497,6 +489,7 @@ std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = 
 			reader.emplace (elements, lists, read.fileGuids);
 			Json::sax_parse (text, &*reader);
 		}
+		reader->FinishElements ();
 		// The items read ahead are at most the project's elements, so a project that may be kept is known here.
 		if (use.digestIfKept && elements.items.size () <= KeptElementLimit)
 			read.digest = TextDigest (text);
