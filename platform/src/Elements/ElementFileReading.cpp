@@ -3,8 +3,6 @@
 // was a third of an opening; the reader and the putting of the elements stay on the caller's thread.
 #include "Elements/ElementsFile.hpp"
 
-#include "Elements/SharedParameters.hpp"
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -51,11 +49,6 @@ struct ElementItemReading::Batch {
 				std::optional<ElementFileItem> item = ReadElementFileItemStraight (items[k]);
 				if (!item.has_value ())
 					continue;
-				// The pool of parameter lists is shared under its own lock: an equal list read on
-				// another worker is found as well.
-				ShareEqualParameters (item->element.memo.params);
-				if (item->marker.has_value ())
-					ShareEqualParameters (item->marker->memo.params);
 				read[k] = ReadElementList::Compacted (std::move (*item));
 				straight[k] = 1;
 			} catch (...) {

@@ -83,7 +83,8 @@ ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index);
 std::optional<ElementFileItem> ReadElementFileItemStraight (const FileTokens& item);
 // Every guid an item names, as a value or as a key, in the order they come.
 void CollectItemGuids (const FileTokens& item, std::vector<API_Guid>& guids);
-void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project);
+// parametersShared: the item's parameter lists went through ShareEqualParameters already.
+void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project, bool parametersShared = false);
 
 // The list as read ahead by a streaming reader: the items up to the first that does not read, and
 // what is wrong with that one. The items wait in the store's compact form (a whole record each,
