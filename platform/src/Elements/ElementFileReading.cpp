@@ -13,10 +13,15 @@ namespace acstub::model {
 
 namespace {
 
-// Items a worker takes at once: enough that handing them over costs nothing beside reading them.
+// Items a worker takes at once: enough that handing them over costs nothing beside reading them,
+// and no more values than about a megabyte holds (a window's item is some 35 kB of values).
 constexpr size_t BatchSize = 256;
-// Batches read ahead of the oldest not yet kept, so that a slow keeping holds no whole file of them.
-constexpr size_t MostBatchesAhead = 64;
+constexpr size_t BatchValues = 40000;
+// Batches handed on and not yet kept: the reader waits for the oldest rather than hold more of the
+// file's values than the workers can read at once.
+constexpr size_t MostBatchesAhead = 8;
+// An item's room kept for the next one: a few kB; a larger item's is let go with it.
+constexpr size_t KeptItemValues = 256;
 constexpr unsigned MostWorkers = 4;
 
 unsigned WorkerCount ()
@@ -34,6 +39,7 @@ struct ElementItemReading::Batch {
 	std::vector<ReadElementList::Item>  read;
 	std::vector<UInt8>                  straight;	// whether read[k] holds the item; else its tree reads it
 	std::vector<API_Guid>               guids;
+	size_t                              values = 0;	// of the items taken
 	bool                                done = false;
 
 	Batch () : items (BatchSize) {}
@@ -59,9 +65,14 @@ struct ElementItemReading::Batch {
 
 	void Clear ()
 	{
-		for (size_t k = 0; k < count; ++k)
-			items[k].Clear ();
+		for (size_t k = 0; k < count; ++k) {
+			if (items[k].Tokens ().capacity () > KeptItemValues)
+				items[k] = FileTokens {};
+			else
+				items[k].Clear ();
+		}
 		count = 0;
+		values = 0;
 		read.clear ();
 		straight.clear ();
 		guids.clear ();
@@ -128,10 +139,11 @@ void ElementItemReading::Take (FileTokens& item)
 		}
 		filling->first = taken;
 	}
+	filling->values += item.Tokens ().size ();
 	std::swap (filling->items[filling->count++], item);
 	item.Clear ();
 	++taken;
-	if (filling->count == BatchSize)
+	if (filling->count == BatchSize || filling->values >= BatchValues)
 		Submit ();
 }
 

@@ -5,8 +5,11 @@
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +77,41 @@ TEST_F (ProjectFileReadingTest, ALongElementsListReadsInOrderAndFailsAtItsFirstF
 		EXPECT_EQ (acstub::OpenProjectText (file (c.itemAt)), c.problem) << c.name;
 		EXPECT_EQ (acstub::SaveProjectText (), before) << c.name;
 	}
+}
+
+// A large file's text is given back as the reader passes it; where the library must read the whole
+// text after all (a number beyond 64 bits, a syntax error late in the file), the file is read again,
+// so the file opens, or fails as the library words it, as a small one would.
+TEST_F (ProjectFileReadingTest, ALargeFileTheLibraryMustReadOpensOrFailsAsItsWholeText)
+{
+	acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
+	const std::string before = acstub::SaveProjectText ();
+	const std::string wall = "5845DF18-C471-48C3-BC8C-F668B236A5FC";
+	// Past the size from which the text is given back, and past a few of its steps.
+	const std::string head = R"({"format": "archicad-standin-project", "version": 1, "padding": ")" + std::string (size_t (33) << 20, 'x') +
+							 R"(", "elements": [{"guid": ")" + wall + R"(", "type": "Wall", "floorInd": 0, "layer": 1, "drwIndex": 1}])";
+	const std::filesystem::path path = std::filesystem::temp_directory_path () / "ProjectFileReadingTests-large.pln";
+	const auto write = [&] (const std::string& text) { std::ofstream (path, std::ios::binary) << text; };
+
+	write (head + R"(, "late": 123456789012345678901234567890})");
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	API_Element element {};
+	EXPECT_TRUE (acstub::GetStoredElement (APIGuidFromString (wall.c_str ()), element));
+
+	ASSERT_EQ (acstub::OpenProjectText (before), "");
+	const std::string broken = head + R"(, "late": 1,})";
+	std::size_t byte = 0;
+	try {
+		const nlohmann::json parsed = nlohmann::json::parse (broken);
+		ADD_FAILURE () << "the text reads";
+	} catch (const nlohmann::json::parse_error& error) {
+		byte = error.byte;
+	}
+	ASSERT_GT (byte, size_t (33) << 20);
+	write (broken);
+	EXPECT_EQ (acstub::OpenProjectFile (path.string ()), path.string () + ": the file is not valid JSON (at byte " + std::to_string (byte) + ")");
+	EXPECT_EQ (acstub::SaveProjectText (), before);
+	std::filesystem::remove (path);
 }
 
 }
