@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace acstub::model {
@@ -89,11 +90,17 @@ struct ElementItemReading::Workers {
 	bool                     stopping = false;
 	std::vector<std::thread> threads;
 
+	// At least one thread runs, or the constructor throws with none left running.
 	explicit Workers (unsigned count)
 	{
 		threads.reserve (count);
-		for (unsigned i = 0; i < count; ++i)
-			threads.emplace_back ([this] { Run (); });
+		try {
+			for (unsigned i = 0; i < count; ++i)
+				threads.emplace_back ([this] { Run (); });
+		} catch (...) {
+			if (threads.empty ())
+				throw;
+		}
 	}
 	~Workers ()
 	{
@@ -149,16 +156,21 @@ void ElementItemReading::Take (FileTokens& item)
 
 void ElementItemReading::Submit ()
 {
-	if (workers == nullptr) {
-		const unsigned count = WorkerCount ();
-		if (count == 0) {
-			filling->Read ();
-			Keep (*filling);
-			filling->Clear ();
-			spare.push_back (std::move (filling));
-			return;
+	if (workers == nullptr && !alone) {
+		try {
+			if (const unsigned count = WorkerCount (); count > 0)
+				workers = std::make_unique<Workers> (count);
+		} catch (const std::system_error&) {
+			// No thread to be had: the items are read here, as before there were workers.
 		}
-		workers = std::make_unique<Workers> (count);
+		alone = workers == nullptr;
+	}
+	if (alone) {
+		filling->Read ();
+		Keep (*filling);
+		filling->Clear ();
+		spare.push_back (std::move (filling));
+		return;
 	}
 	{
 		std::lock_guard lock (workers->mutex);
@@ -210,15 +222,10 @@ void ElementItemReading::Keep (Batch& batch)
 void ElementItemReading::Finish ()
 {
 	if (filling != nullptr && filling->count > 0) {
-		if (workers == nullptr) {
-			// Too few items for workers to be worth starting.
-			filling->Read ();
-			Keep (*filling);
-			filling->Clear ();
-			spare.push_back (std::move (filling));
-		} else {
-			Submit ();
-		}
+		// Too few items for workers to be worth starting: they are read here.
+		if (workers == nullptr)
+			alone = true;
+		Submit ();
 	}
 	if (workers != nullptr)
 		Collect (true);

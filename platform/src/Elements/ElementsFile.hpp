@@ -132,6 +132,7 @@ private:
 	std::unique_ptr<Batch>              filling;
 	std::vector<std::unique_ptr<Batch>> spare;
 	size_t                              taken = 0;
+	bool                                alone = false;	// no workers: each batch is read as it is whole
 };
 void PutElementList (ReadElementList&& list, ProjectState& project);
 // The element as the store keeps it: in a block as long as its own type's record.
