@@ -1192,13 +1192,6 @@ std::optional<ElementFileItem> ReadElementFileItemStraight (const FileTokens& it
 	return read;
 }
 
-ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index)
-{
-	if (std::optional<ElementFileItem> read = ReadElementFileItemStraight (item))
-		return std::move (*read);
-	return ReadElementFileItem (item.ToJson (), "elements[" + std::to_string (index) + "]");
-}
-
 void CollectItemGuids (const FileTokens& item, std::vector<API_Guid>& guids)
 {
 	constexpr size_t GuidTextLength = 36;

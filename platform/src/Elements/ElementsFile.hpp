@@ -75,11 +75,10 @@ private:
 	std::vector<size_t>    open;
 };
 
-// The item read straight from its values, or, where they are not what a file written now holds,
-// through its tree, so that a faulty item fails where and as it did (at elements[index]).
-ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index);
-// The item read straight from its values only: none where it must be read through its tree. It
-// reaches nothing of the project or the session, so it may run on any thread.
+// The item read straight from its values: none where they are not what a file written now holds,
+// and the item is to be read through its tree (ReadElementFileItem of its ToJson), so that a
+// faulty item fails where and as it did. It reaches nothing of the project or the session, so it
+// may run on any thread.
 std::optional<ElementFileItem> ReadElementFileItemStraight (const FileTokens& item);
 // Every guid an item names, as a value or as a key, in the order they come.
 void CollectItemGuids (const FileTokens& item, std::vector<API_Guid>& guids);
