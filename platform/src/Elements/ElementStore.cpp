@@ -548,12 +548,13 @@ API_Guid WallEndCellOf (const API_Coord& point)
 	return guid;
 }
 
-void PutElement (ProjectState& project, ElementData element)
+void PutElement (ProjectState& project, ElementData element, bool parametersShared)
 {
 	const API_Guid guid = element.element.header.guid;
 	FollowCompositeThickness (project, element.element);
 	UpdateDerivedFields (element);
-	ShareEqualParameters (element.memo.params);
+	if (!parametersShared)
+		ShareEqualParameters (element.memo.params);
 	const ElementData* existing = FindElement (project, guid);
 	// An element made in the Teamwork project is its maker's; one from the solo project nobody's.
 	if (existing == nullptr) {
@@ -565,7 +566,7 @@ void PutElement (ProjectState& project, ElementData element)
 		element.creationIndex = existing->creationIndex;
 	}
 	const API_Guid owner = OpeningOwner (element);
-	const ElementData* previous = FindElement (project, guid);
+	const ElementData* previous = existing;
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
 	const API_Guid host = InhabitedElementOf (element);
 	UpdateAutomaticIds (project, previous, &element);

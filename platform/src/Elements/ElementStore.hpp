@@ -18,7 +18,9 @@ long AutomaticIdNumber (const ElementData& element, const std::string& prefix);
 // change of composites, every element takes its composite's thickness again.
 void FollowCompositeThickness (const ProjectState& project, StoredRecord& element);
 void FollowCompositeChanges (ProjectState& project);
-void PutElement (ProjectState& project, ElementData element);
+// parametersShared: the element's parameter list went through ShareEqualParameters already, so
+// it is not hashed again (a window's list is some 13 kB).
+void PutElement (ProjectState& project, ElementData element, bool parametersShared = false);
 // Wall ends meet when they agree to a micrometre: the cell of wallEnds a point falls in.
 constexpr double WallEndGrid = 1e6;
 API_Guid WallEndCellOf (const API_Coord& point);

@@ -7,6 +7,7 @@
 #include "Elements/ElementsFile.hpp"
 #include "Elements/MemoFile.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/SharedParameters.hpp"
 #include "Elements/WallHosting.hpp"
 #include "Records/RecordFields.hpp"
 
@@ -262,7 +263,7 @@ ElementFileItem ReadElementFileItem (const Json& item, const std::string& where)
 	return read;
 }
 
-void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project)
+void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project, bool parametersShared)
 {
 	const auto put = [&] (ElementData element, const std::string& at) {
 		if (FindElement (project, element.element.header.guid) != nullptr || IsNullGuid (element.element.header.guid))
@@ -270,7 +271,7 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
 			throw std::runtime_error (at + ".database: no such database");
 		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
-		PutElement (project, std::move (element));
+		PutElement (project, std::move (element), parametersShared);
 	};
 	put (std::move (item.element), where);
 	if (item.markerProblem)
@@ -279,12 +280,22 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 		put (std::move (*item.marker), where + ".marker");
 }
 
-void ReadElementList::Keep (ElementFileItem&& item)
+ReadElementList::Item ReadElementList::Compacted (ElementFileItem&& item)
 {
+	// Equal parameter lists share one block from here on: the items read ahead hold a window's
+	// list once, not once a window. The pool keeps its own lock, so workers may share too.
+	ShareEqualParameters (item.element.memo.params);
+	if (item.marker.has_value ())
+		ShareEqualParameters (item.marker->memo.params);
 	Item kept { CompactElement (std::move (item.element)), nullptr, item.markerProblem };
 	if (item.marker.has_value ())
 		kept.marker = CompactElement (std::move (*item.marker));
-	items.push_back (std::move (kept));
+	return kept;
+}
+
+void ReadElementList::Keep (ElementFileItem&& item)
+{
+	items.push_back (Compacted (std::move (item)));
 }
 
 void PutElementList (ReadElementList&& list, ProjectState& project)
@@ -295,7 +306,7 @@ void PutElementList (ReadElementList&& list, ProjectState& project)
 		if (kept.marker != nullptr)
 			item.marker = ElementData (*kept.marker);
 		kept = {};
-		PutElementFileItem (std::move (item), "elements[" + std::to_string (i) + "]", project);
+		PutElementFileItem (std::move (item), "elements[" + std::to_string (i) + "]", project, true);
 	}
 	list.items.clear ();
 	if (list.problem)

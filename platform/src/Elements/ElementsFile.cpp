@@ -1175,23 +1175,33 @@ std::optional<size_t> MarkerAt (const TokenReader& reader)
 
 }
 
-ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index)
+std::optional<ElementFileItem> ReadElementFileItemStraight (const FileTokens& item)
 {
 	const TokenReader reader (item);
-	ElementFileItem read { ElementData {}, std::nullopt, nullptr };
-	bool direct = ReadElement (reader, 0, read.element);
-	if (direct) {
-		if (const std::optional<size_t> marker = MarkerAt (reader)) {
-			ElementData data {};
-			const ElementData& opening = read.element;
-			direct = ReadElement (reader, *marker, data) && IsOpeningMarker (data) && data.element.object.owner == opening.element.header.guid &&
-					 data.element.header.guid == MarkerGuidOf (opening);
-			read.marker = std::move (data);
-		}
+	std::optional<ElementFileItem> read (std::in_place, ElementFileItem { ElementData {}, std::nullopt, nullptr });
+	if (!ReadElement (reader, 0, read->element))
+		return std::nullopt;
+	if (const std::optional<size_t> marker = MarkerAt (reader)) {
+		ElementData data {};
+		const ElementData& opening = read->element;
+		if (!ReadElement (reader, *marker, data) || !IsOpeningMarker (data) || data.element.object.owner != opening.element.header.guid ||
+			data.element.header.guid != MarkerGuidOf (opening))
+			return std::nullopt;
+		read->marker = std::move (data);
 	}
-	if (direct)
-		return read;
-	return ReadElementFileItem (item.ToJson (), "elements[" + std::to_string (index) + "]");
+	return read;
+}
+
+void CollectItemGuids (const FileTokens& item, std::vector<API_Guid>& guids)
+{
+	constexpr size_t GuidTextLength = 36;
+	for (const FileToken& token : item.Tokens ()) {
+		if ((token.kind != FileToken::Kind::String && token.kind != FileToken::Kind::Key) || token.length != GuidTextLength)
+			continue;
+		const GS::Guid guid (item.CText (token));
+		if (!guid.IsNull ())
+			guids.push_back (GSGuid2APIGuid (guid));
+	}
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,10 +75,15 @@ private:
 	std::vector<size_t>    open;
 };
 
-// The item read straight from its values, or, where they are not what a file written now holds,
-// through its tree, so that a faulty item fails where and as it did (at elements[index]).
-ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index);
-void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project);
+// The item read straight from its values: none where they are not what a file written now holds,
+// and the item is to be read through its tree (ReadElementFileItem of its ToJson), so that a
+// faulty item fails where and as it did. It reaches nothing of the project or the session, so it
+// may run on any thread.
+std::optional<ElementFileItem> ReadElementFileItemStraight (const FileTokens& item);
+// Every guid an item names, as a value or as a key, in the order they come.
+void CollectItemGuids (const FileTokens& item, std::vector<API_Guid>& guids);
+// parametersShared: the item's parameter lists went through ShareEqualParameters already.
+void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project, bool parametersShared = false);
 
 // The list as read ahead by a streaming reader: the items up to the first that does not read, and
 // what is wrong with that one. The items wait in the store's compact form (a whole record each,
@@ -91,7 +97,41 @@ struct ReadElementList {
 	std::vector<Item>  items;
 	std::exception_ptr problem;
 
+	static Item Compacted (ElementFileItem&& item);
 	void Keep (ElementFileItem&& item);
+};
+
+// Reads the items of the list while the reader is still at the text: each item goes, in batches,
+// to worker threads that read it straight and compact it; an item that must be read through its
+// tree is read so here, in its turn. The items are kept in file order, up to the first that does
+// not read, as one by one, and the guids of every item are collected.
+class ElementItemReading {
+public:
+	ElementItemReading (ReadElementList& list, std::vector<API_Guid>& guids);
+	~ElementItemReading ();
+	ElementItemReading (const ElementItemReading&) = delete;
+	ElementItemReading& operator= (const ElementItemReading&) = delete;
+
+	// Takes the whole item; item is left empty (with the room of an earlier one).
+	void Take (FileTokens& item);
+	// Waits for every item taken and keeps it.
+	void Finish ();
+
+	struct Batch;
+	struct Workers;
+
+private:
+	void Submit ();
+	void Collect (bool waitForAll);
+	void Keep (Batch& batch);
+
+	ReadElementList&                    list;
+	std::vector<API_Guid>&              guids;
+	std::unique_ptr<Workers>            workers;	// started with the first whole batch
+	std::unique_ptr<Batch>              filling;
+	std::vector<std::unique_ptr<Batch>> spare;
+	size_t                              taken = 0;
+	bool                                alone = false;	// no workers: each batch is read as it is whole
 };
 void PutElementList (ReadElementList&& list, ProjectState& project);
 // The element as the store keeps it: in a block as long as its own type's record.

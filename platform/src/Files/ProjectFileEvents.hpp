@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,11 +64,18 @@ inline void AppendUtf8 (std::string& out, std::uint32_t code)
 	}
 }
 
+// Told now and then how far the reader has come: it reads nothing before that again.
+struct PassedText {
+	std::function<void (size_t passed)> tell;
+	size_t                              step = 0;
+};
+
 template <typename Handler>
 class Reader {
 public:
-	Reader (std::string_view text, Handler& handler) :
-		p (text.data ()), end (text.data () + text.size ()), handler (handler)
+	Reader (std::string_view text, Handler& handler, const PassedText* passed) :
+		p (text.data ()), begin (text.data ()), end (text.data () + text.size ()), handler (handler), passed (passed),
+		nextMark (passed != nullptr && passed->step > 0 ? passed->step : SIZE_MAX)
 	{
 	}
 
@@ -78,6 +86,8 @@ public:
 			return false;
 		// Iterative, so that no nesting of the text can exhaust the stack.
 		while (true) {
+			if (static_cast<size_t> (p - begin) >= nextMark)
+				Passed ();
 			if (!Value ())
 				return false;
 			if (opened) {
@@ -110,6 +120,13 @@ public:
 	}
 
 private:
+	void Passed ()
+	{
+		const size_t at = static_cast<size_t> (p - begin);
+		passed->tell (at);
+		nextMark = at + passed->step;
+	}
+
 	void SkipSpace ()
 	{
 		while (p != end && IsSpace (*p))
@@ -323,8 +340,11 @@ private:
 	}
 
 	const char*       p;
+	const char*       begin;
 	const char*       end;
 	Handler&          handler;
+	const PassedText* passed;
+	size_t            nextMark;	// the offset at which passed is told next
 	std::vector<bool> open;	// true: an object
 	bool              opened = false;
 	std::string       text;
@@ -335,10 +355,11 @@ private:
 
 // Answers false where the library's parser is to read the text instead (see above); the handler
 // has then seen some of the text's events and is to be started afresh.
+// With passed, its tell is called each time the reader has come another step through the text.
 template <typename Handler>
-bool ReadFileEvents (std::string_view text, Handler& handler)
+bool ReadFileEvents (std::string_view text, Handler& handler, const fileevents::PassedText* passed = nullptr)
 {
-	return fileevents::Reader<Handler> (text, handler).Read ();
+	return fileevents::Reader<Handler> (text, handler, passed).Read ();
 }
 
 }

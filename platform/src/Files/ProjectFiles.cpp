@@ -10,6 +10,8 @@
 #include "StandIn/Project.hpp"
 
 #include <openssl/evp.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -187,19 +189,6 @@ private:
 	Json*              member = nullptr;
 };
 
-// The guids of an element item, as CollectFileGuids finds them in its tree.
-void CollectFileGuids (const FileTokens& item, std::vector<API_Guid>& guids)
-{
-	constexpr size_t GuidTextLength = 36;
-	for (const FileToken& token : item.Tokens ()) {
-		if ((token.kind != FileToken::Kind::String && token.kind != FileToken::Kind::Key) || token.length != GuidTextLength)
-			continue;
-		const GS::Guid guid (item.CText (token));
-		if (!guid.IsNull ())
-			guids.push_back (GSGuid2APIGuid (guid));
-	}
-}
-
 // Reads a project file's text into its tree, except the top-level "elements" list: each of its
 // items is kept as its flat values until it is whole, read into an element and dropped, so that no
 // tree of the list or of an item is built. An item that does not read stops the reading of
@@ -218,6 +207,7 @@ public:
 	}
 
 	Json& File () { return file.Root (); }
+	size_t ElementItemsTaken () const { return elementItemsTaken; }
 	bool StreamedElements () const { return streamed; }
 
 	bool null ()
@@ -268,6 +258,8 @@ public:
 		if (next != Streamed::None) {
 			streaming = next;
 			next = Streamed::None;
+			if (streaming == Streamed::Elements)
+				reading.emplace (elements, fileGuids);
 			if (streaming == Streamed::List) {
 				lists.lists.emplace_back (listShape->name, ElementFileListItems {});
 				list = &lists.lists.back ().second;
@@ -302,6 +294,7 @@ public:
 		if (name == "elements") {
 			next = Streamed::Elements;
 			streamed = true;
+			FinishElements ();
 			elements = {};
 			itemCount = 0;
 		} else if (const ElementFileListShape* shape = FindElementFileList (name)) {
@@ -311,6 +304,14 @@ public:
 			itemCount = 0;
 		}
 		return true;
+	}
+
+	// Waits for the elements still being read: the list is whole after it.
+	void FinishElements ()
+	{
+		if (reading.has_value ())
+			reading->Finish ();
+		reading.reset ();
 	}
 
 	template <typename Problem>
@@ -364,16 +365,9 @@ private:
 			item.Clear ();
 			return;
 		}
-		CollectFileGuids (item, fileGuids);
-		if (!elements.problem) {
-			try {
-				elements.Keep (ReadElementFileItem (item, itemCount));
-			} catch (...) {
-				elements.problem = std::current_exception ();
-			}
-		}
+		reading->Take (item);
 		++itemCount;
-		item.Clear ();
+		++elementItemsTaken;
 	}
 
 	// The guid of a text of a guid's length, or null.
@@ -390,7 +384,7 @@ private:
 	{
 		ElementFileListItem read;
 		if (!ReadListItem (read)) {
-			CollectFileGuids (item, fileGuids);
+			CollectItemGuids (item, fileGuids);
 			read.guids.clear ();
 			read.tree = std::make_unique<Json> (item.ToJson ());
 		} else {
@@ -450,6 +444,9 @@ private:
 	ElementFileListItems*       list = nullptr;
 	bool                        streamed = false;	// the elements were read item by item
 	size_t                      itemCount = 0;
+	size_t                      elementItemsTaken = 0;	// of every "elements" list
+	// Last: its workers stop before what they read into goes.
+	std::optional<ElementItemReading> reading;
 };
 
 // A digest of a file's text, so that the last text need not be kept to know it again.
@@ -481,6 +478,115 @@ struct TextUse {
 	std::string* releasable = nullptr;	// the text itself, let go once its values are read
 };
 
+std::string ReadProjectFileText (const std::string& path, std::string& text);
+
+// The file an opening reads the text of, while it is read: a reading that let go of the text it
+// passed reads the file again when the library must read the whole text after all.
+struct OpeningFile {
+	OpeningFile (const std::string& path, const std::string& text) : path (path), text (text), outer (current) { current = this; }
+	~OpeningFile () { current = outer; }
+	OpeningFile (const OpeningFile&) = delete;
+	OpeningFile& operator= (const OpeningFile&) = delete;
+
+	// The file of the text, if it is one that is being opened.
+	static const std::string* PathOf (const std::string* text)
+	{
+		for (const OpeningFile* at = current; at != nullptr; at = at->outer)
+			if (&at->text == text)
+				return &at->path;
+		return nullptr;
+	}
+
+	const std::string&                 path;
+	const std::string&                 text;
+	const OpeningFile*                 outer;
+	static thread_local const OpeningFile* current;
+};
+thread_local const OpeningFile* OpeningFile::current = nullptr;
+
+// A large text an opening gives up is handed back to the system page by page as the reader passes
+// it, so that it is not held whole beside the open project and the elements read (at 100k
+// elements, 163 MB of the peak). The digest that a small project is kept by is taken of the pages
+// first, until the file has more elements than a kept project.
+class PassingText {
+public:
+	static constexpr size_t LargeText = size_t (32) << 20;
+	static constexpr size_t Step = size_t (8) << 20;
+
+	PassingText (const std::string& text, std::string* own, const ProjectTextReader*& reader) : text (text), reader (reader)
+	{
+		if (own != &text || text.size () < LargeText || (path = OpeningFile::PathOf (own)) == nullptr)
+			return;
+		const uintptr_t page = static_cast<uintptr_t> (sysconf (_SC_PAGESIZE));
+		const uintptr_t base = reinterpret_cast<uintptr_t> (text.data ());
+		pageSize = page;
+		dropped = (base + page - 1) / page * page;
+		digest = EVP_MD_CTX_new ();
+		if (digest != nullptr && EVP_DigestInit_ex (digest, EVP_sha256 (), nullptr) != 1)
+			StopDigest ();
+		watch.tell = [this] (size_t at) { Passed (at); };
+		watch.step = Step;
+	}
+	~PassingText () { StopDigest (); }
+	PassingText (const PassingText&) = delete;
+	PassingText& operator= (const PassingText&) = delete;
+
+	const fileevents::PassedText* Watch () const { return path != nullptr ? &watch : nullptr; }
+	// Whether pages of the text were given back: it is no longer what the file holds.
+	bool LetGo () const { return letGo; }
+	const std::string& Path () const { return *path; }
+	// The text's digest as TextDigest gives it; empty when it was not digested to its end.
+	std::string Digest ()
+	{
+		if (digest == nullptr)
+			return {};
+		unsigned char value[EVP_MAX_MD_SIZE];
+		unsigned int length = 0;
+		const bool done = EVP_DigestUpdate (digest, text.data () + digested, text.size () - digested) == 1 &&
+						  EVP_DigestFinal_ex (digest, value, &length) == 1;
+		StopDigest ();
+		return done ? std::string (reinterpret_cast<const char*> (value), length) + std::to_string (text.size ()) : std::string ();
+	}
+
+private:
+	void StopDigest ()
+	{
+		if (digest != nullptr)
+			EVP_MD_CTX_free (digest);
+		digest = nullptr;
+	}
+
+	void Passed (size_t at)
+	{
+		// A project of more elements is not kept, so its text needs no digest.
+		if (digest != nullptr && reader != nullptr && reader->ElementItemsTaken () > KeptElementLimit)
+			StopDigest ();
+		if (digest != nullptr) {
+			if (EVP_DigestUpdate (digest, text.data () + digested, at - digested) != 1)
+				StopDigest ();
+			digested = at;
+		}
+		const uintptr_t upTo = (reinterpret_cast<uintptr_t> (text.data ()) + at) / pageSize * pageSize;
+		if (upTo <= dropped)
+			return;
+		// The pages read read as zeros from here on, until the string is let go: nothing reads them again.
+		if (madvise (reinterpret_cast<void*> (dropped), upTo - dropped, MADV_DONTNEED) != 0)
+			return;
+		dropped = upTo;
+		letGo = true;
+	}
+
+	const std::string&              text;
+	const ProjectTextReader*&       reader;
+	const std::string*              path = nullptr;
+	fileevents::PassedText          watch;
+	EVP_MD_CTX*                     digest = nullptr;
+	size_t                          digested = 0;	// the bytes the digest has taken
+	uintptr_t                       pageSize = 1;
+	uintptr_t                       dropped = 0;	// the pages before it are given back
+	bool                            letGo = false;
+};
+
 // Reads a project file's text; answers what is wrong with it, or nothing.
 std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = {})
 {
@@ -488,18 +594,32 @@ std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = 
 		ReadElementList elements;
 		StreamedFileLists lists;
 		std::optional<ProjectTextReader> reader;
+		const ProjectTextReader* current = nullptr;
+		std::optional<PassingText> passing;
+		passing.emplace (text, use.releasable, current);
 		reader.emplace (elements, lists, read.fileGuids);
-		if (!ReadFileEvents (text, *reader)) {
+		current = &*reader;
+		if (!ReadFileEvents (text, *reader, passing->Watch ())) {
 			// Not a text the fast reader is sure of: the library reads it, and words its faults.
 			read.fileGuids.clear ();
 			elements = {};
 			lists = {};
+			current = nullptr;
 			reader.emplace (elements, lists, read.fileGuids);
+			if (passing->LetGo ()) {
+				// The pages passed are gone: the library reads the file anew, whole.
+				const std::string path = passing->Path ();
+				passing.reset ();
+				if (std::string problem = ReadProjectFileText (path, *use.releasable); !problem.empty ())
+					return problem;
+			}
+			passing.reset ();
 			Json::sax_parse (text, &*reader);
 		}
+		reader->FinishElements ();
 		// The items read ahead are at most the project's elements, so a project that may be kept is known here.
 		if (use.digestIfKept && elements.items.size () <= KeptElementLimit)
-			read.digest = TextDigest (text);
+			read.digest = passing.has_value () && passing->Watch () != nullptr ? passing->Digest () : TextDigest (text);
 		// Everything is read from the text now: it need not stay beside the new project.
 		if (use.releasable != nullptr)
 			std::string ().swap (*use.releasable);
@@ -716,6 +836,7 @@ std::string model::OpenProjectFileIf (const std::string& path, const std::functi
 		return problem;
 	// Scripts and test suites reopen one saved file again and again to start from the same state.
 	static ReadCache lastFile;
+	const OpeningFile opening (path, text);
 	std::string problem = lastFile.Open (text, accept, &text);
 	if (!problem.empty ())
 		return path + ": " + problem;
