@@ -74,11 +74,30 @@ struct Solids {
 	std::vector<Face>      faces;	// of faceted, triangulated or cut bodies, absolute
 	bool                   unread = false;	// a body item the reader does not take
 
+	// The whole body as an upright extrusion less solids (how files cut holes in walls): the
+	// extrusion and each body taken away, while nothing else has come into the body.
+	struct Cut {
+		Extrusion                      body;
+		std::vector<std::vector<Face>> removed;
+		size_t                         extrusions = 0, faces = 0;	// of the result, as it was made
+	};
+	std::optional<Cut> cut;
+
+	bool Empty () const { return extrusions.empty () && faces.empty () && !unread; }
+	// The cut, when the body is still what it made.
+	const Cut* CurrentCut () const
+	{
+		return cut.has_value () && cut->extrusions == extrusions.size () && cut->faces == faces.size () && !unread ? &*cut : nullptr;
+	}
+
 	void Add (Solids&& more)
 	{
+		const bool empty = Empty ();
 		extrusions.insert (extrusions.end (), more.extrusions.begin (), more.extrusions.end ());
 		faces.insert (faces.end (), more.faces.begin (), more.faces.end ());
 		unread = unread || more.unread;
+		if (empty && more.CurrentCut () != nullptr)
+			cut = std::move (more.cut);
 	}
 	// A closed body a cut or boolean made: an upright extrusion where it is one, else its faces.
 	void AddBody (std::vector<Face>&& body, const Frame& hint, const std::string& name);
@@ -1089,7 +1108,20 @@ private:
 		std::optional<std::vector<Face>> result = CombineBodies (a, b, combine);
 		if (!result.has_value ())
 			return whole ();
+		// An upright extrusion less solids (and that less more) keeps what it was, so that a wall
+		// cut by boxes can stay a wall with openings.
+		std::optional<Solids::Cut> cut;
+		if (combine == BodyOperation::Difference && solids.Empty ()) {
+			if (first.faces.empty () && first.extrusions.size () == 1 && Upright (first.extrusions.front ()))
+				cut = Solids::Cut { first.extrusions.front (), { b } };
+			else if (const Solids::Cut* before = first.CurrentCut ())
+				cut = *before, cut->removed.push_back (b);
+		}
 		solids.AddBody (std::move (*result), hint, name);
+		if (cut.has_value ()) {
+			cut->extrusions = solids.extrusions.size (), cut->faces = solids.faces.size ();
+			solids.cut = std::move (cut);
+		}
 	}
 };
 
@@ -1129,6 +1161,12 @@ struct Planned {
 	std::vector<Vec> path;
 	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
 	bool        joined = false;
+	// A wall's openings: each a rectangle through the wall, its centre along the wall's reference
+	// line from its start and its height (absolute), and its sizes.
+	struct Hole {
+		double along = 0.0, z = 0.0, width = 0.0, height = 0.0;
+	};
+	std::vector<Hole> holes;
 };
 
 // A section a column or beam takes as a profile attribute: its contours in the element's section
@@ -1583,10 +1621,68 @@ private:
 
 	double Level (size_t story) const { return plan.stories[story].level; }
 
+	// A wall less boxes through its thickness (and inside its length and height) is the wall with
+	// an Opening element for each; any other cut leaves the body to a Morph.
 	bool PlanWall (Planned& e, const Solids& solids)
 	{
-		const Extrusion* x = UprightExtrusion (solids);
-		if (x == nullptr || x->profile.contours.size () != 1)
+		if (const Extrusion* x = UprightExtrusion (solids))
+			return PlanWallOf (e, *x);
+		const Solids::Cut* cut = solids.CurrentCut ();
+		if (cut == nullptr || !PlanWallOf (e, cut->body))
+			return false;
+		for (const std::vector<Face>& removed : cut->removed) {
+			const std::optional<Planned::Hole> hole = HoleThrough (e, removed);
+			if (!hole.has_value ()) {
+				e.holes.clear ();
+				return false;
+			}
+			e.holes.push_back (*hole);
+		}
+		return true;
+	}
+
+	// A box square to the wall through its whole thickness, inside its length and height.
+	static std::optional<Planned::Hole> HoleThrough (const Planned& wall, const std::vector<Face>& box)
+	{
+		constexpr double Near = 1e-6;
+		const Vec beg { wall.beg.x, wall.beg.y, 0.0 };
+		const std::optional<Vec> along = Unit (Vec { wall.end.x - wall.beg.x, wall.end.y - wall.beg.y, 0.0 });
+		if (!along.has_value ())
+			return std::nullopt;
+		const Vec left { -along->y, along->x, 0.0 };
+		std::vector<Vec> points;
+		for (const Face& face : box) {
+			points.insert (points.end (), face.outer.begin (), face.outer.end ());
+			for (const Loop& hole : face.holes)
+				points.insert (points.end (), hole.begin (), hole.end ());
+		}
+		if (points.empty ())
+			return std::nullopt;
+		// In the wall's axes: along its line, across it to the left, up.
+		const auto axes = [&] (const Vec& p) { return Vec { Dot (p - beg, *along), Dot (p - beg, left), p.z }; };
+		Vec low = axes (points.front ()), high = low;
+		for (const Vec& p : points) {
+			const Vec a = axes (p);
+			low = { std::min (low.x, a.x), std::min (low.y, a.y), std::min (low.z, a.z) };
+			high = { std::max (high.x, a.x), std::max (high.y, a.y), std::max (high.z, a.z) };
+		}
+		const auto atEnd = [&] (double v, double lo, double hi) { return std::fabs (v - lo) <= Near || std::fabs (v - hi) <= Near; };
+		for (const Vec& p : points) {
+			const Vec a = axes (p);
+			if (!atEnd (a.x, low.x, high.x) || !atEnd (a.y, low.y, high.y) || !atEnd (a.z, low.z, high.z))
+				return std::nullopt;
+		}
+		const double length = Length (Vec { wall.end.x - wall.beg.x, wall.end.y - wall.beg.y, 0.0 });
+		if (low.y > Near || high.y < wall.thickness - Near || low.x < -Near || high.x > length + Near || low.z < wall.bottom - Near ||
+			high.z > wall.bottom + wall.height + Near || !(high.x - low.x > Near) || !(high.z - low.z > Near))
+			return std::nullopt;
+		return Planned::Hole { (low.x + high.x) / 2.0, (low.z + high.z) / 2.0, high.x - low.x, high.z - low.z };
+	}
+
+	bool PlanWallOf (Planned& e, const Extrusion& extrusion)
+	{
+		const Extrusion* x = &extrusion;
+		if (x->profile.contours.size () != 1)
 			return false;
 		std::vector<Vec> c = BaseContour (*x, 0);
 		if (!IsRectangle (c))
@@ -2280,6 +2376,16 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 	if (e.name.has_value ())
 		memo.elemInfoString = GS::UniString (e.name->c_str ());
 	SetStoredElement (element, memo);
+	// A wall's openings, once it stands where it goes: each centred in the wall's thickness.
+	if (!e.holes.empty ()) {
+		const Vec beg { e.beg.x, e.beg.y, 0.0 };
+		const Vec along = Unit (Vec { e.end.x - e.beg.x, e.end.y - e.beg.y, 0.0 }).value_or (Vec { 1.0, 0.0, 0.0 });
+		const Vec left { -along.y, along.x, 0.0 };
+		for (const Planned::Hole& hole : e.holes) {
+			const Vec centre = beg + along * hole.along + left * (e.thickness / 2.0);
+			AddWallOpeningElement (guid, { centre.x, centre.y, hole.z }, hole.width, hole.height);
+		}
+	}
 	return guid;
 }
 
