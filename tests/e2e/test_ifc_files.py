@@ -61,6 +61,47 @@ def model_elements(project):
     return {e["guid"].upper(): e for e in project["elements"] if e["type"] in ENTITIES and e.get("database") is None}
 
 
+def attribute_type_of(key):
+    """The attribute type that a record field of this name holds an index of (pens are no attributes)."""
+    name = key.lower()
+    if name == "layer":
+        return "Layer"
+    if "buildingmaterial" in name or "buildmat" in name:
+        return "BuildingMaterial"
+    if "composite" in name:
+        return "Composite"
+    if name == "profileattr":
+        return "Profile"
+    if name.endswith("pen"):
+        return None
+    if "fill" in name:
+        return "Fill"
+    if "linetype" in name or "ltype" in name:
+        return "LineType"
+    if name == "catind":
+        return "ZoneCategory"
+    if "mat" in name or "surface" in name:
+        return "Surface"
+    return None
+
+
+def with_attribute_names(element, project):
+    """An element of a project file with each attribute index it holds given as its attribute's type and name:
+    a project opened from a file names the same attributes by other indices."""
+    names = {(a["type"], a["index"]): a["name"] for a in project["attributes"]}
+
+    def named(value, key=None):
+        if isinstance(value, dict):
+            return {k: named(v, k) for k, v in value.items()}
+        if isinstance(value, list):
+            return [named(v, key) for v in value]
+        kind = attribute_type_of(key) if key is not None else None
+        if kind is not None and isinstance(value, int) and not isinstance(value, bool) and value > 0:
+            return (kind, names.get((kind, value), value))
+        return value
+    return named(element)
+
+
 def failed(code, message):
     return {"success": False, "error": {"code": code, "message": message}}
 
@@ -302,10 +343,12 @@ class IfcRoundTripTest(SavedSampleTestCase):
                 self.assertEqual(products[opening]["entity"], "IfcOpeningElement")
                 self.assertEqual(voids[opening], global_id(wall))
 
-    def compared(self, element):
-        """An element as the round trip must keep it: all but the stamps of its creation and change."""
-        kept = dict(element)
-        for stamp in ("creaStamp", "modiStamp", "drwIndex"):
+    def compared(self, element, project):
+        """An element as the round trip must keep it: all but the stamps of its creation and change,
+        its attributes by name, and no hotlink (the file has no hotlink instances: their elements
+        come back as elements of their own)."""
+        kept = with_attribute_names(element, project)
+        for stamp in ("creaStamp", "modiStamp", "drwIndex", "hotlinkGuid"):
             kept.pop(stamp, None)
         return kept
 
@@ -329,11 +372,13 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "fileType": "ifczip", "translatorName": "General Translator",
                                    "elementsToExport": "EntireProject"}), SUCCESS)
         self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target, "fileType": "ifczip"}), SUCCESS)
-        opened = model_elements(self.saved_state("Opened.pln"))
+        opened_project = self.saved_state("Opened.pln")
+        opened = model_elements(opened_project)
         self.assertEqual(sorted(opened), sorted(before))
         for guid, element in before.items():
             with self.subTest(type=element["type"], guid=guid):
-                self.assertEqual(self.compared(opened[guid]), self.compared(element))
+                self.assertEqual(self.compared(opened[guid], opened_project), self.compared(element, read_project(self.sample)))
+                self.assertNotIn("hotlinkGuid", opened[guid])
         # Saved again, the opened project gives the same file but for its time stamp.
         again = self.path("Again.ifczip")
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": again, "fileType": "ifczip", "translatorName": "General Translator",
@@ -812,11 +857,13 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertIn("IfcWallStandardCase", entity_of.values())
         # The stand-in opens its file again, whatever its schema and unit.
         self.assertEqual(self.ifc({"method": "open", "ifcFilePath": self.path("Coordination.ifc")}), SUCCESS)
-        opened = model_elements(self.saved_state("Opened.pln"))
+        opened_project = self.saved_state("Opened.pln")
+        opened = model_elements(opened_project)
         self.assertEqual(sorted(opened), sorted(elements))
+        sample = read_project(self.sample)
         for guid, element in elements.items():
             with self.subTest(type=element["type"], guid=guid):
-                self.assertEqual(self.compared(opened[guid]), self.compared(element))
+                self.assertEqual(self.compared(opened[guid], opened_project), self.compared(element, sample))
 
     def test_open_and_merge_bring_back_classifications_and_property_values(self):
         project = read_project(self.sample)
@@ -926,6 +973,155 @@ class IfcRoundTripTest(SavedSampleTestCase):
         read = check_ifc(target)
         self.assertEqual(sorted(p["id"] for p in read["products"] if p["objectType"] in ENTITIES), sorted(global_id(w) for w in walls[:2]))
 
+
+class IfcAttributeExchangeTest(SavedSampleTestCase):
+    """What the elements of an IFC file refer to comes with them: opened or merged, every element
+    stands on a layer and is built of composites and building materials that the project holds,
+    found by name or made once, and the next step of the user's script goes through."""
+
+    folder_prefix = "ifc-attributes-"
+
+    def ifc(self, parameters):
+        return self.host.execute_ok("IFCFileOperation", parameters)
+
+    def headers(self, attribute_type):
+        return self.host.execute_ok("GetAttributesByType", {"attributeType": attribute_type})["attributes"]
+
+    def names(self, attribute_type):
+        return {a["index"]: a["name"] for a in self.headers(attribute_type)}
+
+    def create(self, command, field, item):
+        [entry] = self.host.execute_ok(command, {field: [item]})["attributeIds"]
+        self.assertIn("attributeId", entry, entry)
+        return entry["attributeId"]
+
+    def index_of(self, attribute_type, name):
+        return next(a["index"] for a in self.headers(attribute_type) if a["name"] == name)
+
+    def made_walls(self):
+        """A layer, a building material and a composite of it made by the script, and two walls of them:
+        a composite wall 5 m long and 3 m high (0.10 + 0.15 = 0.25 m thick) and a basic one 0.3 m thick."""
+        self.create("CreateLayers", "layerDataArray", {"name": "Exchange Layer"})
+        clay = self.create("CreateBuildingMaterials", "buildingMaterialDataArray", {"name": "Exchange Clay"})
+        concrete = next(a["attributeId"] for a in self.headers("BuildingMaterial") if a["name"] != "Exchange Clay")
+        line = self.headers("Line")[0]["attributeId"]
+        composite = self.create("CreateComposites", "compositeDataArray", {
+            "name": "Exchange Cavity", "useWith": ["Wall"], "separators": [{"lineTypeId": {"attributeId": line}, "linePen": 1}] * 3,
+            "skins": [{"type": "Finish", "buildingMaterialId": {"attributeId": clay}, "framePen": 1, "thickness": 0.10},
+                      {"type": "Core", "buildingMaterialId": {"attributeId": concrete}, "framePen": 1, "thickness": 0.15}]})
+        layer = self.index_of("Layer", "Exchange Layer")
+        walls = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 300.0, "y": 0.0}, "endCoordinate": {"x": 305.0, "y": 0.0}, "height": 3.0, "compositeId": composite, "layerIndex": layer},
+            {"begCoordinate": {"x": 300.0, "y": 5.0}, "endCoordinate": {"x": 305.0, "y": 5.0}, "height": 3.0, "structureType": "Basic",
+             "buildingMaterialId": clay, "thickness": 0.3, "layerIndex": layer}]})["elements"]
+        return [w["elementId"] for w in walls]
+
+    def save(self, name):
+        target = self.path(name)
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        return target
+
+    def wall_attributes(self, wall_id):
+        """The names of a wall's layer and of the composite or building material it is built of."""
+        record = self.host.call("Host.GetElementRecord", {"elementId": wall_id})
+        wall = record["record"]
+        layer = self.names("Layer")[record["layer"]]
+        if wall.get("modelElemStructureType", 0) in (0, "Basic"):
+            return layer, "BuildingMaterial", self.names("BuildingMaterial")[wall["buildingMaterial"]]
+        if "composite" in wall:
+            return layer, "Composite", self.names("Composite")[wall["composite"]]
+        return layer, "Profile", self.names("Profile")[wall["profileAttr"]]
+
+    def wall_volume(self, wall_id):
+        [entry] = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": wall_id}]})["quantitiesOfElements"]
+        return entry["quantities"]["volume"]
+
+    def layer_names(self, state):
+        layers = {a["index"]: a["name"] for a in state["attributes"] if a["type"] == "Layer"}
+        return {e["guid"].upper(): layers[e.get("layer", 1)] for e in state["elements"] if e["type"] in ENTITIES and e.get("database") is None}
+
+    def assert_a_step_goes_through(self):
+        answer = self.host.execute_ok("CreateWalls", {"wallsData": [{"begCoordinate": {"x": 400.0, "y": 0.0}, "endCoordinate": {"x": 401.0, "y": 0.0}}]})
+        self.assertIn("elementId", answer["elements"][0], answer)
+
+    def saved_state(self, name):
+        path = self.path(name)
+        self.host.call("Host.SaveProject", {"path": path})
+        return read_project(path)
+
+    def test_an_opened_file_holds_what_its_elements_refer_to(self):
+        composite_wall, basic_wall = self.made_walls()
+        before = self.layer_names(self.saved_state("Before.pln"))
+        target = self.save("Made.ifc")
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+        self.assert_a_step_goes_through()
+        self.assertEqual(self.wall_attributes(composite_wall), ("Exchange Layer", "Composite", "Exchange Cavity"))
+        self.assertEqual(self.wall_attributes(basic_wall), ("Exchange Layer", "BuildingMaterial", "Exchange Clay"))
+        # The composite came with its skins: 5 m x 3 m x (0.10 + 0.15) m = 3.75 m3; the basic wall 5 x 3 x 0.3 = 4.5 m3.
+        [composite] = [c for c in self.headers("Composite") if c["name"] == "Exchange Cavity"]
+        [read] = self.host.execute_ok("GetComposites", {"attributeIds": [{"attributeId": composite["attributeId"]}]})["composites"]
+        self.assertEqual([(skin["thickness"], self.names("BuildingMaterial")[self.index_of("BuildingMaterial", "Exchange Clay")]) for skin in read["skins"][:1]],
+                         [(0.10, "Exchange Clay")])
+        self.assertAlmostEqual(sum(skin["thickness"] for skin in read["skins"]), 0.25)
+        self.assertAlmostEqual(self.wall_volume(composite_wall), 3.75, places=6)
+        self.assertAlmostEqual(self.wall_volume(basic_wall), 4.5, places=6)
+        # Every element of the file stands on a layer of the name it had.
+        opened = self.layer_names(self.saved_state("Opened.pln"))
+        for guid, name in before.items():
+            with self.subTest(element=guid):
+                self.assertEqual(opened[guid], name)
+
+    def test_a_merge_finds_attributes_by_name_and_makes_the_missing_ones_once(self):
+        composite_wall, basic_wall = self.made_walls()
+        target = self.save("Made.ifc")
+        self.host.call("Host.OpenProject", {"path": self.sample})
+        # The file's layer index is another layer's here, and its building material is here already.
+        self.create("CreateLayers", "layerDataArray", {"name": "Other Layer"})
+        self.create("CreateBuildingMaterials", "buildingMaterialDataArray", {"name": "Exchange Clay"})
+        walls_before = {w["elementId"]["guid"] for w in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]}
+        for _ in range(2):
+            self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        self.assert_a_step_goes_through()
+        for attribute_type, name in (("Layer", "Exchange Layer"), ("Layer", "Other Layer"), ("BuildingMaterial", "Exchange Clay"), ("Composite", "Exchange Cavity")):
+            with self.subTest(name=name):
+                self.assertEqual([a["name"] for a in self.headers(attribute_type)].count(name), 1)
+        merged = [w["elementId"] for w in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"] if w["elementId"]["guid"] not in walls_before]
+        kinds = sorted(kind for kind in (self.wall_attributes(w) for w in merged) if kind[0] == "Exchange Layer")
+        # Two merges of the two walls the script made.
+        self.assertEqual(kinds, [("Exchange Layer", "BuildingMaterial", "Exchange Clay")] * 2 + [("Exchange Layer", "Composite", "Exchange Cavity")] * 2)
+        [composite] = [c for c in self.headers("Composite") if c["name"] == "Exchange Cavity"]
+        [read] = self.host.execute_ok("GetComposites", {"attributeIds": [{"attributeId": composite["attributeId"]}]})["composites"]
+        clay = next(a["attributeId"] for a in self.headers("BuildingMaterial") if a["name"] == "Exchange Clay")
+        self.assertEqual(read["skins"][0]["buildingMaterialId"], {"attributeId": clay})
+
+    def test_a_merge_that_makes_attributes_needs_the_right_to_make_them(self):
+        self.made_walls()
+        target = self.save("Made.ifc")
+        self.host.call("Host.OpenProject", {"path": self.sample})
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["LayerSettingsDialog", "BuildingMaterials"]})
+        before = self.host.call("Host.GetProjectState")["state"]
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), failed(NO_ACCESS_RIGHT, "Failed to execute the IFC operation"))
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["LayerSettingsDialog", "BuildingMaterials", "Composites"]})
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+
+    def test_a_file_without_its_attributes_keeps_the_indices_the_project_has_and_falls_back_to_the_first(self):
+        composite_wall, _ = self.made_walls()
+        filed_layer = self.host.call("Host.GetElementRecord", {"elementId": composite_wall})["layer"]
+        target = self.save("Made.ifc")
+        with open(target, encoding="ascii") as f:
+            text = f.read()
+        # Another program's set of another name: the reader finds no attributes in the file.
+        bare = self.path("Bare.ifc")
+        with open(bare, "w", encoding="ascii") as f:
+            f.write(text.replace("'Orvak_Attributes'", "'Other_Set'"))
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": bare}), SUCCESS)
+        self.assert_a_step_goes_through()
+        layers = [a["index"] for a in self.headers("Layer")]
+        expected = filed_layer if filed_layer in layers else layers[0]
+        self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": composite_wall})["layer"], expected)
 
 if __name__ == "__main__":
     unittest.main()

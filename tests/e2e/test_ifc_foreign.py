@@ -59,7 +59,7 @@ SECTIONS = {
 ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
 # Net volumes by hand, and the element each body makes.
 BOOLEANS = {
-    "W-Hole": ("Morph", 5 * 0.3 * 3 - 1 * 0.3 * 1),
+    "W-Hole": ("Wall", 5 * 0.3 * 3 - 1 * 0.3 * 1),
     "W-Holes": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 1),
     "W-End": ("Wall", 4 * 0.3 * 3),
     "S-Corner": ("Slab", (5 * 4 - 1 * 1) * 0.2),
@@ -297,12 +297,19 @@ class IfcForeignTest(SavedSampleTestCase):
                 with self.subTest(schema=schema, unit=unit, method=method):
                     self.host.call("Host.OpenProject", {"path": self.sample})
                     self.host.call("Host.ClearReport")
+                    openings_before = [] if method == "open" else self.host.execute_ok("GetElementsByType", {"elementType": "Opening"})["elements"]
                     self.assertEqual(self.ifc(method, path), SUCCESS)
                     e = self.named(self.project())
                     for name, (kind, volume) in BOOLEANS.items():
                         self.assertEqual(e[name]["type"], kind, name)
                         self.assertAlmostEqual(self.volume(e[name]), volume, places=9, msg=name)
                     self.assertNear(self.box_of(e["W-Hole"]), [0, -0.15, 0, 5, 0.15, 3])
+                    # Less a box through it, the wall stays a wall 5 m long, 0.3 m thick and 3 m high, with
+                    # an Opening element of the box's 1 x 1 m through it; less two boxes joined, a Morph.
+                    hole = e["W-Hole"]
+                    self.assertNear([field(hole, "thickness"), field(hole, "height")], [0.3, 3])
+                    openings = self.host.execute_ok("GetElementsByType", {"elementType": "Opening"})["elements"]
+                    self.assertEqual(len(openings), len(openings_before) + 1)
                     self.assertNear(self.box_of(e["P-Union"]), [10, 0, 0, 13, 1, 2])
                     # Cut at its end, the wall keeps running its way, the wall to the left of its line.
                     end = e["W-End"]

@@ -418,6 +418,22 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assertEqual(ids(products), expected)
         self.assertEqual(found([global_id(g) for g in products]), [[g.upper()] for g in products])
 
+    def read_foreign(self, option, schema, unit, method):
+        """Opens or merges a services file of another program: the routes and Morphs it made, with
+        the routes' details, and the report lines it wrote."""
+        path = write_foreign(self.path("%s-%s-%s.ifc" % (option, schema, unit)), schema, unit, option)
+        known = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+        morphs_before = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
+        lines_before = len(self.host.call("Host.GetReportLines")["lines"])
+        self.assertEqual(self.ifc({"method": method, "ifcFilePath": path}), SUCCESS)
+        if method == "open":
+            known, morphs_before = [], []
+        routes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+        routes = [r for r in routes if r not in known]
+        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+        morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
+        return routes, details, morphs, self.host.call("Host.GetReportLines")["lines"][lines_before:]
+
     def test_segments_of_another_program_open_as_routes_connected_as_the_file_says(self):
         # Two round ducts end to end, connected, and a pipe, all swept circles; a duct fitting of a
         # cube's body stays a Morph, as the report window says.
@@ -426,16 +442,7 @@ class IfcMEPTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
-                    path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
-                    known = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
-                    morphs_before = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
-                    lines_before = len(self.host.call("Host.GetReportLines")["lines"])
-                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": path}), SUCCESS)
-                    if method == "open":
-                        known, morphs_before = [], []
-                    routes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
-                    routes = [r for r in routes if r not in known]
-                    details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+                    routes, details, morphs, lines = self.read_foreign("services", schema, unit, method)
                     got = sorted((d["domain"], d["segments"][0]["crossSectionShape"], round(d["segments"][0]["crossSectionWidth"], 6),
                                   [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
                     self.assertEqual(got, [("Piping", "Circular", 0.05, [(6.0, 0.0, 2.5), (6.0, 3.0, 2.5)]),
@@ -453,13 +460,32 @@ class IfcMEPTest(SavedSampleTestCase):
                     # Each keeps the GlobalId of its segment in the file as its external one.
                     ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": r} for r in routes]})["elementIFCIds"]
                     self.assertTrue(all(i["externalIFCId"] != i["ifcId"] for i in ids))
-                    morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
                     self.assertEqual(len(morphs), 1)
                     self.assertAlmostEqual(self.volume(morphs[0]["elementId"]), 1.0, delta=0.02)
                     # Their ports are places on them, no elements of their own.
                     if method == "open":
                         self.assertEqual(self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"], [])
-                    lines = self.host.call("Host.GetReportLines")["lines"][lines_before:]
+                    self.assertIn(why, lines)
+
+
+    def test_segments_joined_by_fittings_open_as_one_route_through_their_corner(self):
+        # Ducts of 0.2 m joined by an elbow and a coupling become one route along their axes, 2.5 m
+        # up: (0, 0) to the corner (4, 0), on to (4, 3) where the coupling was and to (4, 5), 4 + 3 + 2
+        # = 9 m long, with the stand-in's own elbow at the corner. The reducer to the 0.1 m duct
+        # changes the section: it stays a Morph and its duct a route of its own.
+        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: fittings (the stand-in makes its own"
+               " where routes turn or change section).")
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    _, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
+                    got = sorted((round(d["segments"][0]["crossSectionWidth"], 6), [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
+                    self.assertEqual(got, [(0.1, [(4.0, 5.3, 2.5), (4.0, 6.3, 2.5)]),
+                                           (0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.0, 2.5)])])
+                    [joined] = [d for d in details if len(d["polyline"]) == 4]
+                    self.assertEqual(joined["domain"], "Ventilation")
+                    self.assertEqual(sum(len(n["elbows"]) for n in joined["nodes"]), 1)
+                    self.assertEqual(len(morphs), 1)
                     self.assertIn(why, lines)
 
 

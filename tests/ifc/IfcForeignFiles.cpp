@@ -1,6 +1,6 @@
 // Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
 // and benchmarks that open and merge them:
-//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services | booleans]
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services | fittings | booleans]
 // SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
@@ -642,27 +642,40 @@ public:
 	// segment, IFC2X3 relates each to it.
 	std::vector<shared_ptr<IfcDistributionPort>> Ports (shared_ptr<IfcProduct> segment, std::vector<double> axis, double length)
 	{
+		std::vector<double> end (3), back (3);
+		for (size_t k = 0; k < 3; ++k)
+			end[k] = axis[k] * length, back[k] = -axis[k];
+		return PortsAt (segment, { { { 0, 0, 0 }, back }, { end, axis } });
+	}
+
+	// Ports of an element at places in its own axes, each facing the way given: the first one in,
+	// the others out.
+	std::vector<shared_ptr<IfcDistributionPort>> PortsAt (shared_ptr<IfcProduct> element, const std::vector<std::pair<std::vector<double>, std::vector<double>>>& places)
+	{
 		std::vector<shared_ptr<IfcDistributionPort>> ports;
-		for (int end = 0; end < 2; ++end) {
-			const double sign = end == 0 ? -1.0 : 1.0;
-			std::vector<double> at (3), facing (3);
-			for (size_t k = 0; k < 3; ++k)
-				at[k] = end == 0 ? 0.0 : axis[k] * length, facing[k] = sign * axis[k];
-			auto port = Product<IfcDistributionPort> (end == 0 ? L"Begin" : L"End", Placement (dynamic_pointer_cast<IfcLocalPlacement> (segment->m_ObjectPlacement), at, facing), nullptr);
-			port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (end == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
+		for (size_t i = 0; i < places.size (); ++i) {
+			auto port = Product<IfcDistributionPort> (i == 0 ? L"Begin" : L"End", Placement (dynamic_pointer_cast<IfcLocalPlacement> (element->m_ObjectPlacement), places[i].first, places[i].second), nullptr);
+			port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (i == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
 			ports.push_back (port);
 			if (ifc2x3) {
 				auto rel = Root<IfcRelConnectsPortToElement> (L"");
 				rel->m_RelatingPort = port;
-				rel->m_RelatedElement = dynamic_pointer_cast<IfcDistributionElement> (segment);
+				rel->m_RelatedElement = dynamic_pointer_cast<IfcDistributionElement> (element);
 			}
 		}
 		if (!ifc2x3) {
 			auto rel = Root<IfcRelNests> (L"");
-			rel->m_RelatingObject = segment;
+			rel->m_RelatingObject = element;
 			rel->m_RelatedObjects.assign (ports.begin (), ports.end ());
 		}
 		return ports;
+	}
+
+	void Connect (shared_ptr<IfcDistributionPort> a, shared_ptr<IfcDistributionPort> b)
+	{
+		auto connection = Root<IfcRelConnectsPorts> (L"");
+		connection->m_RelatingPort = a;
+		connection->m_RelatedPort = b;
 	}
 
 	// IFC2X3's flow segment tells its domain by its type object.
@@ -707,10 +720,50 @@ public:
 		const auto ductPorts = Ports (duct, { 1, 0, 0 }, 4.0);
 		const auto nextPorts = Ports (next, { 1, 0, 0 }, 2.0);
 		Ports (pipe, { 0, 1, 0 }, 3.0);
-		auto connection = Root<IfcRelConnectsPorts> (L"");
-		connection->m_RelatingPort = ductPorts[1];
-		connection->m_RelatedPort = nextPorts[0];
+		Connect (ductPorts[1], nextPorts[0]);
 		Contain (storeys[0], { duct, next, pipe, fitting });
+	}
+
+	// Round ducts 2.5 m up joined by fittings, as a services program writes a run: a duct (0.1 m in
+	// radius) from x 0 to 3.8, an elbow to a duct from y 0.2 to 3 at x 4, a coupling to a duct from
+	// y 3 to 5, and a reducer to a duct of 0.05 m from y 5.3 to 6.3; each fitting a 1 m cube's body
+	// with a port where each duct ends (sizes in tests/e2e/test_ifc_mep.py).
+	void Fittings ()
+	{
+		const auto storeys = Structure ({ 0.0 });
+		auto ground = PlacementOf (storeys[0]);
+		const auto duct = [&] (const wchar_t* name, std::vector<double> at, std::vector<double> axis, double radius, double length) {
+			const std::vector<double> x = axis[0] != 0.0 ? std::vector<double> { 0, 1, 0 } : std::vector<double> { 1, 0, 0 };
+			auto shape = Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
+			shared_ptr<IfcProduct> segment;
+			if (ifc2x3) {
+				segment = Product<IfcFlowSegment> (name, Placement (ground, at), shape);
+				Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (segment, name);
+			} else {
+				segment = Product<IfcDuctSegment> (name, Placement (ground, at), shape);
+			}
+			return std::make_pair (segment, Ports (segment, axis, length));
+		};
+		const auto fitting = [&] (const wchar_t* name, std::vector<double> at, std::vector<std::pair<std::vector<double>, std::vector<double>>> ports) {
+			auto placement = Placement (ground, at);
+			shared_ptr<IfcProduct> made = ifc2x3 ? shared_ptr<IfcProduct> (Product<IfcFlowFitting> (name, placement, Cube ()))
+											   : shared_ptr<IfcProduct> (Product<IfcDuctFitting> (name, placement, Cube ()));
+			return std::make_pair (made, PortsAt (made, ports));
+		};
+		const auto [a, aPorts] = duct (L"Duct A", { 0, 0, 2.5 }, { 1, 0, 0 }, 0.1, 3.8);
+		const auto [elbow, elbowPorts] = fitting (L"Elbow", { 3.8, 0, 2.5 }, { { { 0, 0, 0 }, { -1, 0, 0 } }, { { 0.2, 0.2, 0 }, { 0, 1, 0 } } });
+		const auto [b, bPorts] = duct (L"Duct B", { 4, 0.2, 2.5 }, { 0, 1, 0 }, 0.1, 2.8);
+		const auto [coupling, couplingPorts] = fitting (L"Coupling", { 4, 3, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0, 0 }, { 0, 1, 0 } } });
+		const auto [c, cPorts] = duct (L"Duct C", { 4, 3, 2.5 }, { 0, 1, 0 }, 0.1, 2.0);
+		const auto [reducer, reducerPorts] = fitting (L"Reducer", { 4, 5, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0.3, 0 }, { 0, 1, 0 } } });
+		const auto [d, dPorts] = duct (L"Duct D", { 4, 5.3, 2.5 }, { 0, 1, 0 }, 0.05, 1.0);
+		Connect (aPorts[1], elbowPorts[0]);
+		Connect (elbowPorts[1], bPorts[0]);
+		Connect (bPorts[1], couplingPorts[0]);
+		Connect (couplingPorts[1], cPorts[0]);
+		Connect (cPorts[1], reducerPorts[0]);
+		Connect (reducerPorts[1], dPorts[0]);
+		Contain (storeys[0], { a, elbow, b, coupling, c, reducer, d });
 	}
 
 	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).
@@ -921,7 +974,7 @@ private:
 int main (int argc, char** argv)
 {
 	if (argc < 4) {
-		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services | booleans]\n";
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services | fittings | booleans]\n";
 		return 2;
 	}
 	const std::string schema = argv[2], unitName = argv[3];
@@ -932,6 +985,8 @@ int main (int argc, char** argv)
 		writer.Shapes ();
 	else if (option == "services")
 		writer.Services ();
+	else if (option == "fittings")
+		writer.Fittings ();
 	else if (option == "booleans")
 		writer.Booleans ();
 	else if (!option.empty () && option.rfind ("upper=", 0) != 0)

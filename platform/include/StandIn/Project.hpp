@@ -384,6 +384,9 @@ API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& na
 // A window or door in the wall, objLoc along its reference line from its start; it gets its tool's
 // default marker (AddToolDefaultMarker) when that marker names a library part.
 API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLoc, double width, double height, double sill);
+// An Opening element of a rectangle width x height centred at the point, on the face of the wall
+// nearest it, cutting through the wall; null when the wall has no face there.
+API_Guid AddWallOpeningElement (const API_Guid& wall, API_Coord3D centre, double width, double height);
 // Gives the window or door a marker of its own, replacing the one it had: an object of the marker
 // record's part (libInd) with the memo's parameter list, placed where the opening sits in its wall.
 // The marker is an element of the project (reached by the guid in the opening's record) that no

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,35 @@ struct IfcSchemaEntity {
 	const char* predefined;
 };
 IfcSchemaEntity IfcEntityIn (const model::IfcKind& kind, bool ifc2x3);
+
+// ---- attributes (IfcAttributes.cpp) ---------------------------------------------------------
+
+// The attributes that the elements (with their markers and the parts they carry) and the MEP
+// objects refer to, and those these refer to in turn, as the project file writes them: the record
+// the file carries so that open and merge can give every reference an attribute of the project.
+std::string IfcAttributesRecordOf (const model::ProjectState& project, const std::vector<model::ElementPtr>& elements,
+								   const std::map<API_Guid, std::vector<const model::ElementData*>>& carried, const std::vector<API_Guid>& mep);
+// The attributes of such a record; throws std::runtime_error naming what does not read.
+std::vector<model::AttributeData> IfcAttributesFromRecord (const std::string& text);
+// The types of which the project lacks an attribute of the file by name: what taking them would make.
+std::set<API_AttrTypeID> IfcAttributeTypesToMake (const model::ProjectState& project, const std::vector<model::AttributeData>& attributes);
+
+// The file's attributes in the project: each is the project's attribute of its type and name,
+// made (with the file's definition, its references mapped in turn) where the project has none.
+class IfcAttributeMap {
+public:
+	IfcAttributeMap (model::ProjectState& project, std::vector<model::AttributeData> attributes);
+
+	// The project's index for an index of the file; one the file does not carry stays when it names
+	// an attribute of the project, else it is the type's first.
+	API_AttributeIndex Map (API_AttrTypeID type, API_AttributeIndex index) const;
+	// Every reference of the element so mapped.
+	void Apply (model::ElementData& element) const;
+
+private:
+	const model::ProjectState&                                   project;
+	std::map<std::pair<API_AttrTypeID, Int32>, API_AttributeIndex> indices;
+};
 
 // ---- reading (IfcReading.cpp) --------------------------------------------------------------
 

@@ -74,11 +74,30 @@ struct Solids {
 	std::vector<Face>      faces;	// of faceted, triangulated or cut bodies, absolute
 	bool                   unread = false;	// a body item the reader does not take
 
+	// The whole body as an upright extrusion less solids (how files cut holes in walls): the
+	// extrusion and each body taken away, while nothing else has come into the body.
+	struct Cut {
+		Extrusion                      body;
+		std::vector<std::vector<Face>> removed;
+		size_t                         extrusions = 0, faces = 0;	// of the result, as it was made
+	};
+	std::optional<Cut> cut;
+
+	bool Empty () const { return extrusions.empty () && faces.empty () && !unread; }
+	// The cut, when the body is still what it made.
+	const Cut* CurrentCut () const
+	{
+		return cut.has_value () && cut->extrusions == extrusions.size () && cut->faces == faces.size () && !unread ? &*cut : nullptr;
+	}
+
 	void Add (Solids&& more)
 	{
+		const bool empty = Empty ();
 		extrusions.insert (extrusions.end (), more.extrusions.begin (), more.extrusions.end ());
 		faces.insert (faces.end (), more.faces.begin (), more.faces.end ());
 		unread = unread || more.unread;
+		if (empty && more.CurrentCut () != nullptr)
+			cut = std::move (more.cut);
 	}
 	// A closed body a cut or boolean made: an upright extrusion where it is one, else its faces.
 	void AddBody (std::vector<Face>&& body, const Frame& hint, const std::string& name);
@@ -1089,7 +1108,20 @@ private:
 		std::optional<std::vector<Face>> result = CombineBodies (a, b, combine);
 		if (!result.has_value ())
 			return whole ();
+		// An upright extrusion less solids (and that less more) keeps what it was, so that a wall
+		// cut by boxes can stay a wall with openings.
+		std::optional<Solids::Cut> cut;
+		if (combine == BodyOperation::Difference && solids.Empty ()) {
+			if (first.faces.empty () && first.extrusions.size () == 1 && Upright (first.extrusions.front ()))
+				cut = Solids::Cut { first.extrusions.front (), { b } };
+			else if (const Solids::Cut* before = first.CurrentCut ())
+				cut = *before, cut->removed.push_back (b);
+		}
 		solids.AddBody (std::move (*result), hint, name);
+		if (cut.has_value ()) {
+			cut->extrusions = solids.extrusions.size (), cut->faces = solids.faces.size ();
+			solids.cut = std::move (cut);
+		}
 	}
 };
 
@@ -1124,6 +1156,17 @@ struct Planned {
 	Vec         from, to;
 	Int32       domain = 0;
 	bool        rectangular = false;
+	// A route joined with others through the fittings between them: its axis through the corners,
+	// from its one end to the other (from and to without corners when empty).
+	std::vector<Vec> path;
+	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
+	bool        joined = false;
+	// A wall's openings: each a rectangle through the wall, its centre along the wall's reference
+	// line from its start and its height (absolute), and its sizes.
+	struct Hole {
+		double along = 0.0, z = 0.0, width = 0.0, height = 0.0;
+	};
+	std::vector<Hole> holes;
 };
 
 // A section a column or beam takes as a profile attribute: its contours in the element's section
@@ -1355,6 +1398,7 @@ public:
 		});
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
+		JoinThroughFittings ();
 		PlanConnections ();
 		plan.uncut = model.Uncut ();
 		return std::move (plan);
@@ -1372,6 +1416,8 @@ private:
 	std::unordered_map<std::int64_t, std::vector<std::int64_t>> propertySets;	// product -> its sets
 	std::unordered_set<std::int64_t>              related;			// products some relation names
 	std::unordered_map<std::int64_t, size_t>      wallOf;			// wall instance -> plan element
+	std::vector<std::pair<std::int64_t, size_t>>  fittingOf;		// fitting instance, its plan element (a Morph), in file order
+	std::unordered_map<size_t, size_t>            joinedInto;		// route joined into another: that route
 	std::unordered_map<std::int64_t, std::int64_t> portOwner;		// port -> the element it is a place on
 	std::unordered_map<std::int64_t, std::vector<std::int64_t>> portsOf;	// element -> its ports
 	std::vector<std::pair<std::int64_t, std::int64_t>> portLinks;	// connected ports
@@ -1575,10 +1621,68 @@ private:
 
 	double Level (size_t story) const { return plan.stories[story].level; }
 
+	// A wall less boxes through its thickness (and inside its length and height) is the wall with
+	// an Opening element for each; any other cut leaves the body to a Morph.
 	bool PlanWall (Planned& e, const Solids& solids)
 	{
-		const Extrusion* x = UprightExtrusion (solids);
-		if (x == nullptr || x->profile.contours.size () != 1)
+		if (const Extrusion* x = UprightExtrusion (solids))
+			return PlanWallOf (e, *x);
+		const Solids::Cut* cut = solids.CurrentCut ();
+		if (cut == nullptr || !PlanWallOf (e, cut->body))
+			return false;
+		for (const std::vector<Face>& removed : cut->removed) {
+			const std::optional<Planned::Hole> hole = HoleThrough (e, removed);
+			if (!hole.has_value ()) {
+				e.holes.clear ();
+				return false;
+			}
+			e.holes.push_back (*hole);
+		}
+		return true;
+	}
+
+	// A box square to the wall through its whole thickness, inside its length and height.
+	static std::optional<Planned::Hole> HoleThrough (const Planned& wall, const std::vector<Face>& box)
+	{
+		constexpr double Near = 1e-6;
+		const Vec beg { wall.beg.x, wall.beg.y, 0.0 };
+		const std::optional<Vec> along = Unit (Vec { wall.end.x - wall.beg.x, wall.end.y - wall.beg.y, 0.0 });
+		if (!along.has_value ())
+			return std::nullopt;
+		const Vec left { -along->y, along->x, 0.0 };
+		std::vector<Vec> points;
+		for (const Face& face : box) {
+			points.insert (points.end (), face.outer.begin (), face.outer.end ());
+			for (const Loop& hole : face.holes)
+				points.insert (points.end (), hole.begin (), hole.end ());
+		}
+		if (points.empty ())
+			return std::nullopt;
+		// In the wall's axes: along its line, across it to the left, up.
+		const auto axes = [&] (const Vec& p) { return Vec { Dot (p - beg, *along), Dot (p - beg, left), p.z }; };
+		Vec low = axes (points.front ()), high = low;
+		for (const Vec& p : points) {
+			const Vec a = axes (p);
+			low = { std::min (low.x, a.x), std::min (low.y, a.y), std::min (low.z, a.z) };
+			high = { std::max (high.x, a.x), std::max (high.y, a.y), std::max (high.z, a.z) };
+		}
+		const auto atEnd = [&] (double v, double lo, double hi) { return std::fabs (v - lo) <= Near || std::fabs (v - hi) <= Near; };
+		for (const Vec& p : points) {
+			const Vec a = axes (p);
+			if (!atEnd (a.x, low.x, high.x) || !atEnd (a.y, low.y, high.y) || !atEnd (a.z, low.z, high.z))
+				return std::nullopt;
+		}
+		const double length = Length (Vec { wall.end.x - wall.beg.x, wall.end.y - wall.beg.y, 0.0 });
+		if (low.y > Near || high.y < wall.thickness - Near || low.x < -Near || high.x > length + Near || low.z < wall.bottom - Near ||
+			high.z > wall.bottom + wall.height + Near || !(high.x - low.x > Near) || !(high.z - low.z > Near))
+			return std::nullopt;
+		return Planned::Hole { (low.x + high.x) / 2.0, (low.z + high.z) / 2.0, high.x - low.x, high.z - low.z };
+	}
+
+	bool PlanWallOf (Planned& e, const Extrusion& extrusion)
+	{
+		const Extrusion* x = &extrusion;
+		if (x->profile.contours.size () != 1)
 			return false;
 		std::vector<Vec> c = BaseContour (*x, 0);
 		if (!IsRectangle (c))
@@ -1911,6 +2015,116 @@ private:
 		return true;
 	}
 
+	// The route a segment's instance became, after the joins; none for another element.
+	std::optional<size_t> RouteOf (std::int64_t id) const
+	{
+		const auto route = routeOf.find (id);
+		if (route == routeOf.end ())
+			return std::nullopt;
+		size_t at = route->second;
+		for (auto into = joinedInto.find (at); into != joinedInto.end (); into = joinedInto.find (at))
+			at = into->second;
+		return at;
+	}
+
+	// The route at the other end of the file's connection of a port.
+	std::optional<size_t> RouteLinkedTo (std::int64_t port) const
+	{
+		for (const auto& [a, b] : portLinks)
+			if (a == port || b == port)
+				if (const auto owner = portOwner.find (a == port ? b : a); owner != portOwner.end ())
+					return RouteOf (owner->second);
+		return std::nullopt;
+	}
+
+	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
+	// where their axes meet (an elbow), or straight on (a coupling). None when the axes do not meet
+	// ahead of both ends, so that one route cannot say what the fitting does.
+	static std::optional<std::vector<Vec>> JoinedPath (std::vector<Vec> a, std::vector<Vec> b)
+	{
+		constexpr double Meet = 1e-4;
+		double nearest = -1.0;
+		bool flipA = false, flipB = false;
+		for (const bool fa : { false, true })
+			for (const bool fb : { false, true }) {
+				const double gap = Length ((fa ? a.front () : a.back ()) - (fb ? b.back () : b.front ()));
+				if (nearest < 0.0 || gap < nearest)
+					nearest = gap, flipA = fa, flipB = fb;
+			}
+		if (flipA)
+			std::reverse (a.begin (), a.end ());
+		if (flipB)
+			std::reverse (b.begin (), b.end ());
+		const Vec a1 = a[a.size () - 2], a2 = a.back (), b1 = b[0], b2 = b[1];
+		const std::optional<Vec> da = Unit (a2 - a1), db = Unit (b2 - b1);
+		if (!da.has_value () || !db.has_value ())
+			return std::nullopt;
+		Vec corner;
+		const Vec across = Cross (*da, *db);
+		if (Length (across) <= 1e-6) {
+			// Straight on: one line, the same way.
+			if (Dot (*da, *db) <= 0.0 || Length (Cross (b1 - a1, *da)) > Meet)
+				return std::nullopt;
+			corner = (a2 + b1) * 0.5;
+		} else {
+			// The closest points of the two axes; they must meet.
+			const Vec w = a1 - b1;
+			const double d = Dot (*da, w), e = Dot (*db, w), c = Dot (*da, *db);
+			const double denominator = 1.0 - c * c;
+			const double t = (c * e - d) / denominator, u = (e - c * d) / denominator;
+			const Vec onA = a1 + *da * t, onB = b1 + *db * u;
+			if (Length (onA - onB) > Meet)
+				return std::nullopt;
+			corner = (onA + onB) * 0.5;
+		}
+		// Ahead of both ends, and apart from the points before and after it.
+		if (Dot (corner - a2, *da) < -Meet || Dot (b1 - corner, *db) < -Meet || Length (corner - a1) <= Meet || Length (b2 - corner) <= Meet)
+			return std::nullopt;
+		std::vector<Vec> path (a.begin (), a.end () - 1);
+		path.push_back (corner);
+		path.insert (path.end (), b.begin () + 1, b.end ());
+		return path;
+	}
+
+	static std::vector<Vec> PathOf (const Planned& route)
+	{
+		return route.path.empty () ? std::vector<Vec> { route.from, route.to } : route.path;
+	}
+
+	// A fitting whose two ports the file connects to two routes of one domain, section and story
+	// joins them into one route, and the stand-in makes its own elbow in its place; a fitting
+	// between different sections (a transition) or off their axes stays a body.
+	void JoinThroughFittings ()
+	{
+		const std::string why = "fittings (the stand-in makes its own where routes turn or change section)";
+		for (const auto& [id, index] : fittingOf) {
+			const auto ports = portsOf.find (id);
+			if (ports == portsOf.end () || ports->second.size () != 2)
+				continue;
+			const std::optional<size_t> a = RouteLinkedTo (ports->second[0]), b = RouteLinkedTo (ports->second[1]);
+			if (!a.has_value () || !b.has_value () || *a == *b)
+				continue;
+			Planned& first = plan.elements[*a];
+			const Planned& second = plan.elements[*b];
+			const auto same = [] (double x, double y) { return std::fabs (x - y) <= 1e-6; };
+			if (first.domain != second.domain || first.rectangular != second.rectangular || !same (first.width, second.width) ||
+				!same (first.depth, second.depth) || first.story != second.story)
+				continue;
+			const std::optional<std::vector<Vec>> path = JoinedPath (PathOf (first), PathOf (second));
+			if (!path.has_value ())
+				continue;
+			first.path = *path;
+			first.from = path->front (), first.to = path->back ();
+			for (const Vec& point : *path)
+				first.bottom = std::min (first.bottom, point.z);
+			plan.elements[*b].joined = true;
+			plan.elements[index].joined = true;
+			joinedInto[*b] = *a;
+			if (--plan.services[why] == 0)
+				plan.services.erase (why);
+		}
+	}
+
 	// The file's port connections between segments that became routes.
 	void PlanConnections ()
 	{
@@ -1918,9 +2132,9 @@ private:
 			const auto ownerA = portOwner.find (a), ownerB = portOwner.find (b);
 			if (ownerA == portOwner.end () || ownerB == portOwner.end ())
 				continue;
-			const auto routeA = routeOf.find (ownerA->second), routeB = routeOf.find (ownerB->second);
-			if (routeA != routeOf.end () && routeB != routeOf.end () && routeA->second != routeB->second)
-				plan.connections.emplace_back (routeA->second, routeB->second);
+			const std::optional<size_t> routeA = RouteOf (ownerA->second), routeB = RouteOf (ownerB->second);
+			if (routeA.has_value () && routeB.has_value () && *routeA != *routeB)
+				plan.connections.emplace_back (*routeA, *routeB);
 		}
 	}
 
@@ -1971,6 +2185,8 @@ private:
 			wallOf[id] = plan.elements.size ();
 		if (e.kind == Planned::Route)
 			routeOf[id] = plan.elements.size ();
+		else if (Fitting (type))
+			fittingOf.emplace_back (id, plan.elements.size ());
 		plan.elements.push_back (std::move (e));
 	}
 };
@@ -2096,7 +2312,8 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 	if (e.kind == Planned::Route) {
 		MEPRouteSpec route;
 		route.domain = static_cast<ACAPI::MEP::Domain> (e.domain);
-		route.points = { { e.from.x, e.from.y, e.from.z }, { e.to.x, e.to.y, e.to.z } };
+		for (const Vec& point : e.path.empty () ? std::vector<Vec> { e.from, e.to } : e.path)
+			route.points.push_back ({ point.x, point.y, point.z });
 		route.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
 		route.width = e.width;
 		route.height = e.depth;
@@ -2159,6 +2376,16 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 	if (e.name.has_value ())
 		memo.elemInfoString = GS::UniString (e.name->c_str ());
 	SetStoredElement (element, memo);
+	// A wall's openings, once it stands where it goes: each centred in the wall's thickness.
+	if (!e.holes.empty ()) {
+		const Vec beg { e.beg.x, e.beg.y, 0.0 };
+		const Vec along = Unit (Vec { e.end.x - e.beg.x, e.end.y - e.beg.y, 0.0 }).value_or (Vec { 1.0, 0.0, 0.0 });
+		const Vec left { -along.y, along.x, 0.0 };
+		for (const Planned::Hole& hole : e.holes) {
+			const Vec centre = beg + along * hole.along + left * (e.thickness / 2.0);
+			AddWallOpeningElement (guid, { centre.x, centre.y, hole.z }, hole.width, hole.height);
+		}
+	}
 	return guid;
 }
 
@@ -2195,12 +2422,14 @@ void Apply (const Plan& plan, bool merge)
 	const std::vector<API_AttributeIndex> profiles = ProfilesFor (plan);
 	std::vector<API_Guid> placed;
 	for (const Planned& e : plan.elements)
-		placed.push_back (Place (e, plan, placed, profiles));
+		placed.push_back (e.joined ? APINULLGuid : Place (e, plan, placed, profiles));
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		for (size_t i = 0; i < plan.elements.size (); ++i) {
 			const Planned& e = plan.elements[i];
+			if (e.joined)
+				continue;
 			ElementIfcData data;
 			if (IfcGuidOfGlobalId (e.globalId).has_value ())
 				data.mergedFrom = e.globalId;

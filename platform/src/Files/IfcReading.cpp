@@ -6,6 +6,7 @@
 #include "Files/ZipArchive.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "Attributes/AttributeFileValues.hpp"
+#include "Attributes/AttributeStore.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
 #include "Properties/PropertyDefinitions.hpp"
@@ -290,6 +291,7 @@ struct IfcReadModel {
 	std::vector<Json>           mep;		// the MEP records, each object's own
 	std::vector<IfcReadMEPPlace> mepPlaces;
 	std::vector<IfcReadStory>   stories;
+	std::string                 attributes;	// the record of the attributes the elements refer to; empty: none
 	double                      metresPerUnit = 1.0;
 };
 
@@ -488,7 +490,16 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			continue;
 		if (pset->second.args.size () != 5)
 			return std::nullopt;
-		if (IfcTextOf (pset->second.args[2]) != "Orvak_Element")
+		const std::string setName = IfcTextOf (pset->second.args[2]);
+		if (setName == "Orvak_Attributes") {
+			for (int propertyId : IfcRefs (pset->second.args[4]))
+				if (const auto property = entities->find (propertyId); property != entities->end () && property->second.args.size () >= 3 &&
+																		 IfcTextOf (property->second.args[0]) == "Record" && property->second.args[2].kind == StepValue::Typed &&
+																		 !property->second.args[2].items.empty ())
+					model.attributes = property->second.args[2].items.front ().text;
+			continue;
+		}
+		if (setName != "Orvak_Element")
 			continue;
 		Json record;
 		for (int propertyId : IfcRefs (pset->second.args[4])) {
@@ -947,14 +958,19 @@ IfcCreations IfcCreationsOf (const ProjectState& project, const IfcReadModel& mo
 
 // A merge makes what the file's classifications and values need only with the rights the
 // commands need for it: without them it changes nothing.
-GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<int>& readOf)
+GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<int>& readOf, const std::vector<AttributeData>& attributes)
 {
 	IfcCreations creations;
+	std::set<API_AttrTypeID> attributeTypes;
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		creations = IfcCreationsOf (session.project, model, readOf);
+		attributeTypes = IfcAttributeTypesToMake (session.project, attributes);
 	}
+	for (const API_AttrTypeID type : attributeTypes)
+		if (const GSErrCode err = CheckAttributeTypeEditable (type))
+			return err;
 	if (creations.classifications)
 		if (const GSErrCode err = CheckClassificationsRight ())
 			return err;
@@ -966,15 +982,24 @@ GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<i
 
 // Adds the elements to the open project; the stories they stand on come first. An element whose
 // entity's GlobalId is not its own keeps that GlobalId as its external one.
-void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh)
+void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh,
+					 const IfcAttributeMap& attributes)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
 			SetStory (story.index, story.level, GS::UniString (story.name.c_str ()));
+	// A hotlink's elements go out as elements of their own and its instance not at all: read back,
+	// they belong to no hotlink (a merged copy is no part of the one its original is in).
+	std::set<API_Guid> instances;
+	for (const ElementData& element : elements)
+		if (element.element.header.type.typeID == API_HotlinkID)
+			instances.insert (element.element.header.guid);
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	std::vector<API_Guid> guids;
 	for (ElementData& element : elements) {
+		if (instances.count (element.element.header.hotlinkGuid) == 0)
+			element.element.header.hotlinkGuid = APINULLGuid;
 		guids.push_back (element.element.header.guid);
 		API_Elem_Head& head = element.element.header;
 		if (fresh) {
@@ -983,6 +1008,7 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 			head.creaStamp = head.modiStamp = ++session.project.stamp;
 		}
 		const API_Guid guid = head.guid;
+		attributes.Apply (element);
 		PutElement (session.project, std::move (element));
 		const std::string& from = globalIds[&element - elements.data ()];
 		if (!from.empty () && from != IfcGlobalIdOf (guid)) {
@@ -1123,7 +1149,10 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	std::vector<std::string> globalIds;
 	std::vector<int> readOf;
 	MEPImport mep;
+	std::vector<AttributeData> attributes;
 	try {
+		if (!model->attributes.empty ())
+			attributes = IfcAttributesFromRecord (model->attributes);
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
 		std::set<API_Guid> taken;
 		for (const ElementData& element : elements)
@@ -1135,9 +1164,17 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	} catch (const std::exception&) {
 		return APIERR_GENERAL;
 	}
-	const auto addMEP = [&] {
+	// The file's attributes, found or made in the project the elements go into.
+	const auto takeAttributes = [&] {
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
+		return IfcAttributeMap (session.project, std::move (attributes));
+	};
+	const auto addMEP = [&] (const IfcAttributeMap& attributeMap) {
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		for (MEPImport::Object& entry : mep.objects)
+			entry.layer = attributeMap.Map (API_LayerID, entry.layer);
 		const std::unordered_map<API_Guid, API_Guid> renamed = mep.renamed;
 		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
 		// The file's placements win over the records: what another program moved stands moved.
@@ -1153,17 +1190,19 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 			}
 	};
 	if (merge) {
-		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf))
+		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes))
 			return err;
-		IfcAddElements (*model, std::move (elements), globalIds, readOf, false);
-		addMEP ();
+		const IfcAttributeMap attributeMap = takeAttributes ();
+		IfcAddElements (*model, std::move (elements), globalIds, readOf, false, attributeMap);
+		addMEP (attributeMap);
 		return NoError;
 	}
 	if (IfcProjectOpen ())
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
-	IfcAddElements (*model, std::move (elements), globalIds, readOf, true);
-	addMEP ();
+	const IfcAttributeMap attributeMap = takeAttributes ();
+	IfcAddElements (*model, std::move (elements), globalIds, readOf, true, attributeMap);
+	addMEP (attributeMap);
 	FireProjectEvent (APINotify_Open);
 	return NoError;
 }

@@ -983,6 +983,10 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	}
 	IfcWriteMEP (w, project, mep, bodies, { bodyContext, buildingPlacement, &storeys, &contained,
 											[&] (const API_Guid& guid, int product) { classifications.Associate (guid, product); } });
+	// The attributes the records refer to, so that open and merge find or make each in the project.
+	const int attributes = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcAttributesRecordOf (project, elements, carried, mep)) + "),$");
+	const int attributeSet = w.Add ("IFCPROPERTYSET", w.Root (IfcGlobalIdOf (IfcNamedGuid (projectGuid, "Orvak_Attributes", 'P'))) + "'Orvak_Attributes',$,(" + R::Ref (attributes) + ")");
+	w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcNamedGuid (projectGuid, "Orvak_Attributes", 'R'))) + "$,$,(" + R::Ref (ifcProject) + ")," + R::Ref (attributeSet));
 	materials.Relate ();
 	classifications.Relate ();
 	for (const auto& [owner, members] : parts)

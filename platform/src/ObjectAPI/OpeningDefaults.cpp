@@ -165,6 +165,28 @@ std::optional<OpeningGeometryValues> OpeningOnRoofOrShell (const ProjectState& p
 	return geometry;
 }
 
+// The Opening element of the settings in its parent, on the parent's story and layer, as the
+// project keeps it; the model's content check may refuse it.
+GSErrCode PutOpeningElement (ProjectState& project, const ElementData& host, OpeningState state, ElementData& data)
+{
+	state.parent = host.element.header.guid;
+	state.cutElements = { host.element.header.guid };
+	data = ElementData {};
+	API_Elem_Head& header = data.element.header;
+	header.type = API_ElemType (API_OpeningID);
+	header.guid = NewGuid ();
+	header.floorInd = host.element.header.floorInd;
+	header.layer = host.element.header.layer;
+	header.drwIndex = FindElemTypeInfo (API_OpeningID)->drwIndex;
+	header.creaStamp = header.modiStamp = NextStamp (project);
+	data.database = host.database;
+	data.opening = std::make_shared<const OpeningState> (std::move (state));
+	if (GSErrCode refused = CheckElementContent (project, data); refused != NoError)
+		return refused;
+	PutElement (project, data);
+	return NoError;
+}
+
 Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& token, const UniqueID& parent, const API_Coord3D& point,
 							   const std::optional<Geometry::CustomPolygon2D>& polygon)
 {
@@ -189,8 +211,6 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 	if (!frame.has_value ())
 		return MakeError (APIERR_GENERAL, "The parent element has no surface to place the opening on.");
 	OpeningState state = settings;
-	state.parent = parent.GetAPIGuid ();
-	state.cutElements = { parent.GetAPIGuid () };
 	state.geometry = *frame;
 	if (polygon.has_value ()) {
 		state.extrusion.shapeType = ShapeType::Polygonal;
@@ -198,22 +218,12 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 	} else {
 		state.geometry.polygon = OpeningShapePolygon (state.extrusion);
 	}
-	ElementData data {};
-	API_Elem_Head& header = data.element.header;
-	header.type = API_ElemType (API_OpeningID);
-	header.guid = NewGuid ();
-	header.floorInd = host->element.header.floorInd;
-	header.layer = host->element.header.layer;
-	header.drwIndex = FindElemTypeInfo (API_OpeningID)->drwIndex;
-	header.creaStamp = header.modiStamp = NextStamp (session.project);
-	data.database = host->database;
-	data.opening = std::make_shared<const OpeningState> (std::move (state));
-	if (GSErrCode refused = CheckElementContent (session.project, data); refused != NoError)
+	ElementData data;
+	if (GSErrCode refused = PutOpeningElement (session.project, *host, std::move (state), data); refused != NoError)
 		return MakeError (refused);
-	PutElement (session.project, data);
 	if (session.newElementEcho)
-		QueueEvent (session, APINotifyElement_New, header);
-	return UniqueID (header.guid, token);
+		QueueEvent (session, APINotifyElement_New, data.element.header);
+	return UniqueID (data.element.header.guid, token);
 }
 
 }
@@ -268,6 +278,34 @@ Result<void> OpeningDefault::Modifier::Apply ()
 	target.values.extrusion = extrusion.GetValues ();
 	target.values.floorPlan = floorPlan.GetValues ();
 	return Ok ();
+}
+
+}
+
+namespace acstub {
+
+API_Guid AddWallOpeningElement (const API_Guid& wall, API_Coord3D centre, double width, double height)
+{
+	using namespace ACAPI::Element;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const model::ElementData* host = model::FindElement (session.project, wall);
+	if (host == nullptr || host->element.header.type.typeID != API_WallID)
+		return APINULLGuid;
+	const std::optional<OpeningGeometryValues> frame = OpeningOnWallFace (session.project, *host, centre);
+	if (!frame.has_value ())
+		return APINULLGuid;
+	OpeningState state = objectapi::DefaultOpeningSettings ();
+	state.extrusion.shapeType = ShapeType::Rectangular;
+	state.extrusion.width = width;
+	state.extrusion.height = height;
+	state.extrusion.anchor = APIAnc_MM;
+	state.geometry = *frame;
+	state.geometry.polygon = OpeningShapePolygon (state.extrusion);
+	model::ElementData data;
+	if (PutOpeningElement (session.project, *host, std::move (state), data) != NoError)
+		return APINULLGuid;
+	return data.element.header.guid;
 }
 
 }
