@@ -6,6 +6,7 @@
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
 #include "Files/ProjectFileEvents.hpp"
+#include "Library/LibraryModel.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -539,7 +540,9 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 }
 
 // The project read from the last text it was given: the same text again, read by the same version
-// and language (which decide parts of what is read), installs a copy of it without reading.
+// and language (which decide parts of what is read), installs a copy of it without reading. Under
+// another data folder the copy takes that folder's paths, as long as the libraries there hold what
+// they held at the read; otherwise the text is read again.
 class ReadCache {
 public:
 	// Installs the project unless accept refuses the file's archive object (null for a plan). A
@@ -547,12 +550,14 @@ public:
 	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr,
 					  std::string* releasable = nullptr)
 	{
-		// Library folders are read as paths under the data folder: another data folder reads anew.
-		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
 		// Only a text of the kept one's size can be the same: no digest of a text of another size.
 		// An empty digest, of nothing kept or of a failed digest, is never taken as the same.
 		const bool same = !lastDigest.empty () && reader == lastReader && text.size () == lastSize && TextDigest (text) == lastDigest;
-		if (!same) {
+		std::optional<ProjectState> kept;
+		if (same)
+			kept = KeptProject ();
+		if (!kept.has_value ()) {
 			// What was kept of the last text goes first: it would be a project more while this one is read.
 			last = {};
 			lastDigest.clear ();
@@ -568,6 +573,8 @@ public:
 			lastDigest = read.digest;
 			lastSize = size;
 			lastReader = reader;
+			lastDataFolder = GetDataFolder ();
+			lastLibraryFiles = LibraryFilesUnderDataFolder (read.project);
 			last = std::move (read);
 			if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 				return RefusedFile;
@@ -575,16 +582,29 @@ public:
 		}
 		if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 			return RefusedFile;
-		// The library folders may hold part files made since the read: they load as a read would.
-		ProjectState project = last.project;
-		LoadNewLibraryPartFiles (project);
-		return InstallProject (std::move (project), last.activeStory, last.fileGuids);
+		return InstallProject (std::move (*kept), last.activeStory, last.fileGuids);
 	}
 
 private:
+	// A copy of the kept project as a read now would give it, or nothing where only a read can tell.
+	std::optional<ProjectState> KeptProject () const
+	{
+		std::optional<ProjectState> project (last.project);
+		if (GetDataFolder () != lastDataFolder) {
+			FollowDataFolder (*project);
+			if (LibraryFilesUnderDataFolder (*project) != lastLibraryFiles)
+				return std::nullopt;
+		}
+		// The library folders may hold part files made since the read: they load as a read would.
+		LoadNewLibraryPartFiles (*project);
+		return project;
+	}
+
 	std::string lastDigest;
 	size_t      lastSize = 0;
 	std::string lastReader;
+	std::string lastDataFolder;
+	std::string lastLibraryFiles;	// what the libraries under that folder held at the read
 	ReadFile    last;
 };
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -235,6 +237,33 @@ void FollowDataFolder (ProjectState& project)
 	}
 	ResolveLibraries (project.libraries.list);
 	IndexLibraryParts (project);
+}
+
+std::string LibraryFilesUnderDataFolder (const ProjectState& project)
+{
+	const std::string dataFolder = GetDataFolder ();
+	std::string listing;
+	const auto add = [&] (const std::string& text) {
+		listing += std::to_string (text.size ());
+		listing += ':';
+		listing += text;
+	};
+	for (const LibraryEntry& entry : project.libraries.list) {
+		const std::string folder = FolderOf (entry);
+		if (!IsWithin (folder, dataFolder))
+			continue;
+		add (fs::path (folder).lexically_relative (dataFolder).string ());
+		add (entry.info.available ? "available" : "missing");
+		if (!entry.info.available)
+			continue;
+		for (const std::string& path : PartFilesUnder (folder)) {
+			add (fs::path (path).lexically_relative (dataFolder).string ());
+			std::ifstream file (path, std::ios::binary);
+			std::string text ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+			add (file.bad () ? std::string ("unreadable") : text);
+		}
+	}
+	return listing;
 }
 
 void ReloadLibraryParts (ProjectState& project)
