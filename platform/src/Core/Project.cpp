@@ -222,6 +222,19 @@ GuidSet& HeldGuids ()
 	return held;
 }
 
+std::vector<API_Guid>*& RecordingOfHeldGuids ()
+{
+	static std::vector<API_Guid>* recording = nullptr;
+	return recording;
+}
+
+void Hold (GuidSet& held, const API_Guid& guid)
+{
+	held.insert (guid);
+	if (std::vector<API_Guid>* recording = RecordingOfHeldGuids ())
+		recording->push_back (guid);
+}
+
 // What undo, redo or leaving an edit mode can bring back is held as much as what the project shows.
 bool HeldByAnEarlierState (const Session& session, const API_Guid& guid)
 {
@@ -240,10 +253,28 @@ bool RecordsGuidsAsHeld (HoldsGuidCheck domainCheck)
 	return true;
 }
 
+HeldGuidsRecording::HeldGuidsRecording ()
+{
+	Lock lock (TheSession ().mutex);
+	RecordingOfHeldGuids () = &guids;
+}
+
+HeldGuidsRecording::~HeldGuidsRecording ()
+{
+	Lock lock (TheSession ().mutex);
+	RecordingOfHeldGuids () = nullptr;
+}
+
+std::vector<API_Guid> HeldGuidsRecording::Take ()
+{
+	Lock lock (TheSession ().mutex);
+	return std::move (guids);
+}
+
 void RecordHeldGuid (const API_Guid& guid)
 {
 	Lock lock (TheSession ().mutex);
-	HeldGuids ().insert (guid);
+	Hold (HeldGuids (), guid);
 }
 
 bool IsHeldGuid (const API_Guid& guid)
@@ -257,7 +288,7 @@ void RecordHeldGuids (const std::vector<API_Guid>& guids)
 	Lock lock (TheSession ().mutex);
 	GuidSet& held = HeldGuids ();
 	for (const API_Guid& guid : guids)
-		held.insert (guid);
+		Hold (held, guid);
 }
 
 // A random guid repeats only by chance, a seeded one also where a file made from the same seed
@@ -271,7 +302,7 @@ API_Guid NewGuid ()
 	GuidSet& held = HeldGuids ();
 	while (IsNullGuid (guid) || held.contains (guid) || IsGuidInUseBeyondHeld (session.project, guid) || HeldByAnEarlierState (session, guid))
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
-	held.insert (guid);
+	Hold (held, guid);
 	return guid;
 }
 

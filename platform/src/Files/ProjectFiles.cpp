@@ -6,6 +6,7 @@
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
 #include "Files/ProjectFileEvents.hpp"
+#include "GSRoot/GuidStream.hpp"
 #include "Library/LibraryModel.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -563,8 +564,16 @@ public:
 			lastDigest.clear ();
 			const size_t size = text.size ();
 			ReadFile read;
-			if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
-				return problem;
+			std::vector<API_Guid> heldInRead;
+			std::string generatorState = GS::GuidGeneratorState ();
+			const UInt64 generatedBefore = GS::GeneratedGuidCount ();
+			{
+				HeldGuidsRecording recording;
+				if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
+					return problem;
+				heldInRead = recording.Take ();
+			}
+			const UInt64 generatedInRead = GS::GeneratedGuidCount () - generatedBefore;
 			if (read.project.elements.size () > KeptElementLimit || read.digest.empty ()) {
 				if (accept != nullptr && !accept (read.archive.has_value () ? &*read.archive : nullptr))
 					return RefusedFile;
@@ -575,6 +584,10 @@ public:
 			lastReader = reader;
 			lastDataFolder = GetDataFolder ();
 			lastLibraryFiles = LibraryFilesUnderDataFolder (read.project);
+			lastHeldInRead = std::move (heldInRead);
+			lastGeneratedInRead = generatedInRead;
+			// A read that made no guid reads the same from wherever the generator stands.
+			lastGeneratorState = generatedInRead > 0 ? std::move (generatorState) : std::string ();
 			last = std::move (read);
 			if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 				return RefusedFile;
@@ -582,6 +595,10 @@ public:
 		}
 		if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 			return RefusedFile;
+		// What the read recorded as held (guids it handed out) is held again, and the generator
+		// moves on past the guids the read made, as a read would.
+		RecordHeldGuids (lastHeldInRead);
+		GS::SkipGeneratedGuids (lastGeneratedInRead);
 		return InstallProject (std::move (*kept), last.activeStory, last.fileGuids);
 	}
 
@@ -589,6 +606,9 @@ private:
 	// A copy of the kept project as a read now would give it, or nothing where only a read can tell.
 	std::optional<ProjectState> KeptProject () const
 	{
+		// The guids the read made are in the project: a read from elsewhere in the stream makes others.
+		if (lastGeneratedInRead > 0 && GS::GuidGeneratorState () != lastGeneratorState)
+			return std::nullopt;
 		std::optional<ProjectState> project (last.project);
 		if (GetDataFolder () != lastDataFolder) {
 			FollowDataFolder (*project);
@@ -605,6 +625,9 @@ private:
 	std::string lastReader;
 	std::string lastDataFolder;
 	std::string lastLibraryFiles;	// what the libraries under that folder held at the read
+	std::vector<API_Guid> lastHeldInRead;
+	UInt64      lastGeneratedInRead = 0;
+	std::string lastGeneratorState;		// where the generator stood at the read, if the read made guids
 	ReadFile    last;
 };
 

@@ -1,5 +1,6 @@
 // GS::Guid: text form, comparison and the process-wide generator.
 #include "GSRoot/Guid.hpp"
+#include "GSRoot/GuidStream.hpp"
 #include "GSRoot/HexDigits.hpp"
 #include "GSRoot/UniString.hpp"
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -80,6 +82,7 @@ struct Generator {
 
 	std::mutex mutex;
 	std::mt19937_64 engine;
+	UInt64 generated = 0;
 };
 
 Generator& TheGenerator ()
@@ -110,6 +113,7 @@ Guid Guid::Generate ()
 		std::lock_guard lock (generator.mutex);
 		halves[0] = generator.engine ();
 		halves[1] = generator.engine ();
+		++generator.generated;
 	}
 	Guid guid;
 	std::memcpy (guid.bytes.data (), halves, sizeof (halves));
@@ -130,6 +134,30 @@ void Guid::SeedGenerator (UInt64 seed)
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
 	generator.engine.seed (seed);
+}
+
+UInt64 GeneratedGuidCount ()
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	return generator.generated;
+}
+
+std::string GuidGeneratorState ()
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	std::ostringstream state;
+	state << generator.engine;
+	return state.str ();
+}
+
+void SkipGeneratedGuids (UInt64 count)
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	generator.engine.discard (2 * count);	// two draws a guid
+	generator.generated += count;
 }
 
 std::ostream& operator<< (std::ostream& stream, const Guid& guid)
