@@ -541,9 +541,9 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 }
 
 // The project read from the last text it was given: the same text again, read by the same version
-// and language (which decide parts of what is read), installs a copy of it without reading. Under
-// another data folder the copy takes that folder's paths, as long as the libraries there hold what
-// they held at the read; otherwise the text is read again.
+// and language (which decide parts of what is read), installs a copy of it without reading, as long
+// as the libraries hold the part files they held at the read; otherwise the text is read again.
+// Under another data folder the copy takes that folder's paths.
 class ReadCache {
 public:
 	// Installs the project unless accept refuses the file's archive object (null for a plan). A
@@ -583,7 +583,7 @@ public:
 			lastSize = size;
 			lastReader = reader;
 			lastDataFolder = GetDataFolder ();
-			lastLibraryFiles = LibraryFilesUnderDataFolder (read.project);
+			lastLibraryFiles = LibraryFilesListing (read.project);
 			lastHeldInRead = std::move (heldInRead);
 			lastGeneratedInRead = generatedInRead;
 			// A read that made no guid reads the same from wherever the generator stands.
@@ -606,17 +606,18 @@ private:
 	// A copy of the kept project as a read now would give it, or nothing where only a read can tell.
 	std::optional<ProjectState> KeptProject () const
 	{
-		// The guids the read made are in the project: a read from elsewhere in the stream makes others.
+		// The guids the read made are in the project: a read from elsewhere in a repeatable stream
+		// makes others. (From a random stream each read makes new ones: the kept ones serve.)
 		if (lastGeneratedInRead > 0 && GS::GuidGeneratorState () != lastGeneratorState)
 			return std::nullopt;
 		std::optional<ProjectState> project (last.project);
-		if (GetDataFolder () != lastDataFolder) {
+		if (GetDataFolder () != lastDataFolder)
 			FollowDataFolder (*project);
-			if (LibraryFilesUnderDataFolder (*project) != lastLibraryFiles)
-				return std::nullopt;
-		}
-		// The library folders may hold part files made since the read: they load as a read would.
-		LoadNewLibraryPartFiles (*project);
+		else
+			ResolveLibraries (project->libraries.list);
+		// Part files made, changed or gone since the read: a read now reads what the libraries hold.
+		if (LibraryFilesListing (*project) != lastLibraryFiles)
+			return std::nullopt;
 		return project;
 	}
 
@@ -624,7 +625,7 @@ private:
 	size_t      lastSize = 0;
 	std::string lastReader;
 	std::string lastDataFolder;
-	std::string lastLibraryFiles;	// what the libraries under that folder held at the read
+	std::string lastLibraryFiles;	// what the libraries held at the read
 	std::vector<API_Guid> lastHeldInRead;
 	UInt64      lastGeneratedInRead = 0;
 	std::string lastGeneratorState;		// where the generator stood at the read, if the read made guids

@@ -69,19 +69,23 @@ void SeedRandomly (std::mt19937_64& engine)
 	engine.seed (sequence);
 }
 
-void SeedFresh (std::mt19937_64& engine)
+// Whether the stream is a repeatable one.
+bool SeedFresh (std::mt19937_64& engine)
 {
-	if (const std::optional<UInt64> sequence = AskedSeed ())
+	if (const std::optional<UInt64> sequence = AskedSeed ()) {
 		engine.seed (Guid::StartSeed ^ *sequence);
-	else
-		SeedRandomly (engine);
+		return true;
+	}
+	SeedRandomly (engine);
+	return false;
 }
 
 struct Generator {
-	Generator () { SeedFresh (engine); }
+	Generator () { seeded = SeedFresh (engine); }
 
 	std::mutex mutex;
 	std::mt19937_64 engine;
+	bool seeded = false;
 	UInt64 generated = 0;
 };
 
@@ -126,7 +130,7 @@ void Guid::ResetGenerator ()
 {
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
-	SeedFresh (generator.engine);
+	generator.seeded = SeedFresh (generator.engine);
 }
 
 void Guid::SeedGenerator (UInt64 seed)
@@ -134,6 +138,7 @@ void Guid::SeedGenerator (UInt64 seed)
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
 	generator.engine.seed (seed);
+	generator.seeded = true;
 }
 
 UInt64 GeneratedGuidCount ()
@@ -147,6 +152,8 @@ std::string GuidGeneratorState ()
 {
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
+	if (!generator.seeded)
+		return {};
 	std::ostringstream state;
 	state << generator.engine;
 	return state.str ();

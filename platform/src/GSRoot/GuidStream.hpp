@@ -10,7 +10,8 @@ namespace GS {
 
 // How many guids the generator has made since the process started.
 UInt64 GeneratedGuidCount ();
-// The generator's whole state: equal texts, equal guids to come.
+// The whole state of a repeatable stream (one of ORVAK_GUID_SEED or a seed given): equal texts,
+// equal guids to come. Empty for a random stream, whose guids no one can foretell anyway.
 std::string GuidGeneratorState ();
 // Makes count guids and drops them.
 void SkipGeneratedGuids (UInt64 count);

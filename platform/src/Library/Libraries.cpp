@@ -239,9 +239,12 @@ void FollowDataFolder (ProjectState& project)
 	IndexLibraryParts (project);
 }
 
-std::string LibraryFilesUnderDataFolder (const ProjectState& project)
+std::string LibraryFilesListing (const ProjectState& project)
 {
 	const std::string dataFolder = GetDataFolder ();
+	const auto named = [&] (const std::string& path) {
+		return IsWithin (path, dataFolder) ? fs::path (path).lexically_relative (dataFolder).string () : path;
+	};
 	std::string listing;
 	const auto add = [&] (const std::string& text) {
 		listing += std::to_string (text.size ());
@@ -250,14 +253,12 @@ std::string LibraryFilesUnderDataFolder (const ProjectState& project)
 	};
 	for (const LibraryEntry& entry : project.libraries.list) {
 		const std::string folder = FolderOf (entry);
-		if (!IsWithin (folder, dataFolder))
-			continue;
-		add (fs::path (folder).lexically_relative (dataFolder).string ());
+		add (named (folder));
 		add (entry.info.available ? "available" : "missing");
-		if (!entry.info.available)
+		if (!entry.info.available || folder.empty ())
 			continue;
 		for (const std::string& path : PartFilesUnder (folder)) {
-			add (fs::path (path).lexically_relative (dataFolder).string ());
+			add (named (path));
 			std::ifstream file (path, std::ios::binary);
 			std::string text ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
 			add (file.bad () ? std::string ("unreadable") : text);
