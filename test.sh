@@ -6,9 +6,12 @@
 #
 # The three trees build side by side, at the lowest priority; a tree's suite starts as soon as it
 # is built, at normal priority, so the suites have the cores they ask for and the builds take what
-# is left. One suite runs at a time, with every core (the robustness harness and the end-to-end
-# suites time their calls: two suites side by side would halve what each call has), the one with
-# the most to run first where two trees are built.
+# is left. The builds are staggered, main first, then the sanitizer tree, then ThreadSanitizer's:
+# the first has every core and the others a few, and as a tree is built the ones still building
+# start again with its cores. So the suites of the first trees run while the last ones build, the
+# builds filling what a suite's last long tests leave idle, and the last suite (the shortest) runs
+# alone. One suite runs at a time, with every core (the robustness harness and the end-to-end
+# suites time their calls: two suites side by side would halve what each call has).
 # A line of progress comes every minute, and a line as each build and suite ends.
 set -eu
 cd "$(dirname "$0")"
@@ -23,32 +26,71 @@ elapsed() {
 }
 
 . ./scripts/suites.sh
-# The suite with the most to run first, where two trees are built.
-CONFIGS="sanitize main tsan"
+# The order the trees are built in, and their suites run in.
+CONFIGS="main sanitize tsan"
 for config in $CONFIGS; do
 	# shellcheck disable=SC2046 # the configuration's arguments are separate words
 	cmake -S . -B "$(suite_tree "$config")" -G Ninja $(suite_configure "$config") >/dev/null
 done
 echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cores"
 
+# The jobs of a build still going, by its place among them: the first has every core and the
+# others share the rest of twice as many, so that no more compilers run at once than with three
+# equal builds side by side (those of the sanitizer tree take the most memory); the last one alone
+# has a core more than there are, to fill what a suite leaves.
+build_jobs() {
+	case "$2.$1" in
+		1.0) jobs=$(( JOBS + 1 )) ;;
+		2.0|3.0) jobs="$JOBS" ;;
+		2.1) jobs=$(( JOBS - 1 )) ;;
+		3.1) jobs=$(( JOBS / 2 )) ;;
+		*) jobs=$(( JOBS - 1 - JOBS / 2 )) ;;
+	esac
+	[ "$jobs" -ge 1 ] || jobs=1
+	echo "$jobs"
+}
+
+# Sets each unbuilt tree's jobs (the file "jobs" in its state folder) by its place among them;
+# a running build whose jobs grew is stopped, and starts again with them (build_config).
+share_cores() {
+	unbuilt=""
+	for config in $CONFIGS; do
+		case " $BUILT " in *" $config "*) ;; *) unbuilt="$unbuilt $config" ;; esac
+	done
+	building="$(echo $unbuilt | wc -w)"
+	rank=0
+	for config in $unbuilt; do
+		dir="$STATE/$config"
+		jobs="$(build_jobs "$rank" "$building")"
+		if [ "$jobs" != "$(cat "$dir/jobs" 2>/dev/null)" ]; then
+			echo "$jobs" >"$dir/jobs"
+			if [ -f "$dir/ninja" ]; then
+				touch "$dir/restart"
+				kill -TERM "$(cat "$dir/ninja")" 2>/dev/null || true
+			fi
+		fi
+		rank=$(( rank + 1 ))
+	done
+}
+
 # One configuration's build, in the background, then (once it is built) its suite. Its state
 # folder holds the logs and, as each phase ends, a file named for it with the time it ended.
-# The sanitizer tree has the most to compile: it takes the largest share of the cores from the
-# start, so that it is not left alone at a small share once the others are built.
-build_jobs() {
-	case "$1" in
-		sanitize) echo $(( JOBS / 2 + 3 )) ;;
-		main) echo $(( JOBS / 2 + 1 )) ;;
-		*) echo $(( JOBS / 4 + 1 )) ;;
-	esac
-}
+# A build stopped for more jobs goes on where it was: what ninja had finished stays built.
 build_config() {
 	dir="$STATE/$1"
-	if nice -n 19 cmake --build "$(suite_tree "$1")" -j "$(build_jobs "$1")" >"$dir/build.log" 2>&1; then
-		elapsed >"$dir/built"
-	else
-		elapsed >"$dir/build-failed"
-	fi
+	while :; do
+		rm -f "$dir/restart"
+		nice -n 19 ninja -C "$(suite_tree "$1")" -j "$(cat "$dir/jobs")" >>"$dir/build.log" 2>&1 &
+		echo "$!" >"$dir/ninja"
+		if wait "$!"; then
+			rm -f "$dir/ninja"
+			elapsed >"$dir/built"
+			return
+		fi
+		[ -f "$dir/restart" ] || break
+	done
+	rm -f "$dir/ninja"
+	elapsed >"$dir/build-failed"
 }
 test_config() {
 	dir="$STATE/$1"
@@ -59,9 +101,13 @@ test_config() {
 	fi
 }
 
-PIDS=""
+BUILT=""
 for config in $CONFIGS; do
 	mkdir -p "$STATE/$config"
+done
+share_cores
+PIDS=""
+for config in $CONFIGS; do
 	build_config "$config" &
 	PIDS="$PIDS $!"
 done
@@ -96,7 +142,6 @@ suite_ended() {
 	grep -c ' Test  *#' "$STATE/$1/suite.log" 2>/dev/null || true
 }
 
-BUILT=""
 STARTED_SUITES=""
 ENDED=""
 while :; do
@@ -115,6 +160,7 @@ while :; do
 			echo "test.sh: built $(suite_tree "$config") (after $(cat "$dir/built") s)"
 			grep -E "warning:|error:" "$dir/build.log" || true
 			BUILT="$BUILT $config"
+			share_cores
 			suite_run "$config" -N 2>/dev/null | sed -n 's/^Total Tests: //p' >"$dir/total"
 		else
 			building="$building, $(build_progress "$config")"

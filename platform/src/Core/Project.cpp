@@ -185,6 +185,19 @@ GuidSet& HeldGuids ()
 	return held;
 }
 
+std::vector<API_Guid>*& RecordingOfHeldGuids ()
+{
+	static std::vector<API_Guid>* recording = nullptr;
+	return recording;
+}
+
+void Hold (GuidSet& held, const API_Guid& guid)
+{
+	held.insert (guid);
+	if (std::vector<API_Guid>* recording = RecordingOfHeldGuids ())
+		recording->push_back (guid);
+}
+
 }
 
 // A guid asked about is one a caller means to take when it is free (a given guid of a new object,
@@ -199,10 +212,28 @@ bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
 	return false;
 }
 
+HeldGuidsRecording::HeldGuidsRecording ()
+{
+	Lock lock (TheSession ().mutex);
+	RecordingOfHeldGuids () = &guids;
+}
+
+HeldGuidsRecording::~HeldGuidsRecording ()
+{
+	Lock lock (TheSession ().mutex);
+	RecordingOfHeldGuids () = nullptr;
+}
+
+std::vector<API_Guid> HeldGuidsRecording::Take ()
+{
+	Lock lock (TheSession ().mutex);
+	return std::move (guids);
+}
+
 void RecordHeldGuid (const API_Guid& guid)
 {
 	Lock lock (TheSession ().mutex);
-	HeldGuids ().insert (guid);
+	Hold (HeldGuids (), guid);
 }
 
 void ForgetHeldGuids ()
@@ -222,7 +253,7 @@ void RecordHeldGuids (const std::vector<API_Guid>& guids)
 	Lock lock (TheSession ().mutex);
 	GuidSet& held = HeldGuids ();
 	for (const API_Guid& guid : guids)
-		held.insert (guid);
+		Hold (held, guid);
 }
 
 // A random guid repeats only by chance, a seeded one also where a file made from the same seed
@@ -238,6 +269,8 @@ API_Guid NewGuid ()
 	GuidSet& held = HeldGuids ();
 	while (!held.insert (guid))		// the null guid is never new to it
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
+	if (std::vector<API_Guid>* recording = RecordingOfHeldGuids ())
+		recording->push_back (guid);
 	return guid;
 }
 

@@ -429,9 +429,25 @@ void ResetEcho (Session& session, ResetDepth depth)
 		session.newElementEcho = true;
 }
 
+// The tool defaults and favorites are shared with the copies of the project and replaced on change;
+// the folders of the favorites are a few small values, compared as they are.
+bool SameDefaultsFile (const ProjectState& a, const ProjectState& b)
+{
+	if (a.toolDefaults != b.toolDefaults || a.favorites != b.favorites || a.favoriteTree.folders.size () != b.favoriteTree.folders.size ())
+		return false;
+	for (const auto& [id, folder] : a.favoriteTree.folders) {
+		const auto other = b.favoriteTree.folders.find (id);
+		if (other == b.favoriteTree.folders.end () || folder.name != other->second.name || folder.parent != other->second.parent ||
+			folder.subFolders != other->second.subFolders || folder.favorites != other->second.favorites)
+			return false;
+	}
+	return true;
+}
+
 // After the categories, whose values favorites refer to, and the classifications, whose systems
 // name the items' systems.
-const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr, nullptr, CheckFavoriteTree });
+const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr, nullptr, CheckFavoriteTree,
+										   nullptr, SameDefaultsFile });
 
 }
 

@@ -6,6 +6,8 @@
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
 #include "Files/ProjectFileEvents.hpp"
+#include "GSRoot/GuidStream.hpp"
+#include "Library/LibraryModel.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -659,7 +661,9 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 }
 
 // The project read from the last text it was given: the same text again, read by the same version
-// and language (which decide parts of what is read), installs a copy of it without reading.
+// and language (which decide parts of what is read), installs a copy of it without reading, as long
+// as the libraries hold the part files they held at the read; otherwise the text is read again.
+// Under another data folder the copy takes that folder's paths.
 class ReadCache {
 public:
 	// Installs the project unless accept refuses the file's archive object (null for a plan). A
@@ -667,19 +671,29 @@ public:
 	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr,
 					  std::string* releasable = nullptr)
 	{
-		// Library folders are read as paths under the data folder: another data folder reads anew.
-		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
 		// Only a text of the kept one's size can be the same: no digest of a text of another size.
 		// An empty digest, of nothing kept or of a failed digest, is never taken as the same.
 		const bool same = !lastDigest.empty () && reader == lastReader && text.size () == lastSize && TextDigest (text) == lastDigest;
-		if (!same) {
+		std::optional<ProjectState> kept;
+		if (same)
+			kept = KeptProject ();
+		if (!kept.has_value ()) {
 			// What was kept of the last text goes first: it would be a project more while this one is read.
 			last = {};
 			lastDigest.clear ();
 			const size_t size = text.size ();
 			ReadFile read;
-			if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
-				return problem;
+			std::vector<API_Guid> heldInRead;
+			std::string generatorState = GS::GuidGeneratorState ();
+			const UInt64 generatedBefore = GS::GeneratedGuidCount ();
+			{
+				HeldGuidsRecording recording;
+				if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
+					return problem;
+				heldInRead = recording.Take ();
+			}
+			const UInt64 generatedInRead = GS::GeneratedGuidCount () - generatedBefore;
 			if (read.project.elements.size () > KeptElementLimit || read.digest.empty ()) {
 				if (accept != nullptr && !accept (read.archive.has_value () ? &*read.archive : nullptr))
 					return RefusedFile;
@@ -688,6 +702,12 @@ public:
 			lastDigest = read.digest;
 			lastSize = size;
 			lastReader = reader;
+			lastDataFolder = GetDataFolder ();
+			lastLibraryFiles = LibraryFilesListing (read.project);
+			lastHeldInRead = std::move (heldInRead);
+			lastGeneratedInRead = generatedInRead;
+			// A read that made no guid reads the same from wherever the generator stands.
+			lastGeneratorState = generatedInRead > 0 ? std::move (generatorState) : std::string ();
 			last = std::move (read);
 			if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 				return RefusedFile;
@@ -695,16 +715,40 @@ public:
 		}
 		if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
 			return RefusedFile;
-		// The library folders may hold part files made since the read: they load as a read would.
-		ProjectState project = last.project;
-		LoadNewLibraryPartFiles (project);
-		return InstallProject (std::move (project), last.activeStory, last.fileGuids);
+		// What the read recorded as held (guids it handed out) is held again, and the generator
+		// moves on past the guids the read made, as a read would.
+		RecordHeldGuids (lastHeldInRead);
+		GS::SkipGeneratedGuids (lastGeneratedInRead);
+		return InstallProject (std::move (*kept), last.activeStory, last.fileGuids);
 	}
 
 private:
+	// A copy of the kept project as a read now would give it, or nothing where only a read can tell.
+	std::optional<ProjectState> KeptProject () const
+	{
+		// The guids the read made are in the project: a read from elsewhere in a repeatable stream
+		// makes others. (From a random stream each read makes new ones: the kept ones serve.)
+		if (lastGeneratedInRead > 0 && GS::GuidGeneratorState () != lastGeneratorState)
+			return std::nullopt;
+		std::optional<ProjectState> project (last.project);
+		if (GetDataFolder () != lastDataFolder)
+			FollowDataFolder (*project);
+		else
+			ResolveLibraries (project->libraries.list);
+		// Part files made, changed or gone since the read: a read now reads what the libraries hold.
+		if (LibraryFilesListing (*project) != lastLibraryFiles)
+			return std::nullopt;
+		return project;
+	}
+
 	std::string lastDigest;
 	size_t      lastSize = 0;
 	std::string lastReader;
+	std::string lastDataFolder;
+	std::string lastLibraryFiles;	// what the libraries held at the read
+	std::vector<API_Guid> lastHeldInRead;
+	UInt64      lastGeneratedInRead = 0;
+	std::string lastGeneratorState;		// where the generator stood at the read, if the read made guids
 	ReadFile    last;
 };
 

@@ -1,5 +1,6 @@
 // GS::Guid: text form, comparison and the process-wide generator.
 #include "GSRoot/Guid.hpp"
+#include "GSRoot/GuidStream.hpp"
 #include "GSRoot/HexDigits.hpp"
 #include "GSRoot/UniString.hpp"
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -67,19 +69,24 @@ void SeedRandomly (std::mt19937_64& engine)
 	engine.seed (sequence);
 }
 
-void SeedFresh (std::mt19937_64& engine)
+// Whether the stream is a repeatable one.
+bool SeedFresh (std::mt19937_64& engine)
 {
-	if (const std::optional<UInt64> sequence = AskedSeed ())
+	if (const std::optional<UInt64> sequence = AskedSeed ()) {
 		engine.seed (Guid::StartSeed ^ *sequence);
-	else
-		SeedRandomly (engine);
+		return true;
+	}
+	SeedRandomly (engine);
+	return false;
 }
 
 struct Generator {
-	Generator () { SeedFresh (engine); }
+	Generator () { seeded = SeedFresh (engine); }
 
 	std::mutex mutex;
 	std::mt19937_64 engine;
+	bool seeded = false;
+	UInt64 generated = 0;
 };
 
 Generator& TheGenerator ()
@@ -110,6 +117,7 @@ Guid Guid::Generate ()
 		std::lock_guard lock (generator.mutex);
 		halves[0] = generator.engine ();
 		halves[1] = generator.engine ();
+		++generator.generated;
 	}
 	Guid guid;
 	std::memcpy (guid.bytes.data (), halves, sizeof (halves));
@@ -122,7 +130,7 @@ void Guid::ResetGenerator ()
 {
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
-	SeedFresh (generator.engine);
+	generator.seeded = SeedFresh (generator.engine);
 }
 
 void Guid::SeedGenerator (UInt64 seed)
@@ -130,6 +138,33 @@ void Guid::SeedGenerator (UInt64 seed)
 	Generator& generator = TheGenerator ();
 	std::lock_guard lock (generator.mutex);
 	generator.engine.seed (seed);
+	generator.seeded = true;
+}
+
+UInt64 GeneratedGuidCount ()
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	return generator.generated;
+}
+
+std::string GuidGeneratorState ()
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	if (!generator.seeded)
+		return {};
+	std::ostringstream state;
+	state << generator.engine;
+	return state.str ();
+}
+
+void SkipGeneratedGuids (UInt64 count)
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	generator.engine.discard (2 * count);	// two draws a guid
+	generator.generated += count;
 }
 
 std::ostream& operator<< (std::ostream& stream, const Guid& guid)

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -235,6 +237,34 @@ void FollowDataFolder (ProjectState& project)
 	}
 	ResolveLibraries (project.libraries.list);
 	IndexLibraryParts (project);
+}
+
+std::string LibraryFilesListing (const ProjectState& project)
+{
+	const std::string dataFolder = GetDataFolder ();
+	const auto named = [&] (const std::string& path) {
+		return IsWithin (path, dataFolder) ? fs::path (path).lexically_relative (dataFolder).string () : path;
+	};
+	std::string listing;
+	const auto add = [&] (const std::string& text) {
+		listing += std::to_string (text.size ());
+		listing += ':';
+		listing += text;
+	};
+	for (const LibraryEntry& entry : project.libraries.list) {
+		const std::string folder = FolderOf (entry);
+		add (named (folder));
+		add (entry.info.available ? "available" : "missing");
+		if (!entry.info.available || folder.empty ())
+			continue;
+		for (const std::string& path : PartFilesUnder (folder)) {
+			add (named (path));
+			std::ifstream file (path, std::ios::binary);
+			std::string text ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+			add (file.bad () ? std::string ("unreadable") : text);
+		}
+	}
+	return listing;
 }
 
 void ReloadLibraryParts (ProjectState& project)

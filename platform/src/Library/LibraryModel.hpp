@@ -28,6 +28,10 @@ void ReloadLibraryParts (ProjectState& project);
 // A project read under another data folder (a cached read installed again) takes its paths below
 // the data folder from the current one.
 void FollowDataFolder (ProjectState& project);
+// The project's libraries with the part files they hold (by their paths, below the data folder
+// where they lie in it, with their texts): what a read of the project finds of them. Where the
+// answer is the same, a project reads into the same libraries.
+std::string LibraryFilesListing (const ProjectState& project);
 // Rebuilds the look-up tables from the part list.
 void IndexLibraryParts (ProjectState& project);
 // The main guid of the part's unique id: what MEP elements name their library part by.

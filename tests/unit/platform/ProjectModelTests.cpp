@@ -15,12 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -624,6 +627,68 @@ TEST_F (ProjectModelTest, EachOpeningOfAFileGivesWhatItHoldsNow)
 	EXPECT_EQ (categories.GetSize (), 5u) << "the German version reads the file with its own categories";
 	acstub::SetLanguageVersion ("INT");
 	std::filesystem::remove (path);
+}
+
+// Each command case opens the sample under a data folder of its own: the read kept from another
+// folder must give exactly what a read in this one gives, or the sample is read again.
+TEST_F (ProjectModelTest, TheSampleOpensUnderANewDataFolderAsAReadThereGives)
+{
+	const std::string ownFolder = acstub::GetDataFolder ();
+	const std::filesystem::path root = std::filesystem::temp_directory_path () / ("ProjectModelTests-folders-" + std::to_string (::getpid ()));
+	struct Opened {
+		std::string state;
+		API_Guid    next;		// of an element made after the opening
+		std::string partFile;	// where the first library part is read from
+	};
+	const auto openIn = [&] (const std::string& folder, bool read, UInt16 version = 30) {
+		// The same stream of new guids after each opening.
+		const char* asked = std::getenv ("ORVAK_GUID_SEED");
+		const std::string kept = asked != nullptr ? asked : "";
+		::setenv ("ORVAK_GUID_SEED", "7", 1);
+		acstub::ResetStandIn ();
+		if (asked != nullptr)
+			::setenv ("ORVAK_GUID_SEED", kept.c_str (), 1);
+		else
+			::unsetenv ("ORVAK_GUID_SEED");
+		acstub::SetMainVersion (version);
+		acstub::SetDataFolder ((root / folder).string ());
+		EXPECT_EQ (read ? acstub::OpenProjectText (acstub::SampleProjectText ()) : acstub::OpenSampleProject (), "");
+		Opened opened { acstub::ProjectStateText (), {}, {} };
+		API_LibPart part {};
+		part.index = 1;
+		EXPECT_EQ (ACAPI_LibraryPart_Get (&part), NoError);
+		if (part.location != nullptr)
+			opened.partFile = part.location->ToDisplayText ().ToUTF8 ();
+		delete part.location;
+		opened.next = acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
+		return opened;
+	};
+	openIn ("first", false);
+	const Opened kept = openIn ("second", false);
+	const Opened read = openIn ("second", true);
+	EXPECT_EQ (kept.state, read.state);
+	EXPECT_EQ (kept.next, read.next) << "the guids made after the opening follow from the same state";
+	EXPECT_EQ (kept.partFile.rfind ((root / "second").string () + "/", 0), 0u) << kept.partFile;
+	EXPECT_EQ (kept.partFile, read.partFile);
+
+	// Libraries under the new folder that hold what the read did not find: a part file changed
+	// since they were laid out there, or (the read made where a library held one more) a file less.
+	const auto office = [&] (const std::string& folder) { return root / folder / "Libraries" / "Orvak Office Library"; };
+	const std::filesystem::path stool = root / "second" / "Libraries" / "Orvak Furniture Package" / "Stool 30.gsm";
+	std::filesystem::copy_file (stool, office ("second") / "Office Desk 30.gsm", std::filesystem::copy_options::overwrite_existing);
+	const Opened changed = openIn ("second", false);
+	EXPECT_NE (changed.state, read.state);
+	EXPECT_EQ (changed.state, openIn ("second", true).state);
+	std::filesystem::create_directories (office ("beside"));
+	std::filesystem::copy_file (stool, office ("beside") / "Stool Copy.gsm");
+	openIn ("beside", false, 29);
+	const Opened fewer = openIn ("third", false, 29);
+	EXPECT_EQ (fewer.state.find ("Stool Copy.gsm"), std::string::npos);
+	EXPECT_EQ (fewer.state, openIn ("third", true, 29).state);
+
+	acstub::SetDataFolder (ownFolder);
+	std::error_code ignored;
+	std::filesystem::remove_all (root, ignored);
 }
 
 TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)

@@ -8,6 +8,8 @@
 #include "ACAPI/APIGroups.hpp"
 #include "ACAPI/APISelection.hpp"
 #include "ACAPI/DesignOptions.hpp"
+#include "ACAPI/APIFavorites.hpp"
+#include "ACAPI/Favorite.hpp"
 #include "Core/ProjectState.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "StandIn/Calls.hpp"
@@ -309,6 +311,42 @@ TEST_F (UndoHistorySharingTest, TheStateDigestIsEqualExactlyWhenTheStateTextIs)
 			std::string title;
 			ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 			ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+		} },
+		// The folders of the favorites are written with the favorites only.
+		{ "a favorite", [&] {
+			API_Favorite favorite {};
+			favorite.name = "Partition";
+			favorite.element.header.guid = wall;
+			ASSERT_EQ (ACAPI_Element_Get (&favorite.element), NoError);
+			ASSERT_EQ (ACAPI_CallUndoableCommand ("Favorite", [&] () -> GSErrCode { return ACAPI_Favorite_Create (favorite); }), NoError);
+		} },
+		{ "a favorite folder, then renamed", [] {
+			const ACAPI::Favorite::FavoriteManager manager (ACAPI_GetToken ());
+			ASSERT_EQ (ACAPI_CallCommand ("Folder", [&] {
+						   const auto folder = manager.CreateFolder (manager.GetRootFolder ().Unwrap (), "Office");
+						   return folder.IsOk () && manager.RenameFolder (folder.Unwrap (), "Studio").IsOk () ? NoError : APIERR_GENERAL;
+					   }),
+					   NoError);
+		} },
+		{ "the folder renamed again", [] {
+			const ACAPI::Favorite::FavoriteManager manager (ACAPI_GetToken ());
+			ASSERT_EQ (ACAPI_CallCommand ("Folder", [&] {
+						   for (const auto& folder : manager.GetRootFolder ().Unwrap ().GetSubFolders ())
+							   if (folder.GetName ().IsOk () && folder.GetName ().Unwrap () == "Studio")
+								   return manager.RenameFolder (folder, "Office").IsOk () ? NoError : APIERR_GENERAL;
+						   return APIERR_GENERAL;
+					   }),
+					   NoError);
+		} },
+		{ "a tool default", [] {
+			API_Element element {};
+			element.header.type = API_ElemType (API_ColumnID);
+			ASSERT_EQ (ACAPI_Element_GetDefaults (&element, nullptr), NoError);
+			element.column.height = 4.5;
+			API_Element mask;
+			ACAPI_ELEMENT_MASK_CLEAR (mask);
+			ACAPI_ELEMENT_MASK_SET (mask, API_ColumnType, height);
+			ASSERT_EQ (ACAPI_Element_ChangeDefaults (&element, nullptr, &mask), NoError);
 		} },
 		{ "a group", [&] {
 			ASSERT_EQ (ACAPI_CallUndoableCommand ("Group", [&] () -> GSErrCode { return ACAPI_Grouping_CreateGroup (Pair (wall, other), &group); }), NoError);
