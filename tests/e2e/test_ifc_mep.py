@@ -432,6 +432,7 @@ class IfcMEPTest(SavedSampleTestCase):
         routes = [r for r in routes if r not in known]
         details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
         morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
+        self.foreign_path = path
         return routes, details, morphs, self.host.call("Host.GetReportLines")["lines"][lines_before:]
 
     def test_segments_of_another_program_open_as_routes_connected_as_the_file_says(self):
@@ -457,6 +458,13 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.assertAlmostEqual(joined[0]["position"]["x"], 4.0, places=6)
                     [pipe] = [r for r, d in zip(routes, details) if d["domain"] == "Piping"]
                     self.assertFalse(any("connectedElementId" in p for p in self.ports_of([pipe])[0]))
+                    # The file's ports give the flow: into each duct at its start, out at its end;
+                    # the pipe is drawn against its flow, which leaves it at y 0 and enters at y 3.
+                    for route, flows in ((first, {0.0: "FlowIn", 4.0: "FlowOut"}), (second, {4.0: "FlowIn", 6.0: "FlowOut"}),
+                                         (pipe, {0.0: "FlowOut", 3.0: "FlowIn"})):
+                        [ports] = self.ports_of([route])
+                        axis = "y" if route == pipe else "x"
+                        self.assertEqual({round(p["position"][axis], 6): p["flowDirection"] for p in ports}, flows)
                     # Each keeps the GlobalId of its segment in the file as its external one.
                     ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": r} for r in routes]})["elementIFCIds"]
                     self.assertTrue(all(i["externalIFCId"] != i["ifcId"] for i in ids))
@@ -478,7 +486,8 @@ class IfcMEPTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
-                    _, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
+                    routes, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
+                    path = self.foreign_path
                     got = sorted((round(d["segments"][0]["crossSectionWidth"], 6), [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
                     self.assertEqual(got, [(0.1, [(4.0, 5.3, 2.5), (4.0, 6.3, 2.5)]),
                                            (0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.0, 2.5)])])
@@ -487,6 +496,29 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.assertEqual(sum(len(n["elbows"]) for n in joined["nodes"]), 1)
                     self.assertEqual(len(morphs), 1)
                     self.assertIn(why, lines)
+                    # The flow enters at the run's start (0, 0) and leaves at its end (4, 5); the last
+                    # duct's ports flow both ways and not at all, which defines no flow.
+                    [route, last] = [r for r, d in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
+                    [route_ports, last_ports] = self.ports_of([route, last])
+                    self.assertEqual(sorted((round(p["position"]["y"], 6), p["flowDirection"]) for p in route_ports),
+                                     [(0.0, "FlowIn"), (5.0, "FlowOut")])
+                    self.assertEqual([p["flowDirection"] for p in last_ports], ["FlowNotDefined", "FlowNotDefined"])
+                    # Each duct's GlobalId finds the rigid segment of the leg it became (and the first
+                    # one's, and the lone duct's, their route as well), which keeps it as its external id.
+                    with open(path, encoding="ascii") as f:
+                        text = f.read()
+                    file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCT|FLOW)SEGMENT\('([0-9A-Za-z_$]{22})',[^,]*,'(Duct \w)'", text, re.M)}
+                    self.assertEqual(sorted(file_ids), ["Duct A", "Duct B", "Duct C", "Duct D"])
+                    route_rigid, _ = self.route_parts(route)
+                    last_rigid, _ = self.route_parts(last)
+                    ours = set(route_rigid) | set(last_rigid) | {route["guid"].upper(), last["guid"].upper()}
+                    expected = {"Duct A": {route["guid"].upper(), route_rigid[0]}, "Duct B": {route_rigid[1]}, "Duct C": {route_rigid[2]},
+                                "Duct D": {last["guid"].upper(), last_rigid[0]}}
+                    names = sorted(file_ids)
+                    answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [file_ids[n] for n in names]})["elementsByIFCIds"]
+                    self.assertEqual({n: {e["elementId"]["guid"].upper() for e in entry["elements"]} & ours for n, entry in zip(names, answer)}, expected)
+                    rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
+                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
 
 
 if __name__ == "__main__":
