@@ -365,6 +365,90 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assert_points([terminal_port["position"]], [DUCT[2]])
         self.assertFalse(any("connectedPortId" in p for p in ports + [terminal_port]))
 
+    def swept(self, text, guid, scale, radius, start, axis, depth):
+        """The file with the product of the guid given a new body, as another program writes one: a
+        circle of the radius swept from the start (absolute, metres) along the axis for the depth."""
+        lines = {m.group(1): m.group(0) for m in re.finditer(r"^#(\d+)=[^\n]*$", text, re.M)}
+        product = re.search(r"^#\d+=IFC\w+\('%s',[^\n]*$" % re.escape(global_id(guid)), text, re.M).group(0)
+        shape = re.match(r"#\d+=IFC\w+\((?:'[^']*'|[^,']*),(?:[^,]*),(?:[^,]*),(?:[^,]*),(?:'[^']*'|[^,]*),#\d+,#(\d+)", product).group(1)
+        context = re.search(r"IFCSHAPEREPRESENTATION\(#(\d+),'Body'", lines[re.search(r"\(#(\d+)\)\);$", lines[shape]).group(1)]).group(1)
+        # The product's placement chain, unturned as the stand-in writes it, gives its origin.
+        origin = [0.0, 0.0, 0.0]
+        at = re.match(r"#\d+=IFC\w+\((?:'[^']*'|[^,']*),(?:[^,]*),(?:[^,]*),(?:[^,]*),(?:'[^']*'|[^,]*),#(\d+),", product).group(1)
+        while at:
+            placement = re.match(r"#\d+=IFCLOCALPLACEMENT\((\$|#\d+),#(\d+)\);$", lines[at])
+            point = re.match(r"#\d+=IFCAXIS2PLACEMENT3D\(#(\d+),", lines[placement.group(2)]).group(1)
+            xyz = [float(v) for v in re.search(r"\(\(([^)]*)\)\)", lines[point]).group(1).split(",")]
+            origin = [o + v * scale for o, v in zip(origin, xyz)]
+            at = placement.group(1)[1:]
+        n = max(int(k) for k in lines) + 1
+        local = [(s - o) / scale for s, o in zip(start, origin)]
+        ref = [0.0, 0.0, 1.0] if abs(axis[2]) < 0.9 else [1.0, 0.0, 0.0]
+        real = lambda v: "%r" % float(v)
+        added = [
+            "#%d=IFCCARTESIANPOINT((0.,0.));" % n,
+            "#%d=IFCAXIS2PLACEMENT2D(#%d,$);" % (n + 1, n),
+            "#%d=IFCCIRCLEPROFILEDEF(.AREA.,$,#%d,%s);" % (n + 2, n + 1, real(radius / scale)),
+            "#%d=IFCCARTESIANPOINT((%s));" % (n + 3, ",".join(real(v) for v in local)),
+            "#%d=IFCDIRECTION((%s));" % (n + 4, ",".join(real(v) for v in axis)),
+            "#%d=IFCDIRECTION((%s));" % (n + 5, ",".join(real(v) for v in ref)),
+            "#%d=IFCAXIS2PLACEMENT3D(#%d,#%d,#%d);" % (n + 6, n + 3, n + 4, n + 5),
+            "#%d=IFCDIRECTION((0.,0.,1.));" % (n + 7),
+            "#%d=IFCEXTRUDEDAREASOLID(#%d,#%d,#%d,%s);" % (n + 8, n + 2, n + 6, n + 7, real(depth / scale)),
+            "#%d=IFCSHAPEREPRESENTATION(#%s,'Body','SweptSolid',(#%d));" % (n + 9, context, n + 8),
+            "#%d=IFCPRODUCTDEFINITIONSHAPE($,$,(#%d));" % (n + 10, n + 9),
+        ]
+        reshaped = product.replace(",#%s," % shape, ",#%d," % (n + 10), 1)
+        text = text.replace(product + "\n", reshaped + "\n")
+        return text.replace("ENDSEC;\nEND-ISO-10303-21;", "\n".join(added) + "\nENDSEC;\nEND-ISO-10303-21;")
+
+    def test_segments_resized_and_lengthened_outside_open_at_their_new_sizes(self):
+        # Another program gives the pipe's segment a body of its own, 0.1 m across and 6 m long from
+        # where it began, and the duct's first segment 0.2 m across over the run it had: from x 0 to
+        # the elbow's tangent point, 3 - 0.16 (a 90 degree elbow of radius 2 x 0.08 at the corner).
+        pipe_rigid, _ = self.route_parts(self.pipe)
+        duct_rigid, _ = self.route_parts(self.duct)
+        for translator in ("General Translator", "Structural Analysis Translator"):
+            target = self.save("Sized-%s.ifc" % translator.split()[0], translator)
+            scale = check_ifc(target)["metresPerUnit"]
+            for method in ("open", "merge"):
+                with self.subTest(translator=translator, method=method):
+                    # Each read starts from the project as saved.
+                    self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                    with open(target, encoding="ascii") as f:
+                        text = f.read()
+                    text = self.swept(text, pipe_rigid[0], scale, 0.05, [p for p in PIPE[0].values()], [1.0, 0.0, 0.0], 6.0)
+                    text = self.swept(text, duct_rigid[0], scale, 0.1, [p for p in DUCT[0].values()], [1.0, 0.0, 0.0], 2.84)
+                    edited = self.path("Edited-%s-%s.ifc" % (translator.split()[0], method))
+                    with open(edited, "w", encoding="ascii") as f:
+                        f.write(text)
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": edited}), SUCCESS)
+                    elements = self.host.execute_ok("GetMEPElements")["elements"]
+                    routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
+                    details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+                    by_domain = {}
+                    for route, detail in zip(routes, details):
+                        by_domain.setdefault(detail["domain"], []).append((route, detail))
+                    (pipe, pipe_detail), (duct, duct_detail) = by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+                    self.assert_points(pipe_detail["polyline"], [PIPE[0], dict(PIPE[1], x=6.0)])
+                    [segment] = pipe_detail["segments"]
+                    self.assertEqual((segment["crossSectionShape"], round(segment["crossSectionWidth"], 6), round(segment["crossSectionHeight"], 6)),
+                                     ("Circular", 0.1, 0.1))
+                    self.assertNotIn("crossSectionReferenceId", segment)
+                    [pipe_ports] = self.ports_of([pipe])
+                    self.assertEqual(sorted((round(p["position"]["x"], 6), round(p["width"], 6)) for p in pipe_ports), [(0.0, 0.1), (6.0, 0.1)])
+                    # The duct keeps its nodes; its first segment is wider, and a transition stands
+                    # where the sections meet; the diffuser at its end stays connected.
+                    self.assert_points(duct_detail["polyline"], DUCT)
+                    self.assertEqual([round(s["crossSectionWidth"], 6) for s in duct_detail["segments"]], [0.2, 0.16])
+                    self.assertEqual([len(n["transitions"]) for n in duct_detail["nodes"]], [0, 1, 0])
+                    terminals = [e["elementId"] for e in elements if e["type"] == "Terminal"]
+                    [terminal_ports] = self.ports_of(terminals[-1:])
+                    self.assertEqual(terminal_ports[0]["connectedElementId"], duct)
+                    if method == "merge":
+                        [original] = self.ports_of([self.pipe])
+                        self.assertEqual(sorted(p["position"]["x"] for p in original), [0.0, 5.0])
+
     def assert_points(self, got, expected):
         self.assertEqual(len(got), len(expected))
         for a, b in zip(got, expected):

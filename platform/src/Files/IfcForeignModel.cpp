@@ -1181,6 +1181,49 @@ struct PlannedSection {
 	std::vector<std::vector<API_Coord>> contours;
 };
 
+// A body of one circle or rectangle swept straight along its axis, its profile square to it and a
+// rectangle's sides level and plumb unless it is vertical: the axis from one end to the other
+// (absolute), and the section's width across and height up. What it is not goes into `why`.
+struct SweptSection {
+	Vec    from, to;
+	bool   rectangular = false;
+	double width = 0.0, height = 0.0;
+};
+
+std::optional<SweptSection> SweptSectionOf (const Solids& solids, std::string& why)
+{
+	why = "segments whose bodies are no circle or rectangle swept straight along their axis";
+	if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+		return std::nullopt;
+	const Extrusion& x = solids.extrusions.front ();
+	if (x.profile.kind == Profile::Polygon)
+		return std::nullopt;
+	const double length = Length (x.vector);
+	if (!(length > Tolerance))
+		return std::nullopt;
+	const Vec along = x.vector * (1.0 / length);
+	const Vec px = x.frame.Dir (x.profile.position.x), py = x.frame.Dir (x.profile.position.y);
+	if (std::fabs (Dot (along, px)) > 1e-6 || std::fabs (Dot (along, py)) > 1e-6)
+		return std::nullopt;
+	SweptSection swept;
+	swept.from = x.frame.At (x.profile.position.o);
+	swept.to = swept.from + x.vector;
+	swept.rectangular = x.profile.kind == Profile::Rectangle;
+	if (!swept.rectangular) {
+		swept.width = swept.height = 2.0 * x.profile.radius;
+	} else if (std::fabs (along.z) > Vertical || std::fabs (px.z) < 1e-6) {
+		swept.width = x.profile.xDim, swept.height = x.profile.yDim;
+	} else if (std::fabs (py.z) < 1e-6) {
+		swept.width = x.profile.yDim, swept.height = x.profile.xDim;
+	} else {
+		why = "rectangular segments turned about their axis";
+		return std::nullopt;
+	}
+	if (!(swept.width > 0.0 && swept.height > 0.0))
+		return std::nullopt;
+	return swept;
+}
+
 struct Plan {
 	std::vector<PlannedStory> stories;
 	std::vector<Planned>      elements;	// walls before what they host
@@ -1985,35 +2028,13 @@ private:
 			why = "segments whose domain (duct, pipe or cable carrier) the file does not give";
 			return false;
 		}
-		why = "segments whose bodies are no circle or rectangle swept straight along their axis";
-		if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+		const std::optional<SweptSection> swept = SweptSectionOf (solids, why);
+		if (!swept.has_value ())
 			return false;
-		const Extrusion& x = solids.extrusions.front ();
-		if (x.profile.kind == Profile::Polygon)
-			return false;
-		const double length = Length (x.vector);
-		if (!(length > Tolerance))
-			return false;
-		const Vec along = x.vector * (1.0 / length);
-		const Vec px = x.frame.Dir (x.profile.position.x), py = x.frame.Dir (x.profile.position.y);
-		if (std::fabs (Dot (along, px)) > 1e-6 || std::fabs (Dot (along, py)) > 1e-6)
-			return false;
-		e.from = x.frame.At (x.profile.position.o);
-		e.to = e.from + x.vector;
+		e.from = swept->from, e.to = swept->to;
 		e.domain = *domain;
-		e.rectangular = x.profile.kind == Profile::Rectangle;
-		if (!e.rectangular) {
-			e.width = e.depth = 2.0 * x.profile.radius;
-		} else if (std::fabs (along.z) > Vertical || std::fabs (px.z) < 1e-6) {
-			e.width = x.profile.xDim, e.depth = x.profile.yDim;
-		} else if (std::fabs (py.z) < 1e-6) {
-			e.width = x.profile.yDim, e.depth = x.profile.xDim;
-		} else {
-			why = "rectangular segments turned about their axis";
-			return false;
-		}
-		if (!(e.width > 0.0 && e.depth > 0.0))
-			return false;
+		e.rectangular = swept->rectangular;
+		e.width = swept->width, e.depth = swept->height;
 		e.bottom = std::min (e.from.z, e.to.z);
 		e.kind = Planned::Route;
 		e.legs = { e.globalId };
@@ -2539,6 +2560,36 @@ static GSErrCode Refuse (const std::string& problem)
 {
 	WriteReportLine (GS::UniString (("IFC: the file was not read: " + problem).c_str ()), false);
 	return APIERR_GENERAL;
+}
+
+std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	using namespace ifcread;
+	std::unordered_map<std::string, IfcSweptBody> bodies;
+	step::File file;
+	std::string problem;
+	if (globalIds.empty () || !step::Parse (text, file, problem))
+		return bodies;
+	try {
+		FileModel model (file);
+		for (const std::int64_t id : file.order) {
+			const step::Instance& product = file.instances.at (id);
+			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
+			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
+				continue;
+			// A body that does not read gives none: the record stands.
+			try {
+				std::string why;
+				const std::optional<SweptSection> swept = SweptSectionOf (model.Body (product, model.Placement (FileModel::Arg (product, 5))), why);
+				if (swept.has_value ())
+					bodies[*globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
+										  swept->width, swept->height };
+			} catch (const std::exception&) {
+			}
+		}
+	} catch (const std::exception&) {
+	}
+	return bodies;
 }
 
 GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)

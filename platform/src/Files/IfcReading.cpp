@@ -1179,6 +1179,12 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
 		// The file's placements win over the records: what another program moved stands moved.
 		PlaceMEPElementsAsFiled (session.project, IfcMEPMoves (session.project, *model, renamed));
+		// So do the sections and lengths of segments whose bodies another program swept anew.
+		std::vector<std::pair<std::string, API_Guid>> products;
+		for (const IfcReadMEPPlace& place : model->mepPlaces)
+			if (const auto now = renamed.find (place.guid); now != renamed.end () && !place.globalId.empty ())
+				products.emplace_back (place.globalId, now->second);
+		IfcSizeMEPSegmentsAsFiled (session.project, *text, products);
 		// As for the other elements, a GlobalId of the file that is not the element's own stays
 		// its external one (a merged copy's is the original's).
 		for (const IfcReadMEPPlace& place : model->mepPlaces)
