@@ -449,6 +449,33 @@ class IfcMEPTest(SavedSampleTestCase):
                         [original] = self.ports_of([self.pipe])
                         self.assertEqual(sorted(p["position"]["x"] for p in original), [0.0, 5.0])
 
+    def test_a_flow_changed_outside_opens_as_the_file_gives_it(self):
+        # The pipe's ports have no flow; another program lets it in at x 0 and out at x 5.
+        [ports] = self.ports_of([self.pipe])
+        self.assertEqual([p["flowDirection"] for p in ports], ["FlowNotDefined", "FlowNotDefined"])
+        ports.sort(key=lambda p: p["position"]["x"])
+        for translator in ("General Translator", "Structural Analysis Translator"):
+            target = self.save("Flows-%s.ifc" % translator.split()[0], translator)
+            with open(target, encoding="ascii") as f:
+                text = f.read()
+            for port, flow in zip(ports, ("SINK", "SOURCE")):
+                text, count = re.subn(r"^(#\d+=IFCDISTRIBUTIONPORT\('%s',[^\n]*),\.NOTDEFINED\." % re.escape(global_id(port["portId"])),
+                                      r"\1,.%s." % flow, text, flags=re.M)
+                self.assertEqual(count, 1)
+            edited = self.path("Flowing-%s.ifc" % translator.split()[0])
+            with open(edited, "w", encoding="ascii") as f:
+                f.write(text)
+            for method in ("open", "merge"):
+                with self.subTest(translator=translator, method=method):
+                    self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": edited}), SUCCESS)
+                    pipes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    [read] = self.ports_of(pipes[-1:])
+                    self.assertEqual(sorted((p["position"]["x"], p["flowDirection"]) for p in read), [(0.0, "FlowIn"), (5.0, "FlowOut")])
+                    # The duct's flows, as the file wrote them, stay.
+                    [duct] = self.ports_of([self.duct])
+                    self.assertEqual({p["flowDirection"] for p in duct}, {"FlowNotDefined"})
+
     def assert_points(self, got, expected):
         self.assertEqual(len(got), len(expected))
         for a, b in zip(got, expected):
