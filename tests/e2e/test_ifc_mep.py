@@ -305,6 +305,16 @@ class IfcMEPTest(SavedSampleTestCase):
         new = "#%s=IFCCARTESIANPOINT((%r,%r,%r));" % (point, xyz[0] + by[0], xyz[1] + by[1], xyz[2] + by[2])
         return text.replace(old + "\n", new + "\n")
 
+    def last_pipe_and_duct(self, elements):
+        """The last pipe and the last duct among the elements, each with its route's details: what a
+        file read last made."""
+        routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
+        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+        by_domain = {}
+        for route, detail in zip(routes, details):
+            by_domain.setdefault(detail["domain"], []).append((route, detail))
+        return by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+
     def test_what_another_program_moved_opens_moved_with_its_ports(self):
         target = self.save("Moved.ifc")
         pipe_rigid, _ = self.route_parts(self.pipe)
@@ -323,13 +333,7 @@ class IfcMEPTest(SavedSampleTestCase):
             with self.subTest(method=method):
                 self.assertEqual(self.ifc({"method": method, "ifcFilePath": moved}), SUCCESS)
                 elements = self.host.execute_ok("GetMEPElements")["elements"]
-                routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
-                details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
-                by_domain = {}
-                for route, detail in zip(routes, details):
-                    by_domain.setdefault(detail["domain"], []).append((route, detail))
-                # The pipe and the duct of the file come last of their domains.
-                (pipe, pipe_detail), (duct, duct_detail) = by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+                (pipe, pipe_detail), (duct, duct_detail) = self.last_pipe_and_duct(elements)
                 self.assert_points([n["position"] for n in pipe_detail["nodes"]], [dict(p, y=p["y"] + 1.0) for p in PIPE])
                 self.assert_points([n["position"] for n in duct_detail["nodes"]], [dict(p, z=p["z"] + 0.5) for p in DUCT])
                 [pipe_ports] = self.ports_of([pipe])
@@ -424,12 +428,7 @@ class IfcMEPTest(SavedSampleTestCase):
                         f.write(text)
                     self.assertEqual(self.ifc({"method": method, "ifcFilePath": edited}), SUCCESS)
                     elements = self.host.execute_ok("GetMEPElements")["elements"]
-                    routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
-                    details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
-                    by_domain = {}
-                    for route, detail in zip(routes, details):
-                        by_domain.setdefault(detail["domain"], []).append((route, detail))
-                    (pipe, pipe_detail), (duct, duct_detail) = by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+                    (pipe, pipe_detail), (duct, duct_detail) = self.last_pipe_and_duct(elements)
                     self.assert_points(pipe_detail["polyline"], [PIPE[0], dict(PIPE[1], x=6.0)])
                     [segment] = pipe_detail["segments"]
                     self.assertEqual((segment["crossSectionShape"], round(segment["crossSectionWidth"], 6), round(segment["crossSectionHeight"], 6)),
