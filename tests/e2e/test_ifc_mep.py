@@ -627,6 +627,10 @@ class IfcMEPTest(SavedSampleTestCase):
                     names = sorted(file_ids)
                     answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [file_ids[n] for n in names]})["elementsByIFCIds"]
                     self.assertEqual({n: {e["elementId"]["guid"].upper() for e in entry["elements"]} & ours for n, entry in zip(names, answer)}, expected)
+                    # The project file keeps them.
+                    saved = self.path("Joined-%s-%s.json" % (schema, method))
+                    self.host.call("Host.SaveProject", {"path": saved})
+                    self.host.call("Host.OpenProject", {"path": saved})
                     rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
                     self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
 
