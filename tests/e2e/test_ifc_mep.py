@@ -305,6 +305,16 @@ class IfcMEPTest(SavedSampleTestCase):
         new = "#%s=IFCCARTESIANPOINT((%r,%r,%r));" % (point, xyz[0] + by[0], xyz[1] + by[1], xyz[2] + by[2])
         return text.replace(old + "\n", new + "\n")
 
+    def last_pipe_and_duct(self, elements):
+        """The last pipe and the last duct among the elements, each with its route's details: what a
+        file read last made."""
+        routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
+        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+        by_domain = {}
+        for route, detail in zip(routes, details):
+            by_domain.setdefault(detail["domain"], []).append((route, detail))
+        return by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+
     def test_what_another_program_moved_opens_moved_with_its_ports(self):
         target = self.save("Moved.ifc")
         pipe_rigid, _ = self.route_parts(self.pipe)
@@ -323,13 +333,7 @@ class IfcMEPTest(SavedSampleTestCase):
             with self.subTest(method=method):
                 self.assertEqual(self.ifc({"method": method, "ifcFilePath": moved}), SUCCESS)
                 elements = self.host.execute_ok("GetMEPElements")["elements"]
-                routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
-                details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
-                by_domain = {}
-                for route, detail in zip(routes, details):
-                    by_domain.setdefault(detail["domain"], []).append((route, detail))
-                # The pipe and the duct of the file come last of their domains.
-                (pipe, pipe_detail), (duct, duct_detail) = by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+                (pipe, pipe_detail), (duct, duct_detail) = self.last_pipe_and_duct(elements)
                 self.assert_points([n["position"] for n in pipe_detail["nodes"]], [dict(p, y=p["y"] + 1.0) for p in PIPE])
                 self.assert_points([n["position"] for n in duct_detail["nodes"]], [dict(p, z=p["z"] + 0.5) for p in DUCT])
                 [pipe_ports] = self.ports_of([pipe])
@@ -364,6 +368,112 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assert_points([p["direction"] for p in ports], [{"x": -1.0, "y": 0.0, "z": 0.0}, {"x": 0.0, "y": 1.0, "z": 0.0}])
         self.assert_points([terminal_port["position"]], [DUCT[2]])
         self.assertFalse(any("connectedPortId" in p for p in ports + [terminal_port]))
+
+    def swept(self, text, guid, scale, radius, start, axis, depth):
+        """The file with the product of the guid given a new body, as another program writes one: a
+        circle of the radius swept from the start (absolute, metres) along the axis for the depth."""
+        lines = {m.group(1): m.group(0) for m in re.finditer(r"^#(\d+)=[^\n]*$", text, re.M)}
+        product = re.search(r"^#\d+=IFC\w+\('%s',[^\n]*$" % re.escape(global_id(guid)), text, re.M).group(0)
+        shape = re.match(r"#\d+=IFC\w+\((?:'[^']*'|[^,']*),(?:[^,]*),(?:[^,]*),(?:[^,]*),(?:'[^']*'|[^,]*),#\d+,#(\d+)", product).group(1)
+        context = re.search(r"IFCSHAPEREPRESENTATION\(#(\d+),'Body'", lines[re.search(r"\(#(\d+)\)\);$", lines[shape]).group(1)]).group(1)
+        # The product's placement chain, unturned as the stand-in writes it, gives its origin.
+        origin = [0.0, 0.0, 0.0]
+        at = re.match(r"#\d+=IFC\w+\((?:'[^']*'|[^,']*),(?:[^,]*),(?:[^,]*),(?:[^,]*),(?:'[^']*'|[^,]*),#(\d+),", product).group(1)
+        while at:
+            placement = re.match(r"#\d+=IFCLOCALPLACEMENT\((\$|#\d+),#(\d+)\);$", lines[at])
+            point = re.match(r"#\d+=IFCAXIS2PLACEMENT3D\(#(\d+),", lines[placement.group(2)]).group(1)
+            xyz = [float(v) for v in re.search(r"\(\(([^)]*)\)\)", lines[point]).group(1).split(",")]
+            origin = [o + v * scale for o, v in zip(origin, xyz)]
+            at = placement.group(1)[1:]
+        n = max(int(k) for k in lines) + 1
+        local = [(s - o) / scale for s, o in zip(start, origin)]
+        ref = [0.0, 0.0, 1.0] if abs(axis[2]) < 0.9 else [1.0, 0.0, 0.0]
+        real = lambda v: "%r" % float(v)
+        added = [
+            "#%d=IFCCARTESIANPOINT((0.,0.));" % n,
+            "#%d=IFCAXIS2PLACEMENT2D(#%d,$);" % (n + 1, n),
+            "#%d=IFCCIRCLEPROFILEDEF(.AREA.,$,#%d,%s);" % (n + 2, n + 1, real(radius / scale)),
+            "#%d=IFCCARTESIANPOINT((%s));" % (n + 3, ",".join(real(v) for v in local)),
+            "#%d=IFCDIRECTION((%s));" % (n + 4, ",".join(real(v) for v in axis)),
+            "#%d=IFCDIRECTION((%s));" % (n + 5, ",".join(real(v) for v in ref)),
+            "#%d=IFCAXIS2PLACEMENT3D(#%d,#%d,#%d);" % (n + 6, n + 3, n + 4, n + 5),
+            "#%d=IFCDIRECTION((0.,0.,1.));" % (n + 7),
+            "#%d=IFCEXTRUDEDAREASOLID(#%d,#%d,#%d,%s);" % (n + 8, n + 2, n + 6, n + 7, real(depth / scale)),
+            "#%d=IFCSHAPEREPRESENTATION(#%s,'Body','SweptSolid',(#%d));" % (n + 9, context, n + 8),
+            "#%d=IFCPRODUCTDEFINITIONSHAPE($,$,(#%d));" % (n + 10, n + 9),
+        ]
+        reshaped = product.replace(",#%s," % shape, ",#%d," % (n + 10), 1)
+        text = text.replace(product + "\n", reshaped + "\n")
+        return text.replace("ENDSEC;\nEND-ISO-10303-21;", "\n".join(added) + "\nENDSEC;\nEND-ISO-10303-21;")
+
+    def test_segments_resized_and_lengthened_outside_open_at_their_new_sizes(self):
+        # Another program gives the pipe's segment a body of its own, 0.1 m across and 6 m long from
+        # where it began, and the duct's first segment 0.2 m across over the run it had: from x 0 to
+        # the elbow's tangent point, 3 - 0.16 (a 90 degree elbow of radius 2 x 0.08 at the corner).
+        pipe_rigid, _ = self.route_parts(self.pipe)
+        duct_rigid, _ = self.route_parts(self.duct)
+        for translator in ("General Translator", "Structural Analysis Translator"):
+            target = self.save("Sized-%s.ifc" % translator.split()[0], translator)
+            scale = check_ifc(target)["metresPerUnit"]
+            for method in ("open", "merge"):
+                with self.subTest(translator=translator, method=method):
+                    # Each read starts from the project as saved.
+                    self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                    with open(target, encoding="ascii") as f:
+                        text = f.read()
+                    text = self.swept(text, pipe_rigid[0], scale, 0.05, [p for p in PIPE[0].values()], [1.0, 0.0, 0.0], 6.0)
+                    text = self.swept(text, duct_rigid[0], scale, 0.1, [p for p in DUCT[0].values()], [1.0, 0.0, 0.0], 2.84)
+                    edited = self.path("Edited-%s-%s.ifc" % (translator.split()[0], method))
+                    with open(edited, "w", encoding="ascii") as f:
+                        f.write(text)
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": edited}), SUCCESS)
+                    elements = self.host.execute_ok("GetMEPElements")["elements"]
+                    (pipe, pipe_detail), (duct, duct_detail) = self.last_pipe_and_duct(elements)
+                    self.assert_points(pipe_detail["polyline"], [PIPE[0], dict(PIPE[1], x=6.0)])
+                    [segment] = pipe_detail["segments"]
+                    self.assertEqual((segment["crossSectionShape"], round(segment["crossSectionWidth"], 6), round(segment["crossSectionHeight"], 6)),
+                                     ("Circular", 0.1, 0.1))
+                    self.assertNotIn("crossSectionReferenceId", segment)
+                    [pipe_ports] = self.ports_of([pipe])
+                    self.assertEqual(sorted((round(p["position"]["x"], 6), round(p["width"], 6)) for p in pipe_ports), [(0.0, 0.1), (6.0, 0.1)])
+                    # The duct keeps its nodes; its first segment is wider, and a transition stands
+                    # where the sections meet; the diffuser at its end stays connected.
+                    self.assert_points(duct_detail["polyline"], DUCT)
+                    self.assertEqual([round(s["crossSectionWidth"], 6) for s in duct_detail["segments"]], [0.2, 0.16])
+                    self.assertEqual([len(n["transitions"]) for n in duct_detail["nodes"]], [0, 1, 0])
+                    terminals = [e["elementId"] for e in elements if e["type"] == "Terminal"]
+                    [terminal_ports] = self.ports_of(terminals[-1:])
+                    self.assertEqual(terminal_ports[0]["connectedElementId"], duct)
+                    if method == "merge":
+                        [original] = self.ports_of([self.pipe])
+                        self.assertEqual(sorted(p["position"]["x"] for p in original), [0.0, 5.0])
+
+    def test_a_flow_changed_outside_opens_as_the_file_gives_it(self):
+        # The pipe's ports have no flow; another program lets it in at x 0 and out at x 5.
+        [ports] = self.ports_of([self.pipe])
+        self.assertEqual([p["flowDirection"] for p in ports], ["FlowNotDefined", "FlowNotDefined"])
+        ports.sort(key=lambda p: p["position"]["x"])
+        for translator in ("General Translator", "Structural Analysis Translator"):
+            target = self.save("Flows-%s.ifc" % translator.split()[0], translator)
+            with open(target, encoding="ascii") as f:
+                text = f.read()
+            for port, flow in zip(ports, ("SINK", "SOURCE")):
+                text, count = re.subn(r"^(#\d+=IFCDISTRIBUTIONPORT\('%s',[^\n]*),\.NOTDEFINED\." % re.escape(global_id(port["portId"])),
+                                      r"\1,.%s." % flow, text, flags=re.M)
+                self.assertEqual(count, 1)
+            edited = self.path("Flowing-%s.ifc" % translator.split()[0])
+            with open(edited, "w", encoding="ascii") as f:
+                f.write(text)
+            for method in ("open", "merge"):
+                with self.subTest(translator=translator, method=method):
+                    self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": edited}), SUCCESS)
+                    pipes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    [read] = self.ports_of(pipes[-1:])
+                    self.assertEqual(sorted((p["position"]["x"], p["flowDirection"]) for p in read), [(0.0, "FlowIn"), (5.0, "FlowOut")])
+                    # The duct's flows, as the file wrote them, stay.
+                    [duct] = self.ports_of([self.duct])
+                    self.assertEqual({p["flowDirection"] for p in duct}, {"FlowNotDefined"})
 
     def assert_points(self, got, expected):
         self.assertEqual(len(got), len(expected))
@@ -432,6 +542,7 @@ class IfcMEPTest(SavedSampleTestCase):
         routes = [r for r in routes if r not in known]
         details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
         morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
+        self.foreign_path = path
         return routes, details, morphs, self.host.call("Host.GetReportLines")["lines"][lines_before:]
 
     def test_segments_of_another_program_open_as_routes_connected_as_the_file_says(self):
@@ -457,6 +568,13 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.assertAlmostEqual(joined[0]["position"]["x"], 4.0, places=6)
                     [pipe] = [r for r, d in zip(routes, details) if d["domain"] == "Piping"]
                     self.assertFalse(any("connectedElementId" in p for p in self.ports_of([pipe])[0]))
+                    # The file's ports give the flow: into each duct at its start, out at its end;
+                    # the pipe is drawn against its flow, which leaves it at y 0 and enters at y 3.
+                    for route, flows in ((first, {0.0: "FlowIn", 4.0: "FlowOut"}), (second, {4.0: "FlowIn", 6.0: "FlowOut"}),
+                                         (pipe, {0.0: "FlowOut", 3.0: "FlowIn"})):
+                        [ports] = self.ports_of([route])
+                        axis = "y" if route == pipe else "x"
+                        self.assertEqual({round(p["position"][axis], 6): p["flowDirection"] for p in ports}, flows)
                     # Each keeps the GlobalId of its segment in the file as its external one.
                     ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": r} for r in routes]})["elementIFCIds"]
                     self.assertTrue(all(i["externalIFCId"] != i["ifcId"] for i in ids))
@@ -478,7 +596,8 @@ class IfcMEPTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
-                    _, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
+                    routes, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
+                    path = self.foreign_path
                     got = sorted((round(d["segments"][0]["crossSectionWidth"], 6), [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
                     self.assertEqual(got, [(0.1, [(4.0, 5.3, 2.5), (4.0, 6.3, 2.5)]),
                                            (0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.0, 2.5)])])
@@ -487,6 +606,33 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.assertEqual(sum(len(n["elbows"]) for n in joined["nodes"]), 1)
                     self.assertEqual(len(morphs), 1)
                     self.assertIn(why, lines)
+                    # The flow enters at the run's start (0, 0) and leaves at its end (4, 5); the last
+                    # duct's ports flow both ways and not at all, which defines no flow.
+                    [route, last] = [r for r, d in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
+                    [route_ports, last_ports] = self.ports_of([route, last])
+                    self.assertEqual(sorted((round(p["position"]["y"], 6), p["flowDirection"]) for p in route_ports),
+                                     [(0.0, "FlowIn"), (5.0, "FlowOut")])
+                    self.assertEqual([p["flowDirection"] for p in last_ports], ["FlowNotDefined", "FlowNotDefined"])
+                    # Each duct's GlobalId finds the rigid segment of the leg it became (and the first
+                    # one's, and the lone duct's, their route as well), which keeps it as its external id.
+                    with open(path, encoding="ascii") as f:
+                        text = f.read()
+                    file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCT|FLOW)SEGMENT\('([0-9A-Za-z_$]{22})',[^,]*,'(Duct \w)'", text, re.M)}
+                    self.assertEqual(sorted(file_ids), ["Duct A", "Duct B", "Duct C", "Duct D"])
+                    route_rigid, _ = self.route_parts(route)
+                    last_rigid, _ = self.route_parts(last)
+                    ours = set(route_rigid) | set(last_rigid) | {route["guid"].upper(), last["guid"].upper()}
+                    expected = {"Duct A": {route["guid"].upper(), route_rigid[0]}, "Duct B": {route_rigid[1]}, "Duct C": {route_rigid[2]},
+                                "Duct D": {last["guid"].upper(), last_rigid[0]}}
+                    names = sorted(file_ids)
+                    answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [file_ids[n] for n in names]})["elementsByIFCIds"]
+                    self.assertEqual({n: {e["elementId"]["guid"].upper() for e in entry["elements"]} & ours for n, entry in zip(names, answer)}, expected)
+                    # The project file keeps them.
+                    saved = self.path("Joined-%s-%s.json" % (schema, method))
+                    self.host.call("Host.SaveProject", {"path": saved})
+                    self.host.call("Host.OpenProject", {"path": saved})
+                    rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
+                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
 
 
 if __name__ == "__main__":

@@ -118,6 +118,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -638,24 +639,31 @@ public:
 		return Product<T> (name, placement, shape);
 	}
 
-	// Ports at both ends of a segment along its local z, facing out: IFC4 nests them in the
-	// segment, IFC2X3 relates each to it.
-	std::vector<shared_ptr<IfcDistributionPort>> Ports (shared_ptr<IfcProduct> segment, std::vector<double> axis, double length)
+	// A port's flow direction; none writes no FlowDirection.
+	using Flow = std::optional<IfcFlowDirectionEnum::IfcFlowDirectionEnumEnum>;
+
+	// Ports at both ends of a segment along its local z, facing out, by default the flow in at its
+	// start and out at its end: IFC4 nests them in the segment, IFC2X3 relates each to it.
+	std::vector<shared_ptr<IfcDistributionPort>> Ports (shared_ptr<IfcProduct> segment, std::vector<double> axis, double length,
+														std::vector<Flow> flows = { IfcFlowDirectionEnum::ENUM_SINK, IfcFlowDirectionEnum::ENUM_SOURCE })
 	{
 		std::vector<double> end (3), back (3);
 		for (size_t k = 0; k < 3; ++k)
 			end[k] = axis[k] * length, back[k] = -axis[k];
-		return PortsAt (segment, { { { 0, 0, 0 }, back }, { end, axis } });
+		return PortsAt (segment, { { { 0, 0, 0 }, back }, { end, axis } }, flows);
 	}
 
 	// Ports of an element at places in its own axes, each facing the way given: the first one in,
-	// the others out.
-	std::vector<shared_ptr<IfcDistributionPort>> PortsAt (shared_ptr<IfcProduct> element, const std::vector<std::pair<std::vector<double>, std::vector<double>>>& places)
+	// the others out, unless flows say otherwise.
+	std::vector<shared_ptr<IfcDistributionPort>> PortsAt (shared_ptr<IfcProduct> element, const std::vector<std::pair<std::vector<double>, std::vector<double>>>& places,
+														  const std::vector<Flow>& flows = {})
 	{
 		std::vector<shared_ptr<IfcDistributionPort>> ports;
 		for (size_t i = 0; i < places.size (); ++i) {
 			auto port = Product<IfcDistributionPort> (i == 0 ? L"Begin" : L"End", Placement (dynamic_pointer_cast<IfcLocalPlacement> (element->m_ObjectPlacement), places[i].first, places[i].second), nullptr);
-			port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (i == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
+			const Flow flow = i < flows.size () ? flows[i] : Flow (i == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
+			if (flow.has_value ())
+				port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (*flow);
 			ports.push_back (port);
 			if (ifc2x3) {
 				auto rel = Root<IfcRelConnectsPortToElement> (L"");
@@ -691,7 +699,8 @@ public:
 
 	// Two round ducts (0.1 m in radius) along x, 4 m and 2 m long, end to end and connected, and a
 	// pipe 3 m long (0.025 m) along y, all 2.5 m up, as a services program writes them: flow
-	// segments of their domain, swept circles, with a port at each end; and a duct fitting of a
+	// segments of their domain, swept circles, with a port at each end (the ducts' flow in at their
+	// start and out at their end, the pipe's the other way round); and a duct fitting of a
 	// 1 m cube's body at x 8. IFC2X3 has no segments by domain, only the flow segment of a type
 	// object of its domain (sizes in tests/e2e/test_ifc_mep.py).
 	void Services ()
@@ -719,7 +728,7 @@ public:
 		}
 		const auto ductPorts = Ports (duct, { 1, 0, 0 }, 4.0);
 		const auto nextPorts = Ports (next, { 1, 0, 0 }, 2.0);
-		Ports (pipe, { 0, 1, 0 }, 3.0);
+		Ports (pipe, { 0, 1, 0 }, 3.0, { IfcFlowDirectionEnum::ENUM_SOURCE, IfcFlowDirectionEnum::ENUM_SINK });
 		Connect (ductPorts[1], nextPorts[0]);
 		Contain (storeys[0], { duct, next, pipe, fitting });
 	}
@@ -727,12 +736,14 @@ public:
 	// Round ducts 2.5 m up joined by fittings, as a services program writes a run: a duct (0.1 m in
 	// radius) from x 0 to 3.8, an elbow to a duct from y 0.2 to 3 at x 4, a coupling to a duct from
 	// y 3 to 5, and a reducer to a duct of 0.05 m from y 5.3 to 6.3; each fitting a 1 m cube's body
-	// with a port where each duct ends (sizes in tests/e2e/test_ifc_mep.py).
+	// with a port where each duct ends (sizes in tests/e2e/test_ifc_mep.py). The last duct's ports
+	// flow both ways at its start and give no flow at its end.
 	void Fittings ()
 	{
 		const auto storeys = Structure ({ 0.0 });
 		auto ground = PlacementOf (storeys[0]);
-		const auto duct = [&] (const wchar_t* name, std::vector<double> at, std::vector<double> axis, double radius, double length) {
+		const auto duct = [&] (const wchar_t* name, std::vector<double> at, std::vector<double> axis, double radius, double length,
+							   std::vector<Flow> flows = { IfcFlowDirectionEnum::ENUM_SINK, IfcFlowDirectionEnum::ENUM_SOURCE }) {
 			const std::vector<double> x = axis[0] != 0.0 ? std::vector<double> { 0, 1, 0 } : std::vector<double> { 1, 0, 0 };
 			auto shape = Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
 			shared_ptr<IfcProduct> segment;
@@ -742,7 +753,7 @@ public:
 			} else {
 				segment = Product<IfcDuctSegment> (name, Placement (ground, at), shape);
 			}
-			return std::make_pair (segment, Ports (segment, axis, length));
+			return std::make_pair (segment, Ports (segment, axis, length, flows));
 		};
 		const auto fitting = [&] (const wchar_t* name, std::vector<double> at, std::vector<std::pair<std::vector<double>, std::vector<double>>> ports) {
 			auto placement = Placement (ground, at);
@@ -756,7 +767,7 @@ public:
 		const auto [coupling, couplingPorts] = fitting (L"Coupling", { 4, 3, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0, 0 }, { 0, 1, 0 } } });
 		const auto [c, cPorts] = duct (L"Duct C", { 4, 3, 2.5 }, { 0, 1, 0 }, 0.1, 2.0);
 		const auto [reducer, reducerPorts] = fitting (L"Reducer", { 4, 5, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0.3, 0 }, { 0, 1, 0 } } });
-		const auto [d, dPorts] = duct (L"Duct D", { 4, 5.3, 2.5 }, { 0, 1, 0 }, 0.05, 1.0);
+		const auto [d, dPorts] = duct (L"Duct D", { 4, 5.3, 2.5 }, { 0, 1, 0 }, 0.05, 1.0, { IfcFlowDirectionEnum::ENUM_SOURCEANDSINK, std::nullopt });
 		Connect (aPorts[1], elbowPorts[0]);
 		Connect (elbowPorts[1], bPorts[0]);
 		Connect (bPorts[1], couplingPorts[0]);

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace IO {
@@ -217,5 +218,12 @@ struct IfcMEPTargets {
 // route aggregated into it, the rest contained in their storeys, and each MEP system a group of
 // its products.
 void IfcWriteMEP (IfcWriter& w, const model::ProjectState& project, const std::vector<API_Guid>& chosen, const IfcBodies& bodies, const IfcMEPTargets& targets);
+
+// ---- reading the MEP elements (IfcMEPReading.cpp) ------------------------------------------
+
+// The rigid segments of the file's products (a product's GlobalId, the segment's guid now) take
+// the section and the length of their bodies in the file where those are straight sweeps of a
+// circle or rectangle, as another program that resized or lengthened them writes them.
+void IfcSizeMEPSegmentsAsFiled (model::ProjectState& project, std::string_view text, const std::vector<std::pair<std::string, API_Guid>>& products);
 
 }

@@ -1159,6 +1159,10 @@ struct Planned {
 	// A route joined with others through the fittings between them: its axis through the corners,
 	// from its one end to the other (from and to without corners when empty).
 	std::vector<Vec> path;
+	// The GlobalId of the file's segment that each leg of the route came from, in route order, and
+	// the flow direction of the file's ports at its two ends (0 not defined, 1 in, 2 out).
+	std::vector<std::string> legs;
+	Int32       flowAtFrom = 0, flowAtTo = 0;
 	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
 	bool        joined = false;
 	// A wall's openings: each a rectangle through the wall, its centre along the wall's reference
@@ -1176,6 +1180,49 @@ struct PlannedSection {
 	std::string                         name;
 	std::vector<std::vector<API_Coord>> contours;
 };
+
+// A body of one circle or rectangle swept straight along its axis, its profile square to it and a
+// rectangle's sides level and plumb unless it is vertical: the axis from one end to the other
+// (absolute), and the section's width across and height up. What it is not goes into `why`.
+struct SweptSection {
+	Vec    from, to;
+	bool   rectangular = false;
+	double width = 0.0, height = 0.0;
+};
+
+std::optional<SweptSection> SweptSectionOf (const Solids& solids, std::string& why)
+{
+	why = "segments whose bodies are no circle or rectangle swept straight along their axis";
+	if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+		return std::nullopt;
+	const Extrusion& x = solids.extrusions.front ();
+	if (x.profile.kind == Profile::Polygon)
+		return std::nullopt;
+	const double length = Length (x.vector);
+	if (!(length > Tolerance))
+		return std::nullopt;
+	const Vec along = x.vector * (1.0 / length);
+	const Vec px = x.frame.Dir (x.profile.position.x), py = x.frame.Dir (x.profile.position.y);
+	if (std::fabs (Dot (along, px)) > 1e-6 || std::fabs (Dot (along, py)) > 1e-6)
+		return std::nullopt;
+	SweptSection swept;
+	swept.from = x.frame.At (x.profile.position.o);
+	swept.to = swept.from + x.vector;
+	swept.rectangular = x.profile.kind == Profile::Rectangle;
+	if (!swept.rectangular) {
+		swept.width = swept.height = 2.0 * x.profile.radius;
+	} else if (std::fabs (along.z) > Vertical || std::fabs (px.z) < 1e-6) {
+		swept.width = x.profile.xDim, swept.height = x.profile.yDim;
+	} else if (std::fabs (py.z) < 1e-6) {
+		swept.width = x.profile.yDim, swept.height = x.profile.xDim;
+	} else {
+		why = "rectangular segments turned about their axis";
+		return std::nullopt;
+	}
+	if (!(swept.width > 0.0 && swept.height > 0.0))
+		return std::nullopt;
+	return swept;
+}
 
 struct Plan {
 	std::vector<PlannedStory> stories;
@@ -1981,38 +2028,45 @@ private:
 			why = "segments whose domain (duct, pipe or cable carrier) the file does not give";
 			return false;
 		}
-		why = "segments whose bodies are no circle or rectangle swept straight along their axis";
-		if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+		const std::optional<SweptSection> swept = SweptSectionOf (solids, why);
+		if (!swept.has_value ())
 			return false;
-		const Extrusion& x = solids.extrusions.front ();
-		if (x.profile.kind == Profile::Polygon)
-			return false;
-		const double length = Length (x.vector);
-		if (!(length > Tolerance))
-			return false;
-		const Vec along = x.vector * (1.0 / length);
-		const Vec px = x.frame.Dir (x.profile.position.x), py = x.frame.Dir (x.profile.position.y);
-		if (std::fabs (Dot (along, px)) > 1e-6 || std::fabs (Dot (along, py)) > 1e-6)
-			return false;
-		e.from = x.frame.At (x.profile.position.o);
-		e.to = e.from + x.vector;
+		e.from = swept->from, e.to = swept->to;
 		e.domain = *domain;
-		e.rectangular = x.profile.kind == Profile::Rectangle;
-		if (!e.rectangular) {
-			e.width = e.depth = 2.0 * x.profile.radius;
-		} else if (std::fabs (along.z) > Vertical || std::fabs (px.z) < 1e-6) {
-			e.width = x.profile.xDim, e.depth = x.profile.yDim;
-		} else if (std::fabs (py.z) < 1e-6) {
-			e.width = x.profile.yDim, e.depth = x.profile.xDim;
-		} else {
-			why = "rectangular segments turned about their axis";
-			return false;
-		}
-		if (!(e.width > 0.0 && e.depth > 0.0))
-			return false;
+		e.rectangular = swept->rectangular;
+		e.width = swept->width, e.depth = swept->height;
 		e.bottom = std::min (e.from.z, e.to.z);
 		e.kind = Planned::Route;
+		e.legs = { e.globalId };
+		std::tie (e.flowAtFrom, e.flowAtTo) = EndFlows (id, e.from, e.to);
 		return true;
+	}
+
+	// The flow directions of the file's ports at a segment's two ends, each placed port taken for
+	// the end it stands nearer to (the nearest of several): flow leaves the segment through a
+	// SOURCE and enters it through a SINK; SOURCEANDSINK, NOTDEFINED and an end without a port
+	// define none.
+	std::pair<Int32, Int32> EndFlows (std::int64_t id, Vec from, Vec to)
+	{
+		std::pair<Int32, Int32> flows { 0, 0 };
+		double nearest[2] = { -1.0, -1.0 };
+		const auto own = portsOf.find (id);
+		for (const std::int64_t portId : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
+			const Instance& port = model.file ().instances.at (portId);
+			if (FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
+				continue;
+			const Vec at = model.Placement (FileModel::Arg (port, 5)).o;
+			const double fromGap = Length (at - from), toGap = Length (at - to);
+			const size_t end = fromGap <= toGap ? 0 : 1;
+			const double gap = std::min (fromGap, toGap);
+			if (nearest[end] >= 0.0 && gap >= nearest[end])
+				continue;
+			nearest[end] = gap;
+			const Value& flow = FileModel::Arg (port, 7);
+			const Int32 direction = flow.kind != Value::Enum ? 0 : flow.text == "SINK" ? 1 : flow.text == "SOURCE" ? 2 : 0;
+			(end == 0 ? flows.first : flows.second) = direction;
+		}
+		return flows;
 	}
 
 	// The route a segment's instance became, after the joins; none for another element.
@@ -2037,11 +2091,32 @@ private:
 		return std::nullopt;
 	}
 
+	// A route's axis with the file's segment of each leg and the flows at its ends, turned as a whole.
+	struct RouteRun {
+		std::vector<Vec>         path;
+		std::vector<std::string> legs;
+		Int32                    flowAtFrom = 0, flowAtTo = 0;
+
+		void Reverse ()
+		{
+			std::reverse (path.begin (), path.end ());
+			std::reverse (legs.begin (), legs.end ());
+			std::swap (flowAtFrom, flowAtTo);
+		}
+	};
+
+	static RouteRun RunOf (const Planned& route)
+	{
+		return { route.path.empty () ? std::vector<Vec> { route.from, route.to } : route.path, route.legs, route.flowAtFrom, route.flowAtTo };
+	}
+
 	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
 	// where their axes meet (an elbow), or straight on (a coupling). None when the axes do not meet
 	// ahead of both ends, so that one route cannot say what the fitting does.
-	static std::optional<std::vector<Vec>> JoinedPath (std::vector<Vec> a, std::vector<Vec> b)
+	static std::optional<RouteRun> JoinedRun (RouteRun first, RouteRun second)
 	{
+		std::vector<Vec>& a = first.path;
+		std::vector<Vec>& b = second.path;
 		constexpr double Meet = 1e-4;
 		double nearest = -1.0;
 		bool flipA = false, flipB = false;
@@ -2052,9 +2127,9 @@ private:
 					nearest = gap, flipA = fa, flipB = fb;
 			}
 		if (flipA)
-			std::reverse (a.begin (), a.end ());
+			first.Reverse ();
 		if (flipB)
-			std::reverse (b.begin (), b.end ());
+			second.Reverse ();
 		const Vec a1 = a[a.size () - 2], a2 = a.back (), b1 = b[0], b2 = b[1];
 		const std::optional<Vec> da = Unit (a2 - a1), db = Unit (b2 - b1);
 		if (!da.has_value () || !db.has_value ())
@@ -2080,15 +2155,11 @@ private:
 		// Ahead of both ends, and apart from the points before and after it.
 		if (Dot (corner - a2, *da) < -Meet || Dot (b1 - corner, *db) < -Meet || Length (corner - a1) <= Meet || Length (b2 - corner) <= Meet)
 			return std::nullopt;
-		std::vector<Vec> path (a.begin (), a.end () - 1);
-		path.push_back (corner);
-		path.insert (path.end (), b.begin () + 1, b.end ());
-		return path;
-	}
-
-	static std::vector<Vec> PathOf (const Planned& route)
-	{
-		return route.path.empty () ? std::vector<Vec> { route.from, route.to } : route.path;
+		RouteRun joined { std::vector<Vec> (a.begin (), a.end () - 1), first.legs, first.flowAtFrom, second.flowAtTo };
+		joined.path.push_back (corner);
+		joined.path.insert (joined.path.end (), b.begin () + 1, b.end ());
+		joined.legs.insert (joined.legs.end (), second.legs.begin (), second.legs.end ());
+		return joined;
 	}
 
 	// A fitting whose two ports the file connects to two routes of one domain, section and story
@@ -2110,12 +2181,14 @@ private:
 			if (first.domain != second.domain || first.rectangular != second.rectangular || !same (first.width, second.width) ||
 				!same (first.depth, second.depth) || first.story != second.story)
 				continue;
-			const std::optional<std::vector<Vec>> path = JoinedPath (PathOf (first), PathOf (second));
-			if (!path.has_value ())
+			const std::optional<RouteRun> run = JoinedRun (RunOf (first), RunOf (second));
+			if (!run.has_value ())
 				continue;
-			first.path = *path;
-			first.from = path->front (), first.to = path->back ();
-			for (const Vec& point : *path)
+			first.path = run->path;
+			first.legs = run->legs;
+			first.flowAtFrom = run->flowAtFrom, first.flowAtTo = run->flowAtTo;
+			first.from = run->path.front (), first.to = run->path.back ();
+			for (const Vec& point : run->path)
 				first.bottom = std::min (first.bottom, point.z);
 			plan.elements[*b].joined = true;
 			plan.elements[index].joined = true;
@@ -2389,6 +2462,32 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 	return guid;
 }
 
+// A route of the file's segments: each rigid segment keeps the GlobalId of the segment its leg came
+// from as its external one, so that every joined segment finds its part, and the end ports take the
+// flow of the file's ports there (a cable carrier has no flow).
+void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planned& e)
+{
+	const MEPObjectData* route = FindMEPObject (project, guid);
+	if (route == nullptr)
+		return;
+	const std::vector<API_Guid> segments = route->segments, ports = route->ports;
+	for (size_t k = 0; k < segments.size () && k < e.legs.size (); ++k) {
+		const MEPObjectData* segment = FindMEPObject (project, segments[k]);
+		if (segment == nullptr || !IfcGuidOfGlobalId (e.legs[k]).has_value ())
+			continue;
+		for (const API_Guid& rigid : std::vector<API_Guid> (segment->rigidSegments)) {
+			ElementIfcData data;
+			data.mergedFrom = e.legs[k];
+			SetElementIfcData (project, rigid, std::move (data));
+		}
+	}
+	if ((e.domain == 0 || e.domain == 1) && ports.size () >= 2) {
+		MEPData& data = EditMEP (project);
+		data.ports.at (ports.front ()).flowDirection = e.flowAtFrom;
+		data.ports.at (ports.back ()).flowDirection = e.flowAtTo;
+	}
+}
+
 void Apply (const Plan& plan, bool merge)
 {
 	if (!merge) {
@@ -2436,6 +2535,8 @@ void Apply (const Plan& plan, bool merge)
 			data.properties = e.properties;
 			if (!data.mergedFrom.empty () || !data.properties.empty ())
 				SetElementIfcData (session.project, placed[i], std::move (data));
+			if (e.kind == Planned::Route)
+				TakeFileSegments (session.project, placed[i], e);
 		}
 		for (const auto& [a, b] : plan.connections)
 			ConnectMEPElementsWhereTheyMeet (session.project, placed[a], placed[b]);
@@ -2459,6 +2560,36 @@ static GSErrCode Refuse (const std::string& problem)
 {
 	WriteReportLine (GS::UniString (("IFC: the file was not read: " + problem).c_str ()), false);
 	return APIERR_GENERAL;
+}
+
+std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	using namespace ifcread;
+	std::unordered_map<std::string, IfcSweptBody> bodies;
+	step::File file;
+	std::string problem;
+	if (globalIds.empty () || !step::Parse (text, file, problem))
+		return bodies;
+	try {
+		FileModel model (file);
+		for (const std::int64_t id : file.order) {
+			const step::Instance& product = file.instances.at (id);
+			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
+			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
+				continue;
+			// A body that does not read gives none: the record stands.
+			try {
+				std::string why;
+				const std::optional<SweptSection> swept = SweptSectionOf (model.Body (product, model.Placement (FileModel::Arg (product, 5))), why);
+				if (swept.has_value ())
+					bodies[*globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
+										  swept->width, swept->height };
+			} catch (const std::exception&) {
+			}
+		}
+	} catch (const std::exception&) {
+	}
+	return bodies;
 }
 
 GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)

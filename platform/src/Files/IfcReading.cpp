@@ -411,6 +411,35 @@ void IfcReadBeside (const std::map<int, StepEntity>& entities, std::map<int, Ifc
 	}
 }
 
+// A duct's or pipe's port whose flow another program changed in the file takes the file's flow
+// over its record's (a cable carrier's port has none); a flow the file gives as it was written
+// leaves the record's value as it is.
+void IfcReadPortFlows (const std::map<int, StepEntity>& entities, std::vector<Json>& records)
+{
+	std::unordered_map<std::string, std::string> flows;		// port GlobalId: the file's FlowDirection
+	for (const auto& [id, entity] : entities)
+		if (entity.type == "IFCDISTRIBUTIONPORT" && entity.args.size () >= 8 && entity.args[7].kind == StepValue::Enum)
+			flows[IfcTextOf (entity.args[0])] = entity.args[7].text;
+	if (flows.empty ())
+		return;
+	for (Json& record : records) {
+		if (!record.is_object () || !record.contains ("ports") || !record["ports"].is_array ())
+			continue;
+		for (Json& port : record["ports"]) {
+			if (!port.is_object () || !port.contains ("guid") || !port["guid"].is_string () || !port.contains ("domain") || !port.contains ("flowDirection") ||
+				!port["flowDirection"].is_number_integer () || !(port["domain"] == 0 || port["domain"] == 1))
+				continue;
+			const auto flow = flows.find (IfcGlobalIdOf (APIGuidFromString (port["guid"].get<std::string> ().c_str ())));
+			if (flow == flows.end ())
+				continue;
+			const Json& now = port["flowDirection"];
+			const char* written = now == 1 ? "SINK" : now == 2 ? "SOURCE" : "NOTDEFINED";
+			if (flow->second != written)
+				port["flowDirection"] = flow->second == "SINK" ? 1 : flow->second == "SOURCE" ? 2 : 0;
+		}
+	}
+}
+
 // The products of the file that carry the stand-in's record, each read back as an element of the
 // type its entity and object type name; nothing when the file is not IFC or does not read.
 std::optional<IfcReadModel> IfcReadText (const std::string& text)
@@ -574,6 +603,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			if (const auto product = products.find (productId); product != products.end ())
 				product->second.story = storey->second;
 	}
+	IfcReadPortFlows (*entities, model.mep);
 	IfcReadBeside (*entities, products);
 	for (auto& [id, product] : products)
 		model.elements.push_back (std::move (product));
@@ -1179,6 +1209,12 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
 		// The file's placements win over the records: what another program moved stands moved.
 		PlaceMEPElementsAsFiled (session.project, IfcMEPMoves (session.project, *model, renamed));
+		// So do the sections and lengths of segments whose bodies another program swept anew.
+		std::vector<std::pair<std::string, API_Guid>> products;
+		for (const IfcReadMEPPlace& place : model->mepPlaces)
+			if (const auto now = renamed.find (place.guid); now != renamed.end () && !place.globalId.empty ())
+				products.emplace_back (place.globalId, now->second);
+		IfcSizeMEPSegmentsAsFiled (session.project, *text, products);
 		// As for the other elements, a GlobalId of the file that is not the element's own stays
 		// its external one (a merged copy's is the original's).
 		for (const IfcReadMEPPlace& place : model->mepPlaces)
