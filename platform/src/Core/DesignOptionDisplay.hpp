@@ -14,9 +14,6 @@ namespace acstub::model {
 // What a window shows of the design options: the active options of the combination its view
 // settings name, or nothing when it names none (then it shows every option).
 std::optional<std::vector<API_Guid>> DesignOptionsShownIn (const ProjectState& project, const API_DatabaseInfo& window);
-// The same for the 3D window, without a copy, for readers that ask at every call: null when it
-// shows every option; valid until the design options change.
-const std::vector<API_Guid>* DesignOptionsShownIn3DWindow (const ProjectState& project);
 // An element of the main model shows in every window; one in an option only where that option
 // shows, and one whose option was deleted only where every option shows.
 bool ShownByDesignOptions (const ProjectState& project, const API_Guid& element, const API_DatabaseInfo& window);

@@ -121,21 +121,21 @@ std::string RenovationWindowKey (const API_DatabaseInfo& database)
 API_Guid RenovationFilterOfWindow (const ProjectState& project, const API_DatabaseInfo& database)
 {
 	const RenovationFilterStore& store = project.renovationFilters;
-	const auto found = store.active.find (RenovationWindowKey (database));
-	return found != store.active.end () ? found->second : store.defaultFilter;
+	const auto found = store.Active ().find (RenovationWindowKey (database));
+	return found != store.Active ().end () ? found->second : store.DefaultFilter ();
 }
 
 API_Guid RenovationFilterOf3DWindow (const ProjectState& project)
 {
-	// Asked at every read of a 3D model component: its key is made once.
+	// Asked for element after element: its key is made once.
 	static const std::string key = [] {
 		API_DatabaseInfo window {};
 		window.typeID = APIWind_3DModelID;
 		return RenovationWindowKey (window);
 	} ();
 	const RenovationFilterStore& store = project.renovationFilters;
-	const auto found = store.active.find (key);
-	return found != store.active.end () ? found->second : store.defaultFilter;
+	const auto found = store.Active ().find (key);
+	return found != store.Active ().end () ? found->second : store.DefaultFilter ();
 }
 
 namespace {

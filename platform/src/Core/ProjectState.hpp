@@ -743,10 +743,30 @@ struct RenovationFilterKeys {
 	static API_Guid GuidOf (const RenovationFilterData& filter) { return filter.guid; }
 	static std::string NameOf (const RenovationFilterData& filter) { return filter.name.ToUTF8 (); }
 };
-struct RenovationFilterStore {
+// Which filter each window uses is changed only through the setters, each of which hands out a
+// new version: a reader that noted the version knows by it alone that no window's filter changed
+// since (a copy keeps the version with what it copies).
+class RenovationFilterStore {
+public:
 	IndexedList<RenovationFilterData, RenovationFilterKeys> filters;
+
+	const API_Guid&                        DefaultFilter () const { return defaultFilter; }
+	const std::map<std::string, API_Guid>& Active () const { return active; }	// by window key
+	UInt64                                 Version () const { return version; }
+
+	void SetDefaultFilter (const API_Guid& filter);
+	void SetActive (const std::string& windowKey, const API_Guid& filter);
+	bool AddActive (const std::string& windowKey, const API_Guid& filter);	// false when the window has one
+	void EraseActive (const std::string& windowKey);
+	// Takes the windows' choices of another store, keeping those of filters this one has.
+	void TakeActiveOf (RenovationFilterStore& other);
+
+private:
+	void Changed ();
+
 	API_Guid                        defaultFilter;	// null only without filters
-	std::map<std::string, API_Guid> active;	// by window key
+	std::map<std::string, API_Guid> active;
+	UInt64                          version = 0;
 };
 
 // One library of the project's list. A library the host lays out under its data folder (the

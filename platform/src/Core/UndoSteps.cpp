@@ -46,8 +46,7 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 	std::erase_if (project.graphicOverrides.applied, [&] (const auto& entry) {
 		return !IsNullGuid (entry.second) && !project.graphicOverrides.combinations.Contains (entry.second);
 	});
-	project.renovationFilters.active = std::move (session.project.renovationFilters.active);
-	std::erase_if (project.renovationFilters.active, [&] (const auto& entry) { return !project.renovationFilters.filters.Contains (entry.second); });
+	project.renovationFilters.TakeActiveOf (session.project.renovationFilters);
 	project.structureDisplays = std::move (session.project.structureDisplays);
 	// State outside the project (the libraries' files) follows the copy, domain by domain.
 	for (const DomainHooks& domain : Domains ())

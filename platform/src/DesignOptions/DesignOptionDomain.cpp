@@ -489,20 +489,6 @@ std::optional<std::vector<API_Guid>> DesignOptionsShownIn (const ProjectState& p
 	return data.combinations.at (shown->second).activeOptions;
 }
 
-const std::vector<API_Guid>* DesignOptionsShownIn3DWindow (const ProjectState& project)
-{
-	static const std::string key = [] {
-		API_DatabaseInfo window {};
-		window.typeID = APIWind_3DModelID;
-		return WindowChoiceKey (window);
-	} ();
-	if (project.designOptions == nullptr)
-		return nullptr;
-	const DesignOptionData& data = *project.designOptions;
-	const auto shown = data.shownCombinations.find (key);
-	return shown != data.shownCombinations.end () ? &data.combinations.at (shown->second).activeOptions : nullptr;
-}
-
 bool ShownByDesignOptions (const ProjectState& project, const API_Guid& element, const API_DatabaseInfo& window)
 {
 	if (project.designOptions == nullptr || project.designOptions->shownCombinations.empty ())

@@ -11,9 +11,51 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/DisplayFilters.hpp"
 
+#include <atomic>
 #include <set>
 
 namespace acstub::model {
+
+void RenovationFilterStore::Changed ()
+{
+	// Versions are unique across all stores, so that two stores of one version hold the same choices.
+	static std::atomic<UInt64> last { 0 };
+	version = last.fetch_add (1, std::memory_order_relaxed) + 1;
+}
+
+void RenovationFilterStore::SetDefaultFilter (const API_Guid& filter)
+{
+	defaultFilter = filter;
+	Changed ();
+}
+
+void RenovationFilterStore::SetActive (const std::string& windowKey, const API_Guid& filter)
+{
+	active[windowKey] = filter;
+	Changed ();
+}
+
+bool RenovationFilterStore::AddActive (const std::string& windowKey, const API_Guid& filter)
+{
+	if (!active.emplace (windowKey, filter).second)
+		return false;
+	Changed ();
+	return true;
+}
+
+void RenovationFilterStore::EraseActive (const std::string& windowKey)
+{
+	if (active.erase (windowKey) > 0)
+		Changed ();
+}
+
+void RenovationFilterStore::TakeActiveOf (RenovationFilterStore& other)
+{
+	active = std::move (other.active);
+	std::erase_if (active, [&] (const auto& entry) { return !filters.Contains (entry.second); });
+	other.Changed ();
+	Changed ();
+}
 
 namespace {
 
@@ -86,10 +128,10 @@ void SaveRenovationFilters (const ProjectState& project, short, Json& file)
 	for (const API_DatabaseInfo& database : project.databases)
 		databases.insert (RenovationWindowKey (database));
 	Json windows = Json::array ();
-	for (const auto& [key, filter] : store.active)
+	for (const auto& [key, filter] : store.Active ())
 		if (databases.contains (key))
 			windows.push_back ({ { "database", key }, { "filter", GuidText (filter) } });
-	file[RenovationFileKey] = { { "filters", std::move (filters) }, { "active", GuidText (store.defaultFilter) }, { "windows", std::move (windows) } };
+	file[RenovationFileKey] = { { "filters", std::move (filters) }, { "active", GuidText (store.DefaultFilter ()) }, { "windows", std::move (windows) } };
 }
 
 void LoadRenovationFilters (const Json& file, ProjectState& project, short&)
@@ -107,15 +149,15 @@ void LoadRenovationFilters (const Json& file, ProjectState& project, short&)
 			store.filters.push_back (std::move (filter));
 		});
 		const std::string where = std::string (RenovationFileKey) + ".active";
-		store.defaultFilter = store.filters.empty () ? APINULLGuid : ReadGuid (Member (filters, "active", RenovationFileKey), where);
-		if (!store.filters.empty () && !store.filters.Contains (store.defaultFilter))
+		store.SetDefaultFilter (store.filters.empty () ? APINULLGuid : ReadGuid (Member (filters, "active", RenovationFileKey), where));
+		if (!store.filters.empty () && !store.filters.Contains (store.DefaultFilter ()))
 			throw std::runtime_error (where + ": no filter of the list");
 		ForEachListed (filters, "windows", [&] (const Json& item, const std::string& at) {
 			const std::string key = ReadText (Member (item, "database", at), at + ".database");
 			const API_Guid filter = ReadGuid (Member (item, "filter", at), at + ".filter");
 			if (!store.filters.Contains (filter))
 				throw std::runtime_error (at + ".filter: no filter of the list");
-			if (!store.active.emplace (key, filter).second)
+			if (!store.AddActive (key, filter))
 				throw std::runtime_error (at + ".database: a second entry for " + key);
 		});
 	}
@@ -133,9 +175,9 @@ void CheckRenovationFilters (const ProjectState& project, std::vector<std::strin
 	const RenovationFilterStore& store = project.renovationFilters;
 	if (!store.filters.IndexAgrees ())
 		broken.push_back ("the renovation filters' index does not agree with their list");
-	if (!store.filters.empty () && !store.filters.Contains (store.defaultFilter))
-		broken.push_back ("the default renovation filter " + GuidText (store.defaultFilter) + " is not in the list");
-	for (const auto& [key, filter] : store.active)
+	if (!store.filters.empty () && !store.filters.Contains (store.DefaultFilter ()))
+		broken.push_back ("the default renovation filter " + GuidText (store.DefaultFilter ()) + " is not in the list");
+	for (const auto& [key, filter] : store.Active ())
 		if (!store.filters.Contains (filter))
 			broken.push_back ("the window " + key + " uses the renovation filter " + GuidText (filter) + ", which is not in the list");
 }
@@ -206,7 +248,7 @@ GSErrCode ACAPI_Renovation_SetActualRenovationFilter (const API_Guid& renovation
 	if (!session.project.renovationFilters.filters.Contains (renovationFilterGuid))
 		return APIERR_BADID;
 	if (takesEffect)
-		session.project.renovationFilters.active[RenovationWindowKey (database)] = renovationFilterGuid;
+		session.project.renovationFilters.SetActive (RenovationWindowKey (database), renovationFilterGuid);
 	return NoError;
 }
 
@@ -239,7 +281,7 @@ API_Guid AddRenovationFilter (const GS::UniString& name, bool active, const Reno
 	RenovationFilterStore& store = session.project.renovationFilters;
 	const RenovationFilterData filter { NewGuid (), name, options };
 	if (active || store.filters.empty ())
-		store.defaultFilter = filter.guid;
+		store.SetDefaultFilter (filter.guid);
 	store.filters.push_back (filter);
 	return filter.guid;
 }

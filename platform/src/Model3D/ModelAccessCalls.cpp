@@ -68,9 +68,10 @@ struct ProjectSignature {
 	UInt64 attributes = 0;		// the attributes' revision: surfaces, composites and materials show in the model
 	size_t stories = 0;
 	size_t libraryParts = 0;
-	API_Guid renovationFilter;	// the 3D window's
-	const void* designOptions = nullptr;	// the store, replaced by every step that changes it
-	std::optional<std::vector<API_Guid>> shownOptions;	// the 3D window's
+	UInt64 renovationFilters = 0;	// the version of the windows' renovation filters
+	// The store, held: a held store is never edited in place (an edit copies it first), so while the
+	// project holds the same one, which options the 3D window shows and what they hold are unchanged.
+	DesignOptionDataPtr designOptions;
 	UInt64 mep = 0;		// the MEP store's version
 
 	bool operator== (const ProjectSignature&) const = default;
@@ -116,9 +117,8 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	signature.attributes = project.attributeRevision;
 	signature.stories = project.stories.size ();
 	signature.libraryParts = project.libraryParts.size ();
-	signature.renovationFilter = RenovationFilterOf3DWindow (project);
-	signature.designOptions = project.designOptions.get ();
-	signature.shownOptions = DesignOptionsShownIn (project, Window3D ());
+	signature.renovationFilters = project.renovationFilters.Version ();
+	signature.designOptions = project.designOptions;
 	signature.mep = MEPOf (project).version.value;
 	return signature;
 }
@@ -127,13 +127,10 @@ ProjectSignature SignatureOf (const ProjectState& project)
 // it compares in place: nothing is copied or formatted.
 bool SignatureHolds (const ProjectSignature& signature, const ProjectState& project)
 {
-	if (signature.stamp != project.stamp || signature.elements != project.elementOrder.size () ||
-		signature.attributes != project.attributeRevision || signature.stories != project.stories.size () ||
-		signature.libraryParts != project.libraryParts.size () || signature.designOptions != project.designOptions.get () ||
-		signature.renovationFilter != RenovationFilterOf3DWindow (project))
-		return false;
-	const std::vector<API_Guid>* shown = DesignOptionsShownIn3DWindow (project);
-	return shown == nullptr ? !signature.shownOptions.has_value () : signature.shownOptions.has_value () && *signature.shownOptions == *shown;
+	return signature.stamp == project.stamp && signature.elements == project.elementOrder.size () &&
+		   signature.attributes == project.attributeRevision && signature.stories == project.stories.size () &&
+		   signature.libraryParts == project.libraryParts.size () && signature.designOptions == project.designOptions &&
+		   signature.renovationFilters == project.renovationFilters.Version ();
 }
 
 bool HasModelType (API_ElemTypeID type)

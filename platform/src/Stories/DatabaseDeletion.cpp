@@ -44,7 +44,7 @@ void ForgetDatabase (Session& session, const API_Guid& database, API_WindowTypeI
 	const std::string windowKey = std::to_string (type) + ":" + GuidText (database);
 	project.gridSettings.erase (windowKey);
 	project.graphicOverrides.applied.erase (windowKey);
-	project.renovationFilters.active.erase (windowKey);
+	project.renovationFilters.EraseActive (windowKey);
 	project.structureDisplays.erase (windowKey);
 	// Layouts on a master that goes keep their own settings, on no master.
 	for (API_DatabaseInfo& other : project.databases)

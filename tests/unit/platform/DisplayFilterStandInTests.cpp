@@ -235,6 +235,46 @@ TEST_F (DisplayFilterStandInTest, TheWindowsRenovationFilterDecidesWhatIsShownOv
 	}
 }
 
+// The 3D model is kept between reads; every way the 3D window's filter can change shows in the
+// next read: its own choice, a new default while it has none, a project file, and undo and redo,
+// which keep the windows' choices.
+TEST_F (DisplayFilterStandInTest, The3DModelFollowsEveryChangeOfThe3DWindowsFilter)
+{
+	const RenovationFixture fixture;
+	const auto shown = [&] {
+		std::string text;
+		for (const API_Guid& wall : fixture.Walls ())
+			text += HasBodies (wall) ? 'S' : 'H';
+		return text;
+	};
+	EXPECT_EQ (shown (), "SSS");
+	// A new default filter counts for the 3D window while it has none of its own.
+	const API_Guid existingOnly = acstub::AddRenovationFilter ("Existing Plan", true);
+	EXPECT_EQ (shown (), "SSH");
+
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_3DModelID, APINULLGuid));
+	ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (fixture.newConstruction), NoError);
+	EXPECT_EQ (shown (), "SHS");
+	const std::string file = acstub::SaveProjectText ();
+	ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (existingOnly), NoError);
+	EXPECT_EQ (shown (), "SSH");
+	ASSERT_EQ (acstub::OpenProjectText (file), "");
+	EXPECT_EQ (shown (), "SHS");
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_3DModelID, APINULLGuid));
+
+	// Undo and redo put elements back, not the windows' filters.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Wall", [] { return acstub::AddWall ({ 0, 6 }, { 5, 6 }, 0.3, 3.0), NoError; }), NoError);
+	ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (fixture.plannedStatus), NoError);
+	EXPECT_EQ (shown (), "SSS");
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (shown (), "SSS");
+	ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (fixture.demolitionPlan), NoError);
+	EXPECT_EQ (shown (), "SSH");
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (shown (), "SSH");
+}
+
 TEST_F (DisplayFilterStandInTest, AnElementKeptToOneFilterIsHiddenInTheOthers)
 {
 	const RenovationFixture fixture;
