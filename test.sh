@@ -123,7 +123,7 @@ stop_runs() {
 
 # Where a build stands: its last "[done/total]".
 build_progress() {
-	step="$(tr '\r' '\n' <"$STATE/$1/build.log" 2>/dev/null | sed -n 's/^\[\([0-9]*\/[0-9]*\)\].*/\1/p' | tail -n 1)"
+	step="$(cat "$STATE/$1/build.log" 2>/dev/null | tr '\r' '\n' | sed -n 's/^\[\([0-9]*\/[0-9]*\)\].*/\1/p' | tail -n 1)"
 	echo "$(suite_tree "$1") ${step:-0/?}"
 }
 
