@@ -53,23 +53,25 @@ build_jobs() {
 # Sets each unbuilt tree's jobs (the file "jobs" in its state folder) by its place among them;
 # a running build whose jobs grew is stopped, and starts again with them (build_config).
 share_cores() {
-	unbuilt=""
-	for config in $CONFIGS; do
-		case " $BUILT " in *" $config "*) ;; *) unbuilt="$unbuilt $config" ;; esac
+	# POSIX sh has no local variables: these names are this function's own, as the loop that
+	# calls it has its own config and dir.
+	_share_unbuilt=""
+	for _share_config in $CONFIGS; do
+		case " $BUILT " in *" $_share_config "*) ;; *) _share_unbuilt="$_share_unbuilt $_share_config" ;; esac
 	done
-	building="$(echo $unbuilt | wc -w)"
-	rank=0
-	for config in $unbuilt; do
-		dir="$STATE/$config"
-		jobs="$(build_jobs "$rank" "$building")"
-		if [ "$jobs" != "$(cat "$dir/jobs" 2>/dev/null)" ]; then
-			echo "$jobs" >"$dir/jobs"
-			if [ -f "$dir/ninja" ]; then
-				touch "$dir/restart"
-				kill -TERM "$(cat "$dir/ninja")" 2>/dev/null || true
+	_share_building="$(echo $_share_unbuilt | wc -w)"
+	_share_rank=0
+	for _share_config in $_share_unbuilt; do
+		_share_dir="$STATE/$_share_config"
+		_share_jobs="$(build_jobs "$_share_rank" "$_share_building")"
+		if [ "$_share_jobs" != "$(cat "$_share_dir/jobs" 2>/dev/null)" ]; then
+			echo "$_share_jobs" >"$_share_dir/jobs"
+			if [ -f "$_share_dir/ninja" ]; then
+				touch "$_share_dir/restart"
+				kill -TERM "$(cat "$_share_dir/ninja")" 2>/dev/null || true
 			fi
 		fi
-		rank=$(( rank + 1 ))
+		_share_rank=$(( _share_rank + 1 ))
 	done
 }
 
