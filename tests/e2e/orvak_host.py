@@ -6,6 +6,7 @@ response schema, read from the documentation files the add-on writes (GenerateDo
 """
 
 import json
+import math
 import os
 import shutil
 import signal
@@ -286,6 +287,33 @@ class Host:
             self.schemas = ResponseSchemas.read_documentation(folder)
             self.schemas.check_response("GenerateDocumentation", answer["result"]["addOnCommandResponse"])
         return self.schemas
+
+
+def body_volume(body):
+    """The volume a closed body of a 3D geometry answer encloses, by the divergence theorem over
+    its faces; a face's holes are taken off its area whichever way they run."""
+    vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
+
+    def newell(ids):
+        n = [0.0, 0.0, 0.0]
+        for a, b in zip(ids, ids[1:] + ids[:1]):
+            (x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
+            n[0] += (y1 - y2) * (z1 + z2)
+            n[1] += (z1 - z2) * (x1 + x2)
+            n[2] += (x1 - x2) * (y1 + y2)
+        return [c / 2 for c in n]
+
+    total = 0.0
+    for polygon in body["polygons"]:
+        outer = newell(polygon["vertexIds"])
+        area = math.sqrt(sum(c * c for c in outer))
+        if area < 1e-12:
+            continue
+        unit = [c / area for c in outer]
+        for hole in polygon.get("holes", []):
+            area -= abs(sum(u * c for u, c in zip(unit, newell(hole["vertexIds"]))))
+        total += sum(u * c for u, c in zip(unit, vertices[polygon["vertexIds"][0]])) * area
+    return abs(total) / 3
 
 
 def wait_until(predicate, timeout=10, interval=0.02):

@@ -5,7 +5,7 @@ more are refused."""
 import math
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, body_volume
 
 BAD_PARAMETER = 0x81060068 - (1 << 32)
 FULL_TURN = "less than a full turn (2 pi radians) either way"
@@ -27,30 +27,6 @@ def items(*guids):
 	return [{"elementId": guid} for guid in guids]
 
 
-def body_volume(body):
-	"""The volume a closed body encloses, by the divergence theorem over its faces."""
-	vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
-
-	def newell(ids):
-		n = [0.0, 0.0, 0.0]
-		for a, b in zip(ids, ids[1:] + ids[:1]):
-			(x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
-			n[0] += (y1 - y2) * (z1 + z2)
-			n[1] += (z1 - z2) * (x1 + x2)
-			n[2] += (x1 - x2) * (y1 + y2)
-		return [c / 2 for c in n]
-
-	total = 0.0
-	for polygon in body["polygons"]:
-		outer = newell(polygon["vertexIds"])
-		area = math.sqrt(sum(c * c for c in outer))
-		if area < 1e-12:
-			continue
-		unit = [c / area for c in outer]
-		for hole in polygon.get("holes", []):
-			area -= abs(sum(u * c for u, c in zip(unit, newell(hole["vertexIds"]))))
-		total += sum(u * c for u, c in zip(unit, vertices[polygon["vertexIds"][0]])) * area
-	return abs(total) / 3
 
 
 class ArcQuantitiesTest(HostTestCase):

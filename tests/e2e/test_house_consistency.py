@@ -11,7 +11,7 @@ import copy
 import math
 import unittest
 
-from orvak_host import HostTestCase, wait_until
+from orvak_host import HostTestCase, body_volume, wait_until
 from test_notifications import NotificationClient
 
 TOLERANCE = 1e-6
@@ -101,31 +101,6 @@ def shifted_box(box, dx, dy):
     return {key: value + (dx if key[0] == "x" else dy if key[0] == "y" else 0.0) for key, value in box.items()}
 
 
-def body_volume(body):
-    """The volume a closed body encloses, by the divergence theorem over its faces; a face's holes
-    are taken off its area whichever way they run."""
-    vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
-
-    def newell(ids):
-        n = [0.0, 0.0, 0.0]
-        for a, b in zip(ids, ids[1:] + ids[:1]):
-            (x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
-            n[0] += (y1 - y2) * (z1 + z2)
-            n[1] += (z1 - z2) * (x1 + x2)
-            n[2] += (x1 - x2) * (y1 + y2)
-        return [c / 2 for c in n]
-
-    total = 0.0
-    for polygon in body["polygons"]:
-        outer = newell(polygon["vertexIds"])
-        area = math.sqrt(sum(c * c for c in outer))
-        if area < 1e-12:
-            continue
-        unit = [c / area for c in outer]
-        for hole in polygon.get("holes", []):
-            area -= abs(sum(u * c for u, c in zip(unit, newell(hole["vertexIds"]))))
-        total += sum(u * c for u, c in zip(unit, vertices[polygon["vertexIds"][0]])) * area
-    return abs(total) / 3
 
 
 class HouseConsistencyTest(HostTestCase):

@@ -6,34 +6,13 @@ its range. Expected figures are worked out by hand from the elements' geometry."
 import math
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, body_volume
 
 
 def p(x, y):
     return {"x": x, "y": y}
 
 
-def body_volume(body):
-    """The volume a closed body encloses, by the divergence theorem over its faces and their holes."""
-    vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
-
-    def newell(ids):
-        n = [0.0, 0.0, 0.0]
-        for a, b in zip(ids, ids[1:] + ids[:1]):
-            (x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
-            n[0] += (y1 - y2) * (z1 + z2)
-            n[1] += (z1 - z2) * (x1 + x2)
-            n[2] += (x1 - x2) * (y1 + y2)
-        return n
-
-    total = 0.0
-    for polygon in body["polygons"]:
-        n = newell(polygon["vertexIds"])
-        for hole in polygon.get("holes", []):
-            n = [a + b for a, b in zip(n, newell(hole["vertexIds"]))]
-        x, y, z = vertices[polygon["vertexIds"][0]]
-        total += (n[0] * x + n[1] * y + n[2] * z) / 6.0
-    return total
 
 
 def box_of(coordinates):

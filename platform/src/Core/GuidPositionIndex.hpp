@@ -14,11 +14,17 @@
 
 namespace acstub::model {
 
-// Puts every taken slot of old into slots (all free, a power of two in size) at the first free
-// place from its home on, where a look-up with linear probing finds it.
+// Makes slots room for itemCount items at most half full (a power of two, at least 16) and puts
+// every taken slot it held at the first free place from its home on, where a look-up with linear
+// probing finds it.
 template <typename Slot, typename Taken, typename Home>
-void RehashSlots (std::vector<Slot>& slots, const std::vector<Slot>& old, const Taken& taken, const Home& home)
+void GrowSlots (std::vector<Slot>& slots, size_t itemCount, const Taken& taken, const Home& home)
 {
+	size_t capacity = 16;
+	while (capacity < itemCount * 2)
+		capacity *= 2;
+	std::vector<Slot> old (capacity);
+	old.swap (slots);
 	const size_t mask = slots.size () - 1;
 	for (const Slot& slot : old) {
 		if (!taken (slot))
@@ -152,12 +158,7 @@ private:
 
 	void Grow (size_t itemCount)
 	{
-		size_t capacity = 16;
-		while (capacity < itemCount * 2)
-			capacity *= 2;
-		std::vector<Slot> old (capacity);
-		old.swap (slots);
-		RehashSlots (slots, old, [] (const Slot& slot) { return slot.tag != 0; }, [] (const Slot& slot) { return size_t (slot.tag); });
+		GrowSlots (slots, itemCount, [] (const Slot& slot) { return slot.tag != 0; }, [] (const Slot& slot) { return size_t (slot.tag); });
 	}
 
 	std::vector<Slot> slots;	// a power of two in size, at most half full

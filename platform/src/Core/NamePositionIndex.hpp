@@ -102,12 +102,7 @@ private:
 
 	void Grow (size_t itemCount)
 	{
-		size_t capacity = 16;
-		while (capacity < itemCount * 2)
-			capacity *= 2;
-		std::vector<Slot> old (capacity);
-		old.swap (slots);
-		RehashSlots (slots, old, [] (const Slot& slot) { return slot.hash != 0; }, &HomeOf);
+		GrowSlots (slots, itemCount, [] (const Slot& slot) { return slot.hash != 0; }, &HomeOf);
 	}
 
 	std::vector<Slot>        slots;	// a power of two in size, at most half full
