@@ -175,47 +175,20 @@ const std::vector<CategoryChoice>* ElementValuesOf (const ProjectState& project,
 	return own != project.elementCategoryValues.end () && !own->second.empty () ? &own->second : nullptr;
 }
 
-// "categoryValues" as the tree of SaveCategories would be written, without the tree.
-void WriteElementCategoryValues (const ProjectState& project, FileTextWriter& out, int depth)
+// The element's "categoryValues" item: its categories and values, one after the other.
+bool ElementCategoryValueGuids (const ProjectState& project, const API_Guid& element, std::vector<API_Guid>& guids)
 {
-	out.Open ('[');
-	bool first = true;
-	for (const API_Guid& guid : project.elementOrder) {
-		const std::vector<CategoryChoice>* own = ElementValuesOf (project, guid);
-		if (own == nullptr)
-			continue;
-		if (!first)
-			out.Next (false);
-		first = false;
-		out.Indent (depth + 1);
-		out.Open ('{');
-		out.Member ("element", depth + 2);
-		out.Text (GuidText (guid));
-		out.Next (false);
-		out.Member ("values", depth + 2);
-		out.Open ('[');
-		for (size_t i = 0; i < own->size (); ++i) {
-			out.Indent (depth + 3);
-			out.Open ('{');
-			out.Member ("category", depth + 4);
-			out.Text (GuidText ((*own)[i].category));
-			out.Next (false);
-			out.Member ("value", depth + 4);
-			out.Text (GuidText ((*own)[i].value));
-			out.Next (true);
-			out.Close ('}', depth + 3);
-			out.Next (i + 1 == own->size ());
-		}
-		out.Close (']', depth + 2);
-		out.Next (true);
-		out.Close ('}', depth + 1);
-		out.Flush (false);
+	const std::vector<CategoryChoice>* own = ElementValuesOf (project, element);
+	if (own == nullptr)
+		return false;
+	for (const CategoryChoice& choice : *own) {
+		guids.push_back (choice.category);
+		guids.push_back (choice.value);
 	}
-	out.Next (true);
-	out.Close (']', depth);
+	return true;
 }
 
-const ElementFileListRegistration CategoryValuesList ({ "categoryValues", "values", { "category", "value" }, WriteElementCategoryValues });
+const ElementFileListRegistration CategoryValuesList ({ "categoryValues", "values", { "category", "value" }, ElementCategoryValueGuids });
 
 void SaveCategories (const ProjectState& project, short, Json& file)
 {

@@ -119,40 +119,18 @@ const std::vector<ClassificationChoice>* OwnClassChoices (const ProjectState& pr
 	return own != project.elementClassifications.end () && !own->second.empty () ? &own->second : nullptr;
 }
 
-// "elementClassifications" as the tree of SaveClassifications would be written, without the tree.
-void WriteElementClassifications (const ProjectState& project, FileTextWriter& out, int depth)
+// The element's "elementClassifications" item: its classification items.
+bool ElementClassificationGuids (const ProjectState& project, const API_Guid& element, std::vector<API_Guid>& guids)
 {
-	out.Open ('[');
-	bool first = true;
-	for (const API_Guid& guid : project.elementOrder) {
-		const std::vector<ClassificationChoice>* own = OwnClassChoices (project, guid);
-		if (own == nullptr)
-			continue;
-		if (!first)
-			out.Next (false);
-		first = false;
-		out.Indent (depth + 1);
-		out.Open ('{');
-		out.Member ("element", depth + 2);
-		out.Text (GuidText (guid));
-		out.Next (false);
-		out.Member ("items", depth + 2);
-		out.Raw ("[");
-		for (size_t i = 0; i < own->size (); ++i) {
-			if (i > 0)
-				out.Raw (", ");
-			out.Text (GuidText ((*own)[i].item));
-		}
-		out.Raw ("]");
-		out.Next (true);
-		out.Close ('}', depth + 1);
-		out.Flush (false);
-	}
-	out.Next (true);
-	out.Close (']', depth);
+	const std::vector<ClassificationChoice>* own = OwnClassChoices (project, element);
+	if (own == nullptr)
+		return false;
+	for (const ClassificationChoice& choice : *own)
+		guids.push_back (choice.item);
+	return true;
 }
 
-const ElementFileListRegistration ElementClassificationsList ({ "elementClassifications", "items", {}, WriteElementClassifications });
+const ElementFileListRegistration ElementClassificationsList ({ "elementClassifications", "items", {}, ElementClassificationGuids });
 
 void SaveClassifications (const ProjectState& project, short, Json& file)
 {

@@ -2,6 +2,9 @@
 // load hooks that the file's text is written or read item by item.
 #include "Core/FileLists.hpp"
 
+#include "Core/FileText.hpp"
+#include "Core/ProjectState.hpp"
+
 namespace acstub::model {
 
 namespace {
@@ -28,6 +31,57 @@ const ElementFileListShape* FindElementFileList (std::string_view name)
 		if (name == shape.name)
 			return &shape;
 	return nullptr;
+}
+
+void WriteElementFileList (const ElementFileListShape& shape, const ProjectState& project, FileTextWriter& out, int depth)
+{
+	out.Open ('[');
+	bool first = true;
+	std::vector<API_Guid> guids;
+	const size_t fieldCount = shape.fields.size ();
+	for (const API_Guid& element : project.elementOrder) {
+		guids.clear ();
+		if (!shape.guidsOf (project, element, guids))
+			continue;
+		if (!first)
+			out.Next (false);
+		first = false;
+		out.Indent (depth + 1);
+		out.Open ('{');
+		out.Member ("element", depth + 2);
+		out.Text (GuidText (element));
+		out.Next (false);
+		out.Member (shape.member, depth + 2);
+		if (fieldCount == 0) {
+			// A list of guid texts stands on one line.
+			out.Raw ("[");
+			for (size_t i = 0; i < guids.size (); ++i) {
+				if (i > 0)
+					out.Raw (", ");
+				out.Text (GuidText (guids[i]));
+			}
+			out.Raw ("]");
+		} else {
+			out.Open ('[');
+			for (size_t at = 0; at + fieldCount <= guids.size (); at += fieldCount) {
+				out.Indent (depth + 3);
+				out.Open ('{');
+				for (size_t f = 0; f < fieldCount; ++f) {
+					out.Member (shape.fields[f], depth + 4);
+					out.Text (GuidText (guids[at + f]));
+					out.Next (f + 1 == fieldCount);
+				}
+				out.Close ('}', depth + 3);
+				out.Next (at + 2 * fieldCount > guids.size ());
+			}
+			out.Close (']', depth + 2);
+		}
+		out.Next (true);
+		out.Close ('}', depth + 1);
+		out.Flush (false);
+	}
+	out.Next (true);
+	out.Close (']', depth);
 }
 
 bool WritingFileText ()

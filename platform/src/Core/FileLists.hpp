@@ -23,9 +23,14 @@ struct ElementFileListShape {
 	const char*              name;		// the top-level key
 	const char*              member;
 	std::vector<const char*> fields;	// empty: a list of guid texts
-	// Writes the list's value (the member's key already written) at the depth of the member.
-	void (*write) (const ProjectState& project, FileTextWriter& out, int depth);
+	// The guids of the element's item in the file's order (of an item of objects, their fields one
+	// after another); false for an element without an item.
+	bool (*guidsOf) (const ProjectState& project, const API_Guid& element, std::vector<API_Guid>& guids);
 };
+
+// Writes the list's value (the member's key already written) at the depth of the member, as the
+// tree of the domain's save hook would be written: an item per element that has one, in element order.
+void WriteElementFileList (const ElementFileListShape& shape, const ProjectState& project, FileTextWriter& out, int depth);
 
 class ElementFileListRegistration {
 public:

@@ -78,7 +78,7 @@ void WriteProjectText (FileTextWriter& writer, std::string& out, const ProjectSt
 		if (key == "elements")
 			WriteElementFileItems (project, writer, 1);
 		else if (list != nullptr)
-			list->write (project, writer, 1);
+			WriteElementFileList (*list, project, writer, 1);
 		else
 			writer.Value (value, 1);
 		out += ++i < members.size () ? ",\n" : "\n";
