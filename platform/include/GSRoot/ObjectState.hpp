@@ -101,6 +101,9 @@ public:
 	friend void ReserveFields (ObjectState& state, USize count);
 	// For readers: adds a field, taking the name's text (a present name is replaced in place).
 	friend Value& AddReadField (ObjectState& state, std::string&& name, Value&& value);
+	// For answers, built once and then written: adds a field as Add does (a present name replaced
+	// in place), but the object gets no name index however many fields it has; a look-up walks them.
+	friend Value& AddAnswerField (ObjectState& state, std::string&& name, Value&& value);
 
 private:
 	friend class Value;

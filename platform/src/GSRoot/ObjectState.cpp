@@ -956,6 +956,16 @@ void ObjectState::Reserve (USize size)
 	capacity = size;
 }
 
+namespace {
+
+// The room for one more field: a few at first, then twice as many.
+USize GrownCapacity (USize capacity)
+{
+	return capacity < SmallCapacity ? SmallCapacity : (capacity > MaxFieldCount / 2 ? MaxFieldCount : capacity * 2);
+}
+
+}
+
 UIndex ObjectState::Find (const std::string& name) const
 {
 	if (index != nullptr) {
@@ -1001,7 +1011,7 @@ ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
 	if (count == capacity) {
 		if (capacity >= MaxFieldCount)
 			throw std::length_error ("GS::ObjectState has too many fields");
-		Reserve (capacity < SmallCapacity ? SmallCapacity : (capacity > MaxFieldCount / 2 ? MaxFieldCount : capacity * 2));
+		Reserve (GrownCapacity (capacity));
 	}
 	Field* field = new (fields + count) Field { std::move (name), std::move (value) };
 	++count;
@@ -1043,6 +1053,24 @@ ObjectState::Value& AddReadField (ObjectState& state, std::string&& name, Object
 	++state.count;
 	if (inArena && HoldsBuffer (field->name))
 		arena->texts.push_back (&field->name);
+	return field->value;
+}
+
+ObjectState::Value& AddAnswerField (ObjectState& state, std::string&& name, ObjectState::Value&& value)
+{
+	if ((state.blockRoom & ArenaBit) != 0 || state.index != nullptr)
+		return state.Set (std::move (name), std::move (value));
+	if (const UIndex present = state.Find (name); present != ObjectState::NotFound) {
+		state.fields[present].value = std::move (value);
+		return state.fields[present].value;
+	}
+	if (state.count == state.capacity) {
+		if (state.capacity >= MaxFieldCount)
+			throw std::length_error ("GS::ObjectState has too many fields");
+		state.Reserve (GrownCapacity (state.capacity));
+	}
+	ObjectState::Field* field = new (state.fields + state.count) ObjectState::Field { std::move (name), std::move (value) };
+	++state.count;
 	return field->value;
 }
 

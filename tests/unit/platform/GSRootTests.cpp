@@ -283,23 +283,41 @@ TEST_F (GSRootTest, ObjectStateKeepsOrderAndReplacesInPlace)
 	EXPECT_EQ (names, (GS::Array<GS::String> { "a", "c" }));
 }
 
+// Built field by field with Add, or as answers are built (no name index): the same object.
 TEST_F (GSRootTest, ObjectStateWithManyFieldsFindsThemAfterRemoval)
 {
-	GS::ObjectState os;
-	for (int i = 0; i < 40; ++i)
-		os.Add (GS::String ("f" + std::to_string (i)), i);
-	os.Add ("f7", -7);
-	EXPECT_TRUE (os.Remove ("f5"));
-	Int32 value = 0;
-	EXPECT_TRUE (os.Get ("f30", value));
-	EXPECT_EQ (value, 30);
-	EXPECT_TRUE (os.Get ("f7", value));
-	EXPECT_EQ (value, -7);
-	EXPECT_FALSE (os.Contains ("f5"));
-	EXPECT_EQ (os.GetFieldCount (), 39u);
-	EXPECT_EQ (os.GetFieldName (5), "f6");
-	os.Add ("f5", 5);
-	EXPECT_EQ (os.GetFieldName (39), "f5");
+	std::string texts[2];
+	for (const bool asAnswer : { false, true }) {
+		SCOPED_TRACE (asAnswer ? "built as an answer" : "built with Add");
+		GS::ObjectState os;
+		for (int i = 0; i < 40; ++i)
+			if (asAnswer)
+				AddAnswerField (os, "f" + std::to_string (i), GS::ObjectState::Value (i));
+			else
+				os.Add (GS::String ("f" + std::to_string (i)), i);
+		if (asAnswer)
+			AddAnswerField (os, "f7", GS::ObjectState::Value (-7));
+		else
+			os.Add ("f7", -7);
+		EXPECT_EQ (os.GetFieldCount (), 40u);
+		EXPECT_TRUE (os.Remove ("f5"));
+		Int32 value = 0;
+		EXPECT_TRUE (os.Get ("f30", value));
+		EXPECT_EQ (value, 30);
+		EXPECT_TRUE (os.Get ("f7", value));
+		EXPECT_EQ (value, -7);
+		EXPECT_FALSE (os.Contains ("f5"));
+		EXPECT_EQ (os.GetFieldCount (), 39u);
+		EXPECT_EQ (os.GetFieldName (5), "f6");
+		os.Add ("f5", 5);
+		EXPECT_EQ (os.GetFieldName (39), "f5");
+		os.Add ("f39", 39);
+		EXPECT_EQ (os.GetFieldCount (), 40u);
+		EXPECT_TRUE (os.Get ("f39", value));
+		EXPECT_EQ (value, 39);
+		texts[asAnswer] = GS::ObjectStateToJSON (os);
+	}
+	EXPECT_EQ (texts[0], texts[1]);
 }
 
 TEST_F (GSRootTest, ObjectStateCopiesAreDeep)

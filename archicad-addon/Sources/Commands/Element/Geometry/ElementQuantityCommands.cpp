@@ -170,7 +170,7 @@ GS::ObjectState CreateQuantitiesOfElement (API_ElemTypeID type, const API_Elemen
 	AddTypeSpecificQuantities (type, quantity, quantities);
 	GS::ObjectState result;
 	result.Add ("type", GetElementTypeNonLocalizedName (type));
-	result.Add ("quantities", quantities);
+	result.Add ("quantities", std::move (quantities));
 	const auto add = result.AddList<GS::ObjectState> ("composites");
 	for (const API_CompositeQuantity& composite : composites)
 		add (CreateSkinItem (composite));

@@ -13,8 +13,10 @@ using QuantityKeys = std::initializer_list<std::pair<const char*, double Record:
 template <typename Record>
 void AddQuantityKeys (const Record& record, QuantityKeys<Record> keys, GS::ObjectState& quantities)
 {
+	// An answer has some twenty of these an element: no name index, no look-up text for each.
+	ReserveFields (quantities, USize (quantities.GetFieldCount () + keys.size ()));
 	for (const auto& [name, field] : keys)
-		quantities.Add (name, record.*field);
+		AddAnswerField (quantities, name, GS::ObjectState::Value (record.*field));
 }
 
 const QuantityKeys<API_WallQuantity> WallQuantityKeys {
