@@ -15,6 +15,7 @@ from test_ifc_foreign import write_foreign
 
 SUCCESS = {"success": True}
 BAD_ELEMENT_TYPE = -2130313111  # 0x81060069
+NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 FLOWS = {"FlowIn": "SINK", "FlowOut": "SOURCE", "FlowNotDefined": "NOTDEFINED"}
 GUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
 
@@ -634,6 +635,68 @@ class IfcMEPTest(SavedSampleTestCase):
                     rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
                     self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
 
+
+    def test_each_joined_segment_keeps_its_property_sets_on_the_part_it_became(self):
+        # Ducts A, B and C become one route, D a route of its own; each rigid segment holds the
+        # sets of the duct it came from, B's insulation among them, and each route those of its
+        # first duct, whose GlobalId it keeps. The lengths are the file's, in metres: 3.8, 2.8,
+        # 2.0 and 1.0, B's insulation 0.05 thick (the IFC2X3 file gives them in millimetres).
+        def mark_and_length(mark, length):
+            return [("Maker_Segment", "Mark", mark, "IfcLabel"), ("Maker_Segment", "Length", length, "IfcLengthMeasure")]
+
+        insulation = [("Maker_Insulation", "Material", "Mineral wool", "IfcLabel"), ("Maker_Insulation", "Thickness", 0.05, "IfcLengthMeasure")]
+        a, b, c, d = (mark_and_length("A", 3.8), mark_and_length("B", 2.8) + insulation, mark_and_length("C", 2.0), mark_and_length("D", 1.0))
+
+        def properties(guids):
+            answer = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["elementIFCProperties"]
+            read = []
+            for entry in answer:
+                self.assertTrue(all((p["propertyType"], p["source"]) == ("SingleValue", "local") for p in entry["ifcProperties"]))
+                read.append([(p["propertySetName"], p["name"], p["value"] if p["valueType"] == "IfcLabel" else round(float(p["value"]), 9),
+                              p["valueType"]) for p in entry["ifcProperties"]])
+            return read
+
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    routes, details, _, _ = self.read_foreign("fittings", schema, unit, method)
+                    [route, last] = [r for r, _ in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
+                    route_rigid, _ = self.route_parts(route)
+                    [last_rigid], _ = self.route_parts(last)
+                    guids = [route["guid"]] + route_rigid + [last["guid"], last_rigid]
+                    self.assertEqual(properties(guids), [a, a, b, c, d, d])
+                    # The project file keeps them.
+                    saved = self.path("Sets-%s-%s.json" % (schema, method))
+                    self.host.call("Host.SaveProject", {"path": saved})
+                    self.host.call("Host.OpenProject", {"path": saved})
+                    self.assertEqual(properties(guids), [a, a, b, c, d, d])
+
+    def test_a_merge_that_makes_an_mep_system_needs_the_right_to_make_it(self):
+        # A duct of a system of its own goes out; the sample, opened again, lacks that system.
+        [made] = self.host.execute_ok("CreateMEPSystems", {"mepSystemDataArray": [{"name": "Exchange Air", "domain": "Ventilation"}]})["attributeIds"]
+        self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": [{"x": 0.0, "y": 8.0, "z": 3.0}, {"x": 2.0, "y": 8.0, "z": 3.0}],
+            "mepSystemId": made["attributeId"]}]})
+        target = self.save("System.ifc")
+        self.host.call("Host.OpenProject", {"path": self.sample})
+
+        def systems():
+            return [a["name"] for a in self.host.execute_ok("GetAttributesByType", {"attributeType": "MEPSystem"})["attributes"]]
+
+        self.assertNotIn("Exchange Air", systems())
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": []})
+        before = self.host.call("Host.GetProjectState")["state"]
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": target}),
+                         {"success": False, "error": {"code": NO_ACCESS_RIGHT, "message": "Failed to execute the IFC operation"}})
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["MEPSystems"]})
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(systems().count("Exchange Air"), 1)
+        # Once the project has it, a merge makes nothing and needs no right.
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": []})
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(systems().count("Exchange Air"), 1)
 
 if __name__ == "__main__":
     unittest.main()

@@ -122,6 +122,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -382,9 +383,30 @@ public:
 		width->m_Name = std::make_shared<IfcIdentifier> (L"Width");
 		width->m_NominalValue = L (0.3);
 		set->m_HasProperties = { external, rating, width };
+		Define (object, set);
+	}
+
+	void Define (shared_ptr<IfcObjectDefinition> object, shared_ptr<IfcPropertySet> set)
+	{
 		auto rel = Root<IfcRelDefinesByProperties> (L"");
 		rel->m_RelatedObjects.push_back (object);
 		rel->m_RelatingPropertyDefinition = set;
+	}
+
+	// A set of single values: a text each, or a length when it has none.
+	shared_ptr<IfcPropertySet> Set (const std::wstring& name, std::vector<std::tuple<std::wstring, std::wstring, double>> values)
+	{
+		auto set = Root<IfcPropertySet> (name);
+		for (const auto& [property, text, length] : values) {
+			auto value = Add<IfcPropertySingleValue> ();
+			value->m_Name = std::make_shared<IfcIdentifier> (property);
+			if (!text.empty ())
+				value->m_NominalValue = std::make_shared<IfcLabel> (text);
+			else
+				value->m_NominalValue = L (length);
+			set->m_HasProperties.push_back (value);
+		}
+		return set;
 	}
 
 	// A 1 m cube of faces: a faceted B-rep in IFC2X3, a triangulated face set in IFC4.
@@ -737,7 +759,8 @@ public:
 	// radius) from x 0 to 3.8, an elbow to a duct from y 0.2 to 3 at x 4, a coupling to a duct from
 	// y 3 to 5, and a reducer to a duct of 0.05 m from y 5.3 to 6.3; each fitting a 1 m cube's body
 	// with a port where each duct ends (sizes in tests/e2e/test_ifc_mep.py). The last duct's ports
-	// flow both ways at its start and give no flow at its end.
+	// flow both ways at its start and give no flow at its end. Each duct has a set of its mark and
+	// length, the second one a set of its insulation too.
 	void Fittings ()
 	{
 		const auto storeys = Structure ({ 0.0 });
@@ -768,6 +791,11 @@ public:
 		const auto [c, cPorts] = duct (L"Duct C", { 4, 3, 2.5 }, { 0, 1, 0 }, 0.1, 2.0);
 		const auto [reducer, reducerPorts] = fitting (L"Reducer", { 4, 5, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0.3, 0 }, { 0, 1, 0 } } });
 		const auto [d, dPorts] = duct (L"Duct D", { 4, 5.3, 2.5 }, { 0, 1, 0 }, 0.05, 1.0, { IfcFlowDirectionEnum::ENUM_SOURCEANDSINK, std::nullopt });
+		// Each duct's mark and length; the second also its insulation.
+		for (const auto& [segment, mark, length] : { std::make_tuple (a, L"A", 3.8), std::make_tuple (b, L"B", 2.8), std::make_tuple (c, L"C", 2.0),
+													 std::make_tuple (d, L"D", 1.0) })
+			Define (segment, Set (L"Maker_Segment", { { L"Mark", mark, 0.0 }, { L"Length", L"", length } }));
+		Define (b, Set (L"Maker_Insulation", { { L"Material", L"Mineral wool", 0.0 }, { L"Thickness", L"", 0.05 } }));
 		Connect (aPorts[1], elbowPorts[0]);
 		Connect (elbowPorts[1], bPorts[0]);
 		Connect (bPorts[1], couplingPorts[0]);

@@ -1134,6 +1134,12 @@ struct PlannedStory {
 	bool        isNew = true;
 };
 
+// One leg of a route: the file's segment it came from (its GlobalId) and that segment's properties.
+struct RouteLeg {
+	std::string                   globalId;
+	std::vector<IFCAPI::Property> properties;
+};
+
 struct Planned {
 	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route } kind = Object;
 	size_t      story = 0;		// into the plan's stories
@@ -1159,9 +1165,9 @@ struct Planned {
 	// A route joined with others through the fittings between them: its axis through the corners,
 	// from its one end to the other (from and to without corners when empty).
 	std::vector<Vec> path;
-	// The GlobalId of the file's segment that each leg of the route came from, in route order, and
-	// the flow direction of the file's ports at its two ends (0 not defined, 1 in, 2 out).
-	std::vector<std::string> legs;
+	// The file's segment that each leg of the route came from, in route order, and the flow
+	// direction of the file's ports at its two ends (0 not defined, 1 in, 2 out).
+	std::vector<RouteLeg> legs;
 	Int32       flowAtFrom = 0, flowAtTo = 0;
 	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
 	bool        joined = false;
@@ -2037,7 +2043,7 @@ private:
 		e.width = swept->width, e.depth = swept->height;
 		e.bottom = std::min (e.from.z, e.to.z);
 		e.kind = Planned::Route;
-		e.legs = { e.globalId };
+		e.legs = { { e.globalId, e.properties } };
 		std::tie (e.flowAtFrom, e.flowAtTo) = EndFlows (id, e.from, e.to);
 		return true;
 	}
@@ -2094,7 +2100,7 @@ private:
 	// A route's axis with the file's segment of each leg and the flows at its ends, turned as a whole.
 	struct RouteRun {
 		std::vector<Vec>         path;
-		std::vector<std::string> legs;
+		std::vector<RouteLeg>    legs;
 		Int32                    flowAtFrom = 0, flowAtTo = 0;
 
 		void Reverse ()
@@ -2463,8 +2469,10 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 }
 
 // A route of the file's segments: each rigid segment keeps the GlobalId of the segment its leg came
-// from as its external one, so that every joined segment finds its part, and the end ports take the
-// flow of the file's ports there (a cable carrier has no flow).
+// from as its external one, so that every joined segment finds its part, and that segment's
+// properties as its local ones, so that none of a joined segment's are lost; the end ports take the
+// flow of the file's ports there (a cable carrier has no flow). The route itself keeps what its
+// first segment's product gave it (Apply), the one whose GlobalId it keeps.
 void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planned& e)
 {
 	const MEPObjectData* route = FindMEPObject (project, guid);
@@ -2473,11 +2481,14 @@ void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planne
 	const std::vector<API_Guid> segments = route->segments, ports = route->ports;
 	for (size_t k = 0; k < segments.size () && k < e.legs.size (); ++k) {
 		const MEPObjectData* segment = FindMEPObject (project, segments[k]);
-		if (segment == nullptr || !IfcGuidOfGlobalId (e.legs[k]).has_value ())
+		if (segment == nullptr)
 			continue;
+		const RouteLeg& leg = e.legs[k];
 		for (const API_Guid& rigid : std::vector<API_Guid> (segment->rigidSegments)) {
 			ElementIfcData data;
-			data.mergedFrom = e.legs[k];
+			if (IfcGuidOfGlobalId (leg.globalId).has_value ())
+				data.mergedFrom = leg.globalId;
+			data.properties = leg.properties;
 			SetElementIfcData (project, rigid, std::move (data));
 		}
 	}
