@@ -588,43 +588,43 @@ class IfcMEPTest(SavedSampleTestCase):
 
 
     def test_segments_joined_by_fittings_open_as_one_route_through_their_corner(self):
-        # Ducts of 0.2 m joined by an elbow and a coupling become one route along their axes, 2.5 m
-        # up: (0, 0) to the corner (4, 0), on to (4, 3) where the coupling was and to (4, 5), 4 + 3 + 2
-        # = 9 m long, with the stand-in's own elbow at the corner. The reducer to the 0.1 m duct
-        # changes the section: it stays a Morph and its duct a route of its own.
-        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: fittings (the stand-in makes its own"
-               " where routes turn or change section).")
+        # Ducts of 0.2 m joined by an elbow, a coupling and a reducer to a duct of 0.1 m become one
+        # route along their axes, 2.5 m up: (0, 0) to the corner (4, 0), on to (4, 3) where the
+        # coupling was, to (4, 5.15) halfway along the reducer (between y 5 and 5.3) and to (4, 6.3),
+        # 4 + 3 + 2.15 + 1.15 = 10.3 m long, with the stand-in's own elbow at the corner and its own
+        # transition from 0.2 to 0.1 m where the reducer was. No fitting stays a body.
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
                     routes, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
                     path = self.foreign_path
-                    got = sorted((round(d["segments"][0]["crossSectionWidth"], 6), [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
-                    self.assertEqual(got, [(0.1, [(4.0, 5.3, 2.5), (4.0, 6.3, 2.5)]),
-                                           (0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.0, 2.5)])])
-                    [joined] = [d for d in details if len(d["polyline"]) == 4]
+                    [route] = routes
+                    [joined] = details
+                    self.assertEqual([tuple(round(p[a], 6) for a in "xyz") for p in joined["polyline"]],
+                                     [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.15, 2.5), (4.0, 6.3, 2.5)])
+                    self.assertEqual([round(s["crossSectionWidth"], 6) for s in joined["segments"]], [0.2, 0.2, 0.2, 0.1])
                     self.assertEqual(joined["domain"], "Ventilation")
                     self.assertEqual(sum(len(n["elbows"]) for n in joined["nodes"]), 1)
-                    self.assertEqual(len(morphs), 1)
-                    self.assertIn(why, lines)
-                    # The flow enters at the run's start (0, 0) and leaves at its end (4, 5); the last
-                    # duct's ports flow both ways and not at all, which defines no flow.
-                    [route, last] = [r for r, d in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
-                    [route_ports, last_ports] = self.ports_of([route, last])
+                    [transition] = [t["elementId"] for n in joined["nodes"] for t in n["transitions"]]
+                    [transition_ports] = self.ports_of([transition])
+                    self.assertEqual(sorted(round(p["width"], 6) for p in transition_ports), [0.1, 0.2])
+                    self.assertTrue(all(round(p["position"]["y"], 6) == 5.15 for p in transition_ports))
+                    self.assertEqual(morphs, [])
+                    self.assertFalse([line for line in lines if "services elements became Morphs" in line])
+                    # The flow enters at the run's start (0, 0); the last duct's end gives no flow.
+                    [route_ports] = self.ports_of([route])
                     self.assertEqual(sorted((round(p["position"]["y"], 6), p["flowDirection"]) for p in route_ports),
-                                     [(0.0, "FlowIn"), (5.0, "FlowOut")])
-                    self.assertEqual([p["flowDirection"] for p in last_ports], ["FlowNotDefined", "FlowNotDefined"])
+                                     [(0.0, "FlowIn"), (6.3, "FlowNotDefined")])
                     # Each duct's GlobalId finds the rigid segment of the leg it became (and the first
-                    # one's, and the lone duct's, their route as well), which keeps it as its external id.
+                    # one's the route as well), which keeps it as its external id.
                     with open(path, encoding="ascii") as f:
                         text = f.read()
                     file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCT|FLOW)SEGMENT\('([0-9A-Za-z_$]{22})',[^,]*,'(Duct \w)'", text, re.M)}
                     self.assertEqual(sorted(file_ids), ["Duct A", "Duct B", "Duct C", "Duct D"])
                     route_rigid, _ = self.route_parts(route)
-                    last_rigid, _ = self.route_parts(last)
-                    ours = set(route_rigid) | set(last_rigid) | {route["guid"].upper(), last["guid"].upper()}
+                    ours = set(route_rigid) | {route["guid"].upper()}
                     expected = {"Duct A": {route["guid"].upper(), route_rigid[0]}, "Duct B": {route_rigid[1]}, "Duct C": {route_rigid[2]},
-                                "Duct D": {last["guid"].upper(), last_rigid[0]}}
+                                "Duct D": {route_rigid[3]}}
                     names = sorted(file_ids)
                     answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [file_ids[n] for n in names]})["elementsByIFCIds"]
                     self.assertEqual({n: {e["elementId"]["guid"].upper() for e in entry["elements"]} & ours for n, entry in zip(names, answer)}, expected)
@@ -633,13 +633,12 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.host.call("Host.SaveProject", {"path": saved})
                     self.host.call("Host.OpenProject", {"path": saved})
                     rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
-                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
-
+                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids[n] for n in names])
 
     def test_each_joined_segment_keeps_its_property_sets_on_the_part_it_became(self):
-        # Ducts A, B and C become one route, D a route of its own; each rigid segment holds the
-        # sets of the duct it came from, B's insulation among them, and each route those of its
-        # first duct, whose GlobalId it keeps. The lengths are the file's, in metres: 3.8, 2.8,
+        # Ducts A to D become one route; each rigid segment holds the sets of the duct it came
+        # from, B's insulation among them, and the route those of its first duct, whose GlobalId it
+        # keeps. The lengths are the file's, in metres: 3.8, 2.8,
         # 2.0 and 1.0, B's insulation 0.05 thick (the IFC2X3 file gives them in millimetres).
         def mark_and_length(mark, length):
             return [("Maker_Segment", "Mark", mark, "IfcLabel"), ("Maker_Segment", "Length", length, "IfcLengthMeasure")]
@@ -659,17 +658,15 @@ class IfcMEPTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
-                    routes, details, _, _ = self.read_foreign("fittings", schema, unit, method)
-                    [route, last] = [r for r, _ in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
+                    [route], _, _, _ = self.read_foreign("fittings", schema, unit, method)
                     route_rigid, _ = self.route_parts(route)
-                    [last_rigid], _ = self.route_parts(last)
-                    guids = [route["guid"]] + route_rigid + [last["guid"], last_rigid]
-                    self.assertEqual(properties(guids), [a, a, b, c, d, d])
+                    guids = [route["guid"]] + route_rigid
+                    self.assertEqual(properties(guids), [a, a, b, c, d])
                     # The project file keeps them.
                     saved = self.path("Sets-%s-%s.json" % (schema, method))
                     self.host.call("Host.SaveProject", {"path": saved})
                     self.host.call("Host.OpenProject", {"path": saved})
-                    self.assertEqual(properties(guids), [a, a, b, c, d, d])
+                    self.assertEqual(properties(guids), [a, a, b, c, d])
 
     def test_a_merge_that_makes_an_mep_system_needs_the_right_to_make_it(self):
         # A duct of a system of its own goes out; the sample, opened again, lacks that system.

@@ -1134,10 +1134,12 @@ struct PlannedStory {
 	bool        isNew = true;
 };
 
-// One leg of a route: the file's segment it came from (its GlobalId) and that segment's properties.
+// One leg of a route: the file's segment it came from (its GlobalId), that segment's properties and
+// its section's width and height.
 struct RouteLeg {
 	std::string                   globalId;
 	std::vector<IFCAPI::Property> properties;
+	double                        width = 0.0, depth = 0.0;
 };
 
 struct Planned {
@@ -2043,7 +2045,7 @@ private:
 		e.width = swept->width, e.depth = swept->height;
 		e.bottom = std::min (e.from.z, e.to.z);
 		e.kind = Planned::Route;
-		e.legs = { { e.globalId, e.properties } };
+		e.legs = { { e.globalId, e.properties, e.width, e.depth } };
 		std::tie (e.flowAtFrom, e.flowAtTo) = EndFlows (id, e.from, e.to);
 		return true;
 	}
@@ -2116,22 +2118,32 @@ private:
 		return { route.path.empty () ? std::vector<Vec> { route.from, route.to } : route.path, route.legs, route.flowAtFrom, route.flowAtTo };
 	}
 
-	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
-	// where their axes meet (an elbow), or straight on (a coupling). None when the axes do not meet
-	// ahead of both ends, so that one route cannot say what the fitting does.
-	static std::optional<RouteRun> JoinedRun (RouteRun first, RouteRun second)
+	// Which way round two routes run into each other where their ends are nearest: whether the
+	// first is to be turned so that it ends there, and the second so that it begins there.
+	static std::pair<bool, bool> NearestEnds (const RouteRun& first, const RouteRun& second)
 	{
-		std::vector<Vec>& a = first.path;
-		std::vector<Vec>& b = second.path;
-		constexpr double Meet = 1e-4;
+		const std::vector<Vec>& a = first.path;
+		const std::vector<Vec>& b = second.path;
 		double nearest = -1.0;
-		bool flipA = false, flipB = false;
+		std::pair<bool, bool> flips { false, false };
 		for (const bool fa : { false, true })
 			for (const bool fb : { false, true }) {
 				const double gap = Length ((fa ? a.front () : a.back ()) - (fb ? b.back () : b.front ()));
 				if (nearest < 0.0 || gap < nearest)
-					nearest = gap, flipA = fa, flipB = fb;
+					nearest = gap, flips = { fa, fb };
 			}
+		return flips;
+	}
+
+	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
+	// where their axes meet (an elbow), or straight on (a coupling; a reducer only so). None when
+	// the axes do not meet ahead of both ends, so that one route cannot say what the fitting does.
+	static std::optional<RouteRun> JoinedRun (RouteRun first, RouteRun second, bool straightOnly)
+	{
+		std::vector<Vec>& a = first.path;
+		std::vector<Vec>& b = second.path;
+		constexpr double Meet = 1e-4;
+		const auto [flipA, flipB] = NearestEnds (first, second);
 		if (flipA)
 			first.Reverse ();
 		if (flipB)
@@ -2147,6 +2159,8 @@ private:
 			if (Dot (*da, *db) <= 0.0 || Length (Cross (b1 - a1, *da)) > Meet)
 				return std::nullopt;
 			corner = (a2 + b1) * 0.5;
+		} else if (straightOnly) {
+			return std::nullopt;
 		} else {
 			// The closest points of the two axes; they must meet.
 			const Vec w = a1 - b1;
@@ -2168,9 +2182,10 @@ private:
 		return joined;
 	}
 
-	// A fitting whose two ports the file connects to two routes of one domain, section and story
-	// joins them into one route, and the stand-in makes its own elbow in its place; a fitting
-	// between different sections (a transition) or off their axes stays a body.
+	// A fitting whose two ports the file connects to two routes of one domain, section shape and
+	// story joins them into one route, and the stand-in makes its own elbow in its place, or its own
+	// transition where the sizes differ and the axes run straight on (a reducer); a fitting between
+	// sections of different shapes, or off their axes, stays a body.
 	void JoinThroughFittings ()
 	{
 		const std::string why = "fittings (the stand-in makes its own where routes turn or change section)";
@@ -2184,10 +2199,15 @@ private:
 			Planned& first = plan.elements[*a];
 			const Planned& second = plan.elements[*b];
 			const auto same = [] (double x, double y) { return std::fabs (x - y) <= 1e-6; };
-			if (first.domain != second.domain || first.rectangular != second.rectangular || !same (first.width, second.width) ||
-				!same (first.depth, second.depth) || first.story != second.story)
+			if (first.domain != second.domain || first.rectangular != second.rectangular || first.story != second.story)
 				continue;
-			const std::optional<RouteRun> run = JoinedRun (RunOf (first), RunOf (second));
+			const RouteRun one = RunOf (first), other = RunOf (second);
+			// The sizes where the two meet.
+			const auto [flipOne, flipOther] = NearestEnds (one, other);
+			const RouteLeg& endOne = flipOne ? one.legs.front () : one.legs.back ();
+			const RouteLeg& endOther = flipOther ? other.legs.back () : other.legs.front ();
+			const bool resized = !same (endOne.width, endOther.width) || !same (endOne.depth, endOther.depth);
+			const std::optional<RouteRun> run = JoinedRun (one, other, resized);
 			if (!run.has_value ())
 				continue;
 			first.path = run->path;
@@ -2396,6 +2416,9 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		route.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
 		route.width = e.width;
 		route.height = e.depth;
+		if (std::any_of (e.legs.begin (), e.legs.end (), [&] (const RouteLeg& leg) { return leg.width != e.width || leg.depth != e.depth; }))
+			for (const RouteLeg& leg : e.legs)
+				route.segmentSizes.emplace_back (leg.width, leg.depth);
 		{
 			Session& session = TheSession ();
 			Lock lock (session.mutex);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace acstub {
 
@@ -223,6 +224,8 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 {
 	if (spec.points.size () < 2)
 		throw std::invalid_argument ("a route needs at least two points");
+	if (!spec.segmentSizes.empty () && (spec.segmentSizes.size () != spec.points.size () - 1 || spec.referenceId.has_value ()))
+		throw std::invalid_argument ("a route's sizes are one per segment, without a reference id");
 	for (size_t i = 1; i < spec.points.size (); ++i)
 		if (Length (Difference (spec.points[i], spec.points[i - 1])) < 1e-6)
 			throw std::invalid_argument ("a route's points must differ from their neighbours");
@@ -239,6 +242,8 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 	build.domain = static_cast<Int32> (spec.domain);
 	build.points = spec.points;
 	build.sections.assign (spec.points.size () - 1, section);
+	for (size_t i = 0; i < spec.segmentSizes.size (); ++i)
+		std::tie (build.sections[i].width, build.sections[i].height) = spec.segmentSizes[i];
 	build.preferenceTable = spec.preferenceTable;
 	build.mepSystem = spec.mepSystem;
 	build.floorInd = spec.floorInd;
