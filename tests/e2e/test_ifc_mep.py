@@ -695,5 +695,52 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
         self.assertEqual(systems().count("Exchange Air"), 1)
 
+    def test_a_tee_and_a_terminal_that_meet_their_ducts_open_as_a_branch_and_a_terminal(self):
+        # The main runs into the tee from x 3.9 and 4.1 along x, 2.5 m up, the branch duct leaves it
+        # at y 0.1 and meets the main axis at (4, 0): a branch at a right angle, its branch port
+        # 0.1 m off the main axis, each port connected to the duct it meets, of the ducts' 0.2 m.
+        # The diffuser at the branch's end (4, 3) becomes a terminal connected there; the loose one,
+        # whose port meets no duct, stays a Morph of its 1 m cube, as the report window says.
+        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: terminals whose one port meets the end of"
+               " no route the file connects it to.")
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    before = [] if method == "open" else [e["elementId"] for e in self.host.execute_ok("GetMEPElements")["elements"]]
+                    routes, details, morphs, lines = self.read_foreign("network", schema, unit, method)
+                    by_start = {tuple(round(d["polyline"][0][a], 6) for a in "xy"): r for r, d in zip(routes, details)}
+                    self.assertEqual({k: [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]] for k, d in zip(by_start, details)},
+                                     {(0.0, 0.0): [(0.0, 0.0, 2.5), (3.9, 0.0, 2.5)], (4.1, 0.0): [(4.1, 0.0, 2.5), (8.0, 0.0, 2.5)],
+                                      (4.0, 0.1): [(4.0, 0.1, 2.5), (4.0, 3.0, 2.5)]})
+                    made = [e for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["Branch", "Terminal"]})["elements"]
+                            if e["elementId"] not in before]
+                    self.assertEqual(sorted((e["type"], e["domain"]) for e in made), [("Branch", "Ventilation"), ("Terminal", "Ventilation")])
+                    [branch] = [e["elementId"] for e in made if e["type"] == "Branch"]
+                    [terminal] = [e["elementId"] for e in made if e["type"] == "Terminal"]
+                    [shape] = self.host.execute_ok("GetMEPElementDetails", {"elements": [{"elementId": branch}]})["elementDetails"]
+                    self.assertAlmostEqual(shape["branchAngle"], math.pi / 2, places=9)
+                    self.assertAlmostEqual(shape["branchLength"], 0.1, places=9)
+                    branch_ports, terminal_ports = self.ports_of([branch, terminal])
+                    self.assertEqual([(p["name"], tuple(round(p["position"][a], 6) for a in "xyz"), round(p["width"], 6), p["connectedElementId"])
+                                      for p in branch_ports + terminal_ports],
+                                     [("Main In", (3.9, 0.0, 2.5), 0.2, by_start[(0.0, 0.0)]), ("Main Out", (4.1, 0.0, 2.5), 0.2, by_start[(4.1, 0.0)]),
+                                      ("Branch", (4.0, 0.1, 2.5), 0.2, by_start[(4.0, 0.1)]), ("Port", (4.0, 3.0, 2.5), 0.2, by_start[(4.0, 0.1)])])
+                    self.assertEqual(len(morphs), 1)
+                    self.assertAlmostEqual(self.volume(morphs[0]["elementId"]), 1.0, delta=0.02)
+                    self.assertIn(why, lines)
+                    self.assertFalse([line for line in lines if "fittings" in line])
+                    # Both keep the GlobalIds of their file's products as their external ones.
+                    with open(self.foreign_path, encoding="ascii") as f:
+                        text = f.read()
+                    file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCTFITTING|FLOWFITTING|AIRTERMINAL|FLOWTERMINAL)\('([0-9A-Za-z_$]{22})',[^,]*,'(\w+)'", text, re.M)}
+                    ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": branch}, {"elementId": terminal}]})["elementIFCIds"]
+                    self.assertEqual([i["externalIFCId"] for i in ids], [file_ids["Tee"], file_ids["Diffuser"]])
+                    # The terminal answers the diffuser's set, its neck 0.2 m.
+                    [read] = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": terminal}]})["elementIFCProperties"]
+                    self.assertEqual([(p["propertySetName"], p["name"], p["valueType"], p["source"]) for p in read["ifcProperties"]],
+                                     [("Maker_Terminal", "Mark", "IfcLabel", "local"), ("Maker_Terminal", "Neck", "IfcLengthMeasure", "local")])
+                    self.assertEqual(read["ifcProperties"][0]["value"], "T1")
+                    self.assertAlmostEqual(float(read["ifcProperties"][1]["value"]), 0.2, places=9)
+
 if __name__ == "__main__":
     unittest.main()

@@ -72,7 +72,7 @@ API_Guid AddElectricalDevice (const API_Coord3D& position, UInt32 apparentPower,
 
 // kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
-						  Int32 mepSystem = 0, const API_Guid& libraryPart = {});
+						  Int32 mepSystem = 0, const API_Guid& libraryPart = {}, short floorInd = 0);
 
 // The element's ports in order; empty for an id that names no MEP element.
 std::vector<API_Guid> GetMEPPortsOf (const API_Guid& element);

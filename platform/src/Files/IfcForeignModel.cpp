@@ -9,6 +9,7 @@
 #include "Files/IfcForeignGeometry.hpp"
 #include "Files/IfcStep.hpp"
 #include "MEP/MEPExchange.hpp"
+#include "MEP/MEPRouteGeometry.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
 #include "ACAPI/APIProjectEvents.hpp"
@@ -1143,7 +1144,7 @@ struct RouteLeg {
 };
 
 struct Planned {
-	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route } kind = Object;
+	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route, Component } kind = Object;
 	size_t      story = 0;		// into the plan's stories
 	std::optional<std::string> name;
 	std::string globalId;
@@ -1173,6 +1174,22 @@ struct Planned {
 	Int32       flowAtFrom = 0, flowAtTo = 0;
 	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
 	bool        joined = false;
+	// An MEP component ("Branch" for a tee, "Terminal") at its origin, of its routes' domain and
+	// section shape (as a route's above), with a port where it meets the end of each route (into
+	// the plan's elements), facing that route, of the route's size there and with the flow of the
+	// file's port. A branch also has its main axis, the angle between that and its branch, and how
+	// far its branch port stands from the main axis.
+	struct ComponentPort {
+		std::string name;
+		Vec         at, facing;
+		double      width = 0.0, height = 0.0;
+		size_t      route = 0;
+		Int32       flow = 0;
+	};
+	std::string component;
+	std::vector<ComponentPort> ports;
+	Vec         mainDirection;
+	double      branchAngle = 0.0, branchLength = 0.0;
 	// A wall's openings: each a rectangle through the wall, its centre along the wall's reference
 	// line from its start and its height (absolute), and its sizes.
 	struct Hole {
@@ -1454,6 +1471,7 @@ public:
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
 		JoinThroughFittings ();
+		PlanComponents ();
 		PlanConnections ();
 		plan.uncut = model.Uncut ();
 		return std::move (plan);
@@ -1478,6 +1496,7 @@ private:
 	std::vector<std::pair<std::int64_t, std::int64_t>> portLinks;	// connected ports
 	std::unordered_map<std::int64_t, std::int64_t> typeOf;			// product -> its type object
 	std::unordered_map<std::int64_t, size_t>      routeOf;			// segment instance -> plan element
+	std::vector<std::pair<std::int64_t, size_t>>  terminalOf;		// terminal instance, its plan element (a Morph), in file order
 
 	static bool Hosted (const std::string& type)
 	{
@@ -2050,6 +2069,13 @@ private:
 		return true;
 	}
 
+	// A port's flow as its element sees it (0 not defined, 1 in, 2 out).
+	static Int32 FlowOf (const Instance& port)
+	{
+		const Value& flow = FileModel::Arg (port, 7);
+		return flow.kind != Value::Enum ? 0 : flow.text == "SINK" ? 1 : flow.text == "SOURCE" ? 2 : 0;
+	}
+
 	// The flow directions of the file's ports at a segment's two ends, each placed port taken for
 	// the end it stands nearer to (the nearest of several): flow leaves the segment through a
 	// SOURCE and enters it through a SINK; SOURCEANDSINK, NOTDEFINED and an end without a port
@@ -2070,9 +2096,7 @@ private:
 			if (nearest[end] >= 0.0 && gap >= nearest[end])
 				continue;
 			nearest[end] = gap;
-			const Value& flow = FileModel::Arg (port, 7);
-			const Int32 direction = flow.kind != Value::Enum ? 0 : flow.text == "SINK" ? 1 : flow.text == "SOURCE" ? 2 : 0;
-			(end == 0 ? flows.first : flows.second) = direction;
+			(end == 0 ? flows.first : flows.second) = FlowOf (port);
 		}
 		return flows;
 	}
@@ -2224,6 +2248,147 @@ private:
 		}
 	}
 
+	// IFC2X3's flow terminal and IFC4's terminals by kind (air, sanitary, waste, stack ...).
+	static bool Terminal (const std::string& type)
+	{
+		return type.ends_with ("TERMINAL");
+	}
+
+	// A route's end where a port of the file stands: the end's place, the way the route runs out
+	// there and its size there; none when neither end is within a millimetre of it.
+	struct RouteEnd {
+		Vec    at, out;
+		double width = 0.0, height = 0.0;
+	};
+
+	std::optional<RouteEnd> EndAt (size_t route, const Vec& port) const
+	{
+		constexpr double Near = 1e-3;
+		const RouteRun run = RunOf (plan.elements[route]);
+		const std::vector<Vec>& path = run.path;
+		for (const bool front : { true, false }) {
+			const Vec end = front ? path.front () : path.back ();
+			const Vec inner = front ? path[1] : path[path.size () - 2];
+			const std::optional<Vec> out = Unit (end - inner);
+			const RouteLeg& leg = front ? run.legs.front () : run.legs.back ();
+			if (out.has_value () && Length (end - port) <= Near)
+				return RouteEnd { end, *out, leg.width, leg.depth };
+		}
+		return std::nullopt;
+	}
+
+	// A component's ports on the routes the file connects them to, each at the route's end it
+	// meets, and the domain, section shape and story of those routes.
+	struct PortsOnRoutes {
+		std::vector<std::pair<Planned::ComponentPort, RouteEnd>> ports;
+		Int32  domain = 0;
+		bool   rectangular = false;
+		size_t story = 0;
+
+		void TakenBy (Planned& e) const
+		{
+			e.domain = domain, e.rectangular = rectangular, e.story = story;
+			e.kind = Planned::Component;
+		}
+	};
+
+	// None unless every port of the element meets the end of another route, all of one domain,
+	// section shape and story.
+	std::optional<PortsOnRoutes> PortsOnRoutesOf (std::int64_t id)
+	{
+		const auto own = portsOf.find (id);
+		if (own == portsOf.end () || own->second.empty ())
+			return std::nullopt;
+		PortsOnRoutes on;
+		for (const std::int64_t portId : own->second) {
+			const Instance& port = model.file ().instances.at (portId);
+			const std::optional<size_t> route = RouteLinkedTo (portId);
+			if (!route.has_value () || FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
+				return std::nullopt;
+			const Planned& r = plan.elements[*route];
+			if (!on.ports.empty () && (r.domain != on.domain || r.rectangular != on.rectangular || r.story != on.story))
+				return std::nullopt;
+			on.domain = r.domain, on.rectangular = r.rectangular, on.story = r.story;
+			const std::optional<RouteEnd> end = EndAt (*route, model.Placement (FileModel::Arg (port, 5)).o);
+			if (!end.has_value () || std::any_of (on.ports.begin (), on.ports.end (), [&] (const auto& held) { return held.first.route == *route; }))
+				return std::nullopt;
+			on.ports.push_back ({ { {}, end->at, end->out * -1.0, end->width, end->height, *route, FlowOf (port) }, *end });
+		}
+		return on;
+	}
+
+	// A tee: two of its ports on routes that run into it from opposite sides along one axis (its
+	// main run, in the file's port order), the third on a route whose axis meets that one between
+	// them; the branch stands where the axes meet.
+	bool PlanBranch (Planned& e, std::int64_t id)
+	{
+		constexpr double Meet = 1e-4;
+		const std::optional<PortsOnRoutes> on = PortsOnRoutesOf (id);
+		if (!on.has_value () || on->ports.size () != 3)
+			return false;
+		const auto& ports = on->ports;
+		for (size_t k = 0; k < 3; ++k) {
+			const size_t i = std::min ((k + 1) % 3, (k + 2) % 3), j = std::max ((k + 1) % 3, (k + 2) % 3);
+			const RouteEnd& a = ports[i].second;
+			const RouteEnd& b = ports[j].second;
+			const RouteEnd& branch = ports[k].second;
+			if (Dot (a.out, b.out) > -1.0 + 1e-9 || Length (Cross (b.at - a.at, a.out)) > Meet || Dot (b.at - a.at, a.out) <= 0.0)
+				continue;
+			// Where the branch's axis meets the main one, ahead of the branch route's end.
+			const Vec w = branch.at - a.at;
+			const double c = Dot (a.out, branch.out);
+			if (std::fabs (c) > 1.0 - 1e-9)
+				continue;
+			const double d = Dot (a.out, w), f = Dot (branch.out, w);
+			const double t = (d - c * f) / (1.0 - c * c), u = (c * d - f) / (1.0 - c * c);
+			const Vec onMain = a.at + a.out * t, onBranch = branch.at + branch.out * u;
+			if (Length (onMain - onBranch) > Meet || u < -Meet || t < -Meet || t > Length (b.at - a.at) + Meet)
+				continue;
+			const Vec anchor = (onMain + onBranch) * 0.5;
+			e.ports = { ports[i].first, ports[j].first, ports[k].first };
+			e.ports[0].name = "Main In", e.ports[1].name = "Main Out", e.ports[2].name = "Branch";
+			e.origin = anchor;
+			e.mainDirection = a.out;
+			e.branchAngle = std::acos (std::clamp (Dot (a.out, branch.out * -1.0), -1.0, 1.0));
+			e.branchLength = Length (branch.at - anchor);
+			e.component = "Branch";
+			on->TakenBy (e);
+			return true;
+		}
+		return false;
+	}
+
+	// A terminal: its one port on the end of a route, at its own origin.
+	bool PlanTerminal (Planned& e, std::int64_t id)
+	{
+		const std::optional<PortsOnRoutes> on = PortsOnRoutesOf (id);
+		if (!on.has_value () || on->ports.size () != 1)
+			return false;
+		e.ports = { on->ports.front ().first };
+		e.ports[0].name = "Port";
+		e.component = "Terminal";
+		on->TakenBy (e);
+		return true;
+	}
+
+	// Tees and terminals that meet the routes the file connects them to become the stand-in's
+	// branches and terminals, connected there; the others stay bodies.
+	void PlanComponents ()
+	{
+		const std::string fittingWhy = "fittings (the stand-in makes its own where routes turn or change section)";
+		for (const auto& [id, index] : fittingOf)
+			if (!plan.elements[index].joined && PlanBranch (plan.elements[index], id))
+				if (--plan.services[fittingWhy] == 0)
+					plan.services.erase (fittingWhy);
+		for (const auto& [id, index] : terminalOf)
+			if (!PlanTerminal (plan.elements[index], id))
+				++plan.services["terminals whose one port meets the end of no route the file connects it to"];
+		for (size_t index = 0; index < plan.elements.size (); ++index)
+			if (plan.elements[index].kind == Planned::Component)
+				for (const Planned::ComponentPort& port : plan.elements[index].ports)
+					plan.connections.emplace_back (index, port.route);
+	}
+
 	// The file's port connections between segments that became routes.
 	void PlanConnections ()
 	{
@@ -2286,6 +2451,8 @@ private:
 			routeOf[id] = plan.elements.size ();
 		else if (Fitting (type))
 			fittingOf.emplace_back (id, plan.elements.size ());
+		else if (Terminal (type))
+			terminalOf.emplace_back (id, plan.elements.size ());
 		plan.elements.push_back (std::move (e));
 	}
 };
@@ -2427,8 +2594,24 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		route.floorInd = floor;
 		return AddMEPRoute (route);
 	}
+	if (e.kind == Planned::Component) {
+		std::vector<MEPPortSpec> ports;
+		for (const Planned::ComponentPort& port : e.ports) {
+			MEPPortSpec spec;
+			spec.name = GS::UniString (port.name.c_str ());
+			spec.offset = { port.at.x - e.origin.x, port.at.y - e.origin.y, port.at.z - e.origin.z };
+			spec.direction = { port.facing.x, port.facing.y, port.facing.z };
+			spec.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
+			spec.width = port.width;
+			spec.height = port.height;
+			spec.flowDirection = static_cast<ACAPI::MEP::FlowDirection> (port.flow);
+			ports.push_back (spec);
+		}
+		return AddMEPComponent (e.component, static_cast<ACAPI::MEP::Domain> (e.domain), { e.origin.x, e.origin.y, e.origin.z }, ports, 0, {}, floor);
+	}
 	switch (e.kind) {
 		case Planned::Route:
+		case Planned::Component:
 			break;
 		case Planned::Wall:
 			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
@@ -2522,6 +2705,18 @@ void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planne
 	}
 }
 
+// A branch runs along its main axis, its branch off it at the file's angle and distance.
+void TakeBranchShape (ProjectState& project, const API_Guid& guid, const Planned& e)
+{
+	if (FindMEPObject (project, guid) == nullptr)
+		return;
+	MEPObjectData& branch = EditMEP (project).objects.at (guid);
+	branch.orientation.direction = { e.mainDirection.x, e.mainDirection.y, e.mainDirection.z };
+	branch.orientation.rotation = MEPPerpendicular (branch.orientation.direction);
+	branch.branchAngle = e.branchAngle;
+	branch.branchLength = e.branchLength;
+}
+
 void Apply (const Plan& plan, bool merge)
 {
 	if (!merge) {
@@ -2571,6 +2766,8 @@ void Apply (const Plan& plan, bool merge)
 				SetElementIfcData (session.project, placed[i], std::move (data));
 			if (e.kind == Planned::Route)
 				TakeFileSegments (session.project, placed[i], e);
+			if (e.kind == Planned::Component && e.component == "Branch")
+				TakeBranchShape (session.project, placed[i], e);
 		}
 		for (const auto& [a, b] : plan.connections)
 			ConnectMEPElementsWhereTheyMeet (session.project, placed[a], placed[b]);

@@ -252,7 +252,7 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 }
 
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
-						  Int32 mepSystem, const API_Guid& libraryPart)
+						  Int32 mepSystem, const API_Guid& libraryPart, short floorInd)
 {
 	const MEPKind componentKind = ComponentKind (kind);
 	Session& session = TheSession ();
@@ -264,7 +264,7 @@ API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, co
 	component.mepSystem = mepSystem;
 	component.libraryPart = libraryPart;
 	const API_Guid guid = component.guid;
-	AddMEPObject (project, data, std::move (component), 0, API_AttributeIndex (1));
+	AddMEPObject (project, data, std::move (component), floorInd, API_AttributeIndex (1));
 	for (const MEPPortSpec& spec : ports) {
 		const API_Coord3D at { position.x + spec.offset.x, position.y + spec.offset.y, position.z + spec.offset.z };
 		MEPPortData port = NewPort (guid, static_cast<Int32> (domain), spec.name, at, spec.direction);
