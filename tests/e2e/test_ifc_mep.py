@@ -638,8 +638,9 @@ class IfcMEPTest(SavedSampleTestCase):
     def test_each_joined_segment_keeps_its_property_sets_on_the_part_it_became(self):
         # Ducts A to D become one route; each rigid segment holds the sets of the duct it came
         # from, B's insulation among them, and the route those of its first duct, whose GlobalId it
-        # keeps. The lengths are the file's, in metres: 3.8, 2.8,
-        # 2.0 and 1.0, B's insulation 0.05 thick (the IFC2X3 file gives them in millimetres).
+        # keeps; an IFC file saved of the project gives them again. The lengths are the file's, in
+        # metres: 3.8, 2.8, 2.0 and 1.0, B's insulation 0.05 thick (the IFC2X3 file gives them in
+        # millimetres).
         def mark_and_length(mark, length):
             return [("Maker_Segment", "Mark", mark, "IfcLabel"), ("Maker_Segment", "Length", length, "IfcLengthMeasure")]
 
@@ -662,6 +663,13 @@ class IfcMEPTest(SavedSampleTestCase):
                     route_rigid, _ = self.route_parts(route)
                     guids = [route["guid"]] + route_rigid
                     self.assertEqual(properties(guids), [a, a, b, c, d])
+                    # An IFC file saved of the project gives each product its sets, as IFC++ reads them.
+                    read = check_ifc(self.save("Sets-%s-%s.ifc" % (schema, method)))
+                    for guid, expected in zip(guids, [a, a, b, c, d]):
+                        written = [(definition["name"], name, value["value"] if value["type"] == "IfcLabel" else round(value["value"] * read["metresPerUnit"], 9),
+                                    value["type"]) for definition in read["definitions"]
+                                   if definition["object"] == global_id(guid) and definition["name"] != "Orvak_Element" for name, value in definition["values"].items()]
+                        self.assertEqual(sorted(written), sorted(expected))
                     # The project file keeps them.
                     saved = self.path("Sets-%s-%s.json" % (schema, method))
                     self.host.call("Host.SaveProject", {"path": saved})
