@@ -15,6 +15,7 @@ from test_ifc_foreign import write_foreign
 
 SUCCESS = {"success": True}
 BAD_ELEMENT_TYPE = -2130313111  # 0x81060069
+NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 FLOWS = {"FlowIn": "SINK", "FlowOut": "SOURCE", "FlowNotDefined": "NOTDEFINED"}
 GUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
 
@@ -587,43 +588,43 @@ class IfcMEPTest(SavedSampleTestCase):
 
 
     def test_segments_joined_by_fittings_open_as_one_route_through_their_corner(self):
-        # Ducts of 0.2 m joined by an elbow and a coupling become one route along their axes, 2.5 m
-        # up: (0, 0) to the corner (4, 0), on to (4, 3) where the coupling was and to (4, 5), 4 + 3 + 2
-        # = 9 m long, with the stand-in's own elbow at the corner. The reducer to the 0.1 m duct
-        # changes the section: it stays a Morph and its duct a route of its own.
-        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: fittings (the stand-in makes its own"
-               " where routes turn or change section).")
+        # Ducts of 0.2 m joined by an elbow, a coupling and a reducer to a duct of 0.1 m become one
+        # route along their axes, 2.5 m up: (0, 0) to the corner (4, 0), on to (4, 3) where the
+        # coupling was, to (4, 5.15) halfway along the reducer (between y 5 and 5.3) and to (4, 6.3),
+        # 4 + 3 + 2.15 + 1.15 = 10.3 m long, with the stand-in's own elbow at the corner and its own
+        # transition from 0.2 to 0.1 m where the reducer was. No fitting stays a body.
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             for method in ("open", "merge"):
                 with self.subTest(schema=schema, method=method):
                     routes, details, morphs, lines = self.read_foreign("fittings", schema, unit, method)
                     path = self.foreign_path
-                    got = sorted((round(d["segments"][0]["crossSectionWidth"], 6), [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
-                    self.assertEqual(got, [(0.1, [(4.0, 5.3, 2.5), (4.0, 6.3, 2.5)]),
-                                           (0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.0, 2.5)])])
-                    [joined] = [d for d in details if len(d["polyline"]) == 4]
+                    [route] = routes
+                    [joined] = details
+                    self.assertEqual([tuple(round(p[a], 6) for a in "xyz") for p in joined["polyline"]],
+                                     [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5), (4.0, 3.0, 2.5), (4.0, 5.15, 2.5), (4.0, 6.3, 2.5)])
+                    self.assertEqual([round(s["crossSectionWidth"], 6) for s in joined["segments"]], [0.2, 0.2, 0.2, 0.1])
                     self.assertEqual(joined["domain"], "Ventilation")
                     self.assertEqual(sum(len(n["elbows"]) for n in joined["nodes"]), 1)
-                    self.assertEqual(len(morphs), 1)
-                    self.assertIn(why, lines)
-                    # The flow enters at the run's start (0, 0) and leaves at its end (4, 5); the last
-                    # duct's ports flow both ways and not at all, which defines no flow.
-                    [route, last] = [r for r, d in sorted(zip(routes, details), key=lambda rd: -len(rd[1]["polyline"]))]
-                    [route_ports, last_ports] = self.ports_of([route, last])
+                    [transition] = [t["elementId"] for n in joined["nodes"] for t in n["transitions"]]
+                    [transition_ports] = self.ports_of([transition])
+                    self.assertEqual(sorted(round(p["width"], 6) for p in transition_ports), [0.1, 0.2])
+                    self.assertTrue(all(round(p["position"]["y"], 6) == 5.15 for p in transition_ports))
+                    self.assertEqual(morphs, [])
+                    self.assertFalse([line for line in lines if "services elements became Morphs" in line])
+                    # The flow enters at the run's start (0, 0); the last duct's end gives no flow.
+                    [route_ports] = self.ports_of([route])
                     self.assertEqual(sorted((round(p["position"]["y"], 6), p["flowDirection"]) for p in route_ports),
-                                     [(0.0, "FlowIn"), (5.0, "FlowOut")])
-                    self.assertEqual([p["flowDirection"] for p in last_ports], ["FlowNotDefined", "FlowNotDefined"])
+                                     [(0.0, "FlowIn"), (6.3, "FlowNotDefined")])
                     # Each duct's GlobalId finds the rigid segment of the leg it became (and the first
-                    # one's, and the lone duct's, their route as well), which keeps it as its external id.
+                    # one's the route as well), which keeps it as its external id.
                     with open(path, encoding="ascii") as f:
                         text = f.read()
                     file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCT|FLOW)SEGMENT\('([0-9A-Za-z_$]{22})',[^,]*,'(Duct \w)'", text, re.M)}
                     self.assertEqual(sorted(file_ids), ["Duct A", "Duct B", "Duct C", "Duct D"])
                     route_rigid, _ = self.route_parts(route)
-                    last_rigid, _ = self.route_parts(last)
-                    ours = set(route_rigid) | set(last_rigid) | {route["guid"].upper(), last["guid"].upper()}
+                    ours = set(route_rigid) | {route["guid"].upper()}
                     expected = {"Duct A": {route["guid"].upper(), route_rigid[0]}, "Duct B": {route_rigid[1]}, "Duct C": {route_rigid[2]},
-                                "Duct D": {last["guid"].upper(), last_rigid[0]}}
+                                "Duct D": {route_rigid[3]}}
                     names = sorted(file_ids)
                     answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [file_ids[n] for n in names]})["elementsByIFCIds"]
                     self.assertEqual({n: {e["elementId"]["guid"].upper() for e in entry["elements"]} & ours for n, entry in zip(names, answer)}, expected)
@@ -632,8 +633,122 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.host.call("Host.SaveProject", {"path": saved})
                     self.host.call("Host.OpenProject", {"path": saved})
                     rigid_ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in route_rigid]})["elementIFCIds"]
-                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids["Duct A"], file_ids["Duct B"], file_ids["Duct C"]])
+                    self.assertEqual([i["externalIFCId"] for i in rigid_ids], [file_ids[n] for n in names])
 
+    def test_each_joined_segment_keeps_its_property_sets_on_the_part_it_became(self):
+        # Ducts A to D become one route; each rigid segment holds the sets of the duct it came
+        # from, B's insulation among them, and the route those of its first duct, whose GlobalId it
+        # keeps; an IFC file saved of the project gives them again. The lengths are the file's, in
+        # metres: 3.8, 2.8, 2.0 and 1.0, B's insulation 0.05 thick (the IFC2X3 file gives them in
+        # millimetres).
+        def mark_and_length(mark, length):
+            return [("Maker_Segment", "Mark", mark, "IfcLabel"), ("Maker_Segment", "Length", length, "IfcLengthMeasure")]
+
+        insulation = [("Maker_Insulation", "Material", "Mineral wool", "IfcLabel"), ("Maker_Insulation", "Thickness", 0.05, "IfcLengthMeasure")]
+        a, b, c, d = (mark_and_length("A", 3.8), mark_and_length("B", 2.8) + insulation, mark_and_length("C", 2.0), mark_and_length("D", 1.0))
+
+        def properties(guids):
+            answer = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["elementIFCProperties"]
+            read = []
+            for entry in answer:
+                self.assertTrue(all((p["propertyType"], p["source"]) == ("SingleValue", "local") for p in entry["ifcProperties"]))
+                read.append([(p["propertySetName"], p["name"], p["value"] if p["valueType"] == "IfcLabel" else round(float(p["value"]), 9),
+                              p["valueType"]) for p in entry["ifcProperties"]])
+            return read
+
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    [route], _, _, _ = self.read_foreign("fittings", schema, unit, method)
+                    route_rigid, _ = self.route_parts(route)
+                    guids = [route["guid"]] + route_rigid
+                    self.assertEqual(properties(guids), [a, a, b, c, d])
+                    # An IFC file saved of the project gives each product its sets, as IFC++ reads them.
+                    read = check_ifc(self.save("Sets-%s-%s.ifc" % (schema, method)))
+                    for guid, expected in zip(guids, [a, a, b, c, d]):
+                        written = [(definition["name"], name, value["value"] if value["type"] == "IfcLabel" else round(value["value"] * read["metresPerUnit"], 9),
+                                    value["type"]) for definition in read["definitions"]
+                                   if definition["object"] == global_id(guid) and definition["name"] != "Orvak_Element" for name, value in definition["values"].items()]
+                        self.assertEqual(sorted(written), sorted(expected))
+                    # The project file keeps them.
+                    saved = self.path("Sets-%s-%s.json" % (schema, method))
+                    self.host.call("Host.SaveProject", {"path": saved})
+                    self.host.call("Host.OpenProject", {"path": saved})
+                    self.assertEqual(properties(guids), [a, a, b, c, d])
+
+    def test_a_merge_that_makes_an_mep_system_needs_the_right_to_make_it(self):
+        # A duct of a system of its own goes out; the sample, opened again, lacks that system.
+        [made] = self.host.execute_ok("CreateMEPSystems", {"mepSystemDataArray": [{"name": "Exchange Air", "domain": "Ventilation"}]})["attributeIds"]
+        self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": [{"x": 0.0, "y": 8.0, "z": 3.0}, {"x": 2.0, "y": 8.0, "z": 3.0}],
+            "mepSystemId": made["attributeId"]}]})
+        target = self.save("System.ifc")
+        self.host.call("Host.OpenProject", {"path": self.sample})
+
+        def systems():
+            return [a["name"] for a in self.host.execute_ok("GetAttributesByType", {"attributeType": "MEPSystem"})["attributes"]]
+
+        self.assertNotIn("Exchange Air", systems())
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": []})
+        before = self.host.call("Host.GetProjectState")["state"]
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": target}),
+                         {"success": False, "error": {"code": NO_ACCESS_RIGHT, "message": "Failed to execute the IFC operation"}})
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["MEPSystems"]})
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(systems().count("Exchange Air"), 1)
+        # Once the project has it, a merge makes nothing and needs no right.
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": []})
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(systems().count("Exchange Air"), 1)
+
+    def test_a_tee_and_a_terminal_that_meet_their_ducts_open_as_a_branch_and_a_terminal(self):
+        # The main runs into the tee from x 3.9 and 4.1 along x, 2.5 m up, the branch duct leaves it
+        # at y 0.1 and meets the main axis at (4, 0): a branch at a right angle, its branch port
+        # 0.1 m off the main axis, each port connected to the duct it meets, of the ducts' 0.2 m.
+        # The diffuser at the branch's end (4, 3) becomes a terminal connected there; the loose one,
+        # whose port meets no duct, stays a Morph of its 1 m cube, as the report window says.
+        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: terminals whose one port meets the end of"
+               " no route the file connects it to.")
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    before = [] if method == "open" else [e["elementId"] for e in self.host.execute_ok("GetMEPElements")["elements"]]
+                    routes, details, morphs, lines = self.read_foreign("network", schema, unit, method)
+                    by_start = {tuple(round(d["polyline"][0][a], 6) for a in "xy"): r for r, d in zip(routes, details)}
+                    self.assertEqual({k: [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]] for k, d in zip(by_start, details)},
+                                     {(0.0, 0.0): [(0.0, 0.0, 2.5), (3.9, 0.0, 2.5)], (4.1, 0.0): [(4.1, 0.0, 2.5), (8.0, 0.0, 2.5)],
+                                      (4.0, 0.1): [(4.0, 0.1, 2.5), (4.0, 3.0, 2.5)]})
+                    made = [e for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["Branch", "Terminal"]})["elements"]
+                            if e["elementId"] not in before]
+                    self.assertEqual(sorted((e["type"], e["domain"]) for e in made), [("Branch", "Ventilation"), ("Terminal", "Ventilation")])
+                    [branch] = [e["elementId"] for e in made if e["type"] == "Branch"]
+                    [terminal] = [e["elementId"] for e in made if e["type"] == "Terminal"]
+                    [shape] = self.host.execute_ok("GetMEPElementDetails", {"elements": [{"elementId": branch}]})["elementDetails"]
+                    self.assertAlmostEqual(shape["branchAngle"], math.pi / 2, places=9)
+                    self.assertAlmostEqual(shape["branchLength"], 0.1, places=9)
+                    branch_ports, terminal_ports = self.ports_of([branch, terminal])
+                    self.assertEqual([(p["name"], tuple(round(p["position"][a], 6) for a in "xyz"), round(p["width"], 6), p["connectedElementId"])
+                                      for p in branch_ports + terminal_ports],
+                                     [("Main In", (3.9, 0.0, 2.5), 0.2, by_start[(0.0, 0.0)]), ("Main Out", (4.1, 0.0, 2.5), 0.2, by_start[(4.1, 0.0)]),
+                                      ("Branch", (4.0, 0.1, 2.5), 0.2, by_start[(4.0, 0.1)]), ("Port", (4.0, 3.0, 2.5), 0.2, by_start[(4.0, 0.1)])])
+                    self.assertEqual(len(morphs), 1)
+                    self.assertAlmostEqual(self.volume(morphs[0]["elementId"]), 1.0, delta=0.02)
+                    self.assertIn(why, lines)
+                    self.assertFalse([line for line in lines if "fittings" in line])
+                    # Both keep the GlobalIds of their file's products as their external ones.
+                    with open(self.foreign_path, encoding="ascii") as f:
+                        text = f.read()
+                    file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCTFITTING|FLOWFITTING|AIRTERMINAL|FLOWTERMINAL)\('([0-9A-Za-z_$]{22})',[^,]*,'(\w+)'", text, re.M)}
+                    ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": branch}, {"elementId": terminal}]})["elementIFCIds"]
+                    self.assertEqual([i["externalIFCId"] for i in ids], [file_ids["Tee"], file_ids["Diffuser"]])
+                    # The terminal answers the diffuser's set, its neck 0.2 m.
+                    [read] = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": terminal}]})["elementIFCProperties"]
+                    self.assertEqual([(p["propertySetName"], p["name"], p["valueType"], p["source"]) for p in read["ifcProperties"]],
+                                     [("Maker_Terminal", "Mark", "IfcLabel", "local"), ("Maker_Terminal", "Neck", "IfcLengthMeasure", "local")])
+                    self.assertEqual(read["ifcProperties"][0]["value"], "T1")
+                    self.assertAlmostEqual(float(read["ifcProperties"][1]["value"]), 0.2, places=9)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,15 +1,19 @@
 // Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
 // and benchmarks that open and merge them:
-//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services | fittings | booleans]
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services | fittings | network | booleans]
 // SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
 // columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies;
-// "services" two connected duct segments, a pipe segment and a duct fitting; "booleans" bodies
+// "services" two connected duct segments, a pipe segment and a duct fitting; "fittings" ducts
+// joined by fittings; "network" a duct main with a tee, a branch and terminals; "booleans" bodies
 // cut by and joined with other solids. IFC++ models IFC4 only, so an IFC2X3 file is written with
 // the entities both schemas share and its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
+#include <ifcpp/IFC4/include/IfcAirTerminal.h>
+#include <ifcpp/IFC4/include/IfcAirTerminalType.h>
+#include <ifcpp/IFC4/include/IfcAirTerminalTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcArbitraryClosedProfileDef.h>
 #include <ifcpp/IFC4/include/IfcAxis2Placement2D.h>
 #include <ifcpp/IFC4/include/IfcAxis2Placement3D.h>
@@ -45,6 +49,7 @@
 #include <ifcpp/IFC4/include/IfcDuctSegmentType.h>
 #include <ifcpp/IFC4/include/IfcDuctSegmentTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcFlowFitting.h>
+#include <ifcpp/IFC4/include/IfcFlowTerminal.h>
 #include <ifcpp/IFC4/include/IfcPipeSegmentType.h>
 #include <ifcpp/IFC4/include/IfcPipeSegmentTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcRelDefinesByType.h>
@@ -122,6 +127,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -382,9 +388,30 @@ public:
 		width->m_Name = std::make_shared<IfcIdentifier> (L"Width");
 		width->m_NominalValue = L (0.3);
 		set->m_HasProperties = { external, rating, width };
+		Define (object, set);
+	}
+
+	void Define (shared_ptr<IfcObjectDefinition> object, shared_ptr<IfcPropertySet> set)
+	{
 		auto rel = Root<IfcRelDefinesByProperties> (L"");
 		rel->m_RelatedObjects.push_back (object);
 		rel->m_RelatingPropertyDefinition = set;
+	}
+
+	// A set of single values: a text each, or a length when it has none.
+	shared_ptr<IfcPropertySet> Set (const std::wstring& name, std::vector<std::tuple<std::wstring, std::wstring, double>> values)
+	{
+		auto set = Root<IfcPropertySet> (name);
+		for (const auto& [property, text, length] : values) {
+			auto value = Add<IfcPropertySingleValue> ();
+			value->m_Name = std::make_shared<IfcIdentifier> (property);
+			if (!text.empty ())
+				value->m_NominalValue = std::make_shared<IfcLabel> (text);
+			else
+				value->m_NominalValue = L (length);
+			set->m_HasProperties.push_back (value);
+		}
+		return set;
 	}
 
 	// A 1 m cube of faces: a faceted B-rep in IFC2X3, a triangulated face set in IFC4.
@@ -686,14 +713,20 @@ public:
 		connection->m_RelatedPort = b;
 	}
 
-	// IFC2X3's flow segment tells its domain by its type object.
+	// IFC2X3's flow segment tells its domain by its type object, and a flow terminal its kind.
 	template <class Type, class Enum>
 	void Typed (shared_ptr<IfcProduct> segment, const std::wstring& name)
 	{
+		TypedAs<Type> (segment, name, std::make_shared<Enum> (Enum::ENUM_RIGIDSEGMENT));
+	}
+
+	template <class Type, class Predefined>
+	void TypedAs (shared_ptr<IfcProduct> product, const std::wstring& name, shared_ptr<Predefined> predefined)
+	{
 		auto type = Root<Type> (name);
-		type->m_PredefinedType = std::make_shared<Enum> (Enum::ENUM_RIGIDSEGMENT);
+		type->m_PredefinedType = predefined;
 		auto rel = Root<IfcRelDefinesByType> (L"");
-		rel->m_RelatedObjects.push_back (segment);
+		rel->m_RelatedObjects.push_back (product);
 		rel->m_RelatingType = type;
 	}
 
@@ -737,30 +770,45 @@ public:
 	// radius) from x 0 to 3.8, an elbow to a duct from y 0.2 to 3 at x 4, a coupling to a duct from
 	// y 3 to 5, and a reducer to a duct of 0.05 m from y 5.3 to 6.3; each fitting a 1 m cube's body
 	// with a port where each duct ends (sizes in tests/e2e/test_ifc_mep.py). The last duct's ports
-	// flow both ways at its start and give no flow at its end.
+	// flow both ways at its start and give no flow at its end. Each duct has a set of its mark and
+	// length, the second one a set of its insulation too.
+	using Placed = std::pair<shared_ptr<IfcProduct>, std::vector<shared_ptr<IfcDistributionPort>>>;
+	using Places = std::vector<std::pair<std::vector<double>, std::vector<double>>>;
+
+	// A round duct from a place along an axis, with a port at each end.
+	Placed Duct (shared_ptr<IfcLocalPlacement> ground, const wchar_t* name, std::vector<double> at, std::vector<double> axis, double radius, double length,
+				 std::vector<Flow> flows = { IfcFlowDirectionEnum::ENUM_SINK, IfcFlowDirectionEnum::ENUM_SOURCE })
+	{
+		const std::vector<double> x = axis[0] != 0.0 ? std::vector<double> { 0, 1, 0 } : std::vector<double> { 1, 0, 0 };
+		auto shape = Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
+		shared_ptr<IfcProduct> segment;
+		if (ifc2x3) {
+			segment = Product<IfcFlowSegment> (name, Placement (ground, at), shape);
+			Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (segment, name);
+		} else {
+			segment = Product<IfcDuctSegment> (name, Placement (ground, at), shape);
+		}
+		return { segment, Ports (segment, axis, length, flows) };
+	}
+
+	// A duct fitting of a 1 m cube's body with ports at places in its own axes.
+	Placed DuctFitting (shared_ptr<IfcLocalPlacement> ground, const wchar_t* name, std::vector<double> at, const Places& ports)
+	{
+		auto placement = Placement (ground, at);
+		shared_ptr<IfcProduct> made = ifc2x3 ? shared_ptr<IfcProduct> (Product<IfcFlowFitting> (name, placement, Cube ()))
+											 : shared_ptr<IfcProduct> (Product<IfcDuctFitting> (name, placement, Cube ()));
+		return { made, PortsAt (made, ports) };
+	}
+
 	void Fittings ()
 	{
 		const auto storeys = Structure ({ 0.0 });
 		auto ground = PlacementOf (storeys[0]);
 		const auto duct = [&] (const wchar_t* name, std::vector<double> at, std::vector<double> axis, double radius, double length,
 							   std::vector<Flow> flows = { IfcFlowDirectionEnum::ENUM_SINK, IfcFlowDirectionEnum::ENUM_SOURCE }) {
-			const std::vector<double> x = axis[0] != 0.0 ? std::vector<double> { 0, 1, 0 } : std::vector<double> { 1, 0, 0 };
-			auto shape = Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
-			shared_ptr<IfcProduct> segment;
-			if (ifc2x3) {
-				segment = Product<IfcFlowSegment> (name, Placement (ground, at), shape);
-				Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (segment, name);
-			} else {
-				segment = Product<IfcDuctSegment> (name, Placement (ground, at), shape);
-			}
-			return std::make_pair (segment, Ports (segment, axis, length, flows));
+			return Duct (ground, name, at, axis, radius, length, flows);
 		};
-		const auto fitting = [&] (const wchar_t* name, std::vector<double> at, std::vector<std::pair<std::vector<double>, std::vector<double>>> ports) {
-			auto placement = Placement (ground, at);
-			shared_ptr<IfcProduct> made = ifc2x3 ? shared_ptr<IfcProduct> (Product<IfcFlowFitting> (name, placement, Cube ()))
-											   : shared_ptr<IfcProduct> (Product<IfcDuctFitting> (name, placement, Cube ()));
-			return std::make_pair (made, PortsAt (made, ports));
-		};
+		const auto fitting = [&] (const wchar_t* name, std::vector<double> at, const Places& ports) { return DuctFitting (ground, name, at, ports); };
 		const auto [a, aPorts] = duct (L"Duct A", { 0, 0, 2.5 }, { 1, 0, 0 }, 0.1, 3.8);
 		const auto [elbow, elbowPorts] = fitting (L"Elbow", { 3.8, 0, 2.5 }, { { { 0, 0, 0 }, { -1, 0, 0 } }, { { 0.2, 0.2, 0 }, { 0, 1, 0 } } });
 		const auto [b, bPorts] = duct (L"Duct B", { 4, 0.2, 2.5 }, { 0, 1, 0 }, 0.1, 2.8);
@@ -768,6 +816,11 @@ public:
 		const auto [c, cPorts] = duct (L"Duct C", { 4, 3, 2.5 }, { 0, 1, 0 }, 0.1, 2.0);
 		const auto [reducer, reducerPorts] = fitting (L"Reducer", { 4, 5, 2.5 }, { { { 0, 0, 0 }, { 0, -1, 0 } }, { { 0, 0.3, 0 }, { 0, 1, 0 } } });
 		const auto [d, dPorts] = duct (L"Duct D", { 4, 5.3, 2.5 }, { 0, 1, 0 }, 0.05, 1.0, { IfcFlowDirectionEnum::ENUM_SOURCEANDSINK, std::nullopt });
+		// Each duct's mark and length; the second also its insulation.
+		for (const auto& [segment, mark, length] : { std::make_tuple (a, L"A", 3.8), std::make_tuple (b, L"B", 2.8), std::make_tuple (c, L"C", 2.0),
+													 std::make_tuple (d, L"D", 1.0) })
+			Define (segment, Set (L"Maker_Segment", { { L"Mark", mark, 0.0 }, { L"Length", L"", length } }));
+		Define (b, Set (L"Maker_Insulation", { { L"Material", L"Mineral wool", 0.0 }, { L"Thickness", L"", 0.05 } }));
 		Connect (aPorts[1], elbowPorts[0]);
 		Connect (elbowPorts[1], bPorts[0]);
 		Connect (bPorts[1], couplingPorts[0]);
@@ -775,6 +828,39 @@ public:
 		Connect (cPorts[1], reducerPorts[0]);
 		Connect (reducerPorts[1], dPorts[0]);
 		Contain (storeys[0], { a, elbow, b, coupling, c, reducer, d });
+	}
+
+	// A round duct main (0.1 m in radius) 2.5 m up along x, from 0 to 3.9 and from 4.1 to 8, with a
+	// tee at (4, 0) whose third port leads along y into a branch duct from 0.1 to 3, and an air
+	// terminal of a 1 m cube's body at the branch's end, its one port there facing back down it, with
+	// a set of its mark and neck size; and a second terminal whose port meets no duct (sizes in tests/e2e/test_ifc_mep.py). IFC2X3
+	// has no terminals by kind, only the flow terminal of a type object of its kind.
+	void Network ()
+	{
+		const auto storeys = Structure ({ 0.0 });
+		auto ground = PlacementOf (storeys[0]);
+		const auto [first, firstPorts] = Duct (ground, L"Main 1", { 0, 0, 2.5 }, { 1, 0, 0 }, 0.1, 3.9);
+		const auto [tee, teePorts] = DuctFitting (ground, L"Tee", { 4, 0, 2.5 }, { { { -0.1, 0, 0 }, { -1, 0, 0 } }, { { 0.1, 0, 0 }, { 1, 0, 0 } }, { { 0, 0.1, 0 }, { 0, 1, 0 } } });
+		const auto [second, secondPorts] = Duct (ground, L"Main 2", { 4.1, 0, 2.5 }, { 1, 0, 0 }, 0.1, 3.9);
+		const auto [branch, branchPorts] = Duct (ground, L"Branch", { 4, 0.1, 2.5 }, { 0, 1, 0 }, 0.1, 2.9);
+		const auto terminal = [&] (const wchar_t* name, std::vector<double> at) {
+			shared_ptr<IfcProduct> made;
+			if (ifc2x3) {
+				made = Product<IfcFlowTerminal> (name, Placement (ground, at), Cube ());
+				TypedAs<IfcAirTerminalType> (made, name, std::make_shared<IfcAirTerminalTypeEnum> (IfcAirTerminalTypeEnum::ENUM_DIFFUSER));
+			} else {
+				made = Product<IfcAirTerminal> (name, Placement (ground, at), Cube ());
+			}
+			return std::make_pair (made, PortsAt (made, { { { 0, 0, 0 }, { 0, -1, 0 } } }));
+		};
+		const auto [diffuser, diffuserPorts] = terminal (L"Diffuser", { 4, 3, 2.5 });
+		const auto [loose, loosePorts] = terminal (L"Loose", { 10, 3, 2.5 });
+		Define (diffuser, Set (L"Maker_Terminal", { { L"Mark", L"T1", 0.0 }, { L"Neck", L"", 0.2 } }));
+		Connect (firstPorts[1], teePorts[0]);
+		Connect (teePorts[1], secondPorts[0]);
+		Connect (teePorts[2], branchPorts[0]);
+		Connect (branchPorts[1], diffuserPorts[0]);
+		Contain (storeys[0], { first, tee, second, branch, diffuser, loose });
 	}
 
 	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).
@@ -985,7 +1071,7 @@ private:
 int main (int argc, char** argv)
 {
 	if (argc < 4) {
-		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services | fittings | booleans]\n";
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services | fittings | network | booleans]\n";
 		return 2;
 	}
 	const std::string schema = argv[2], unitName = argv[3];
@@ -998,6 +1084,8 @@ int main (int argc, char** argv)
 		writer.Services ();
 	else if (option == "fittings")
 		writer.Fittings ();
+	else if (option == "network")
+		writer.Network ();
 	else if (option == "booleans")
 		writer.Booleans ();
 	else if (!option.empty () && option.rfind ("upper=", 0) != 0)

@@ -23,6 +23,9 @@ struct MEPRouteSpec {
 	ACAPI::MEP::ConnectorShape shape = ACAPI::MEP::ConnectorShape::Circular;
 	double                   width = 0.2;
 	double                   height = 0.2;
+	// Each segment's width and height in order, when they differ: a transition joins two segments
+	// of different sizes. Empty: every segment takes width and height.
+	std::vector<std::pair<double, double>> segmentSizes;
 	// With a table: the row's diameter sizes a circular section.
 	API_Guid                 preferenceTable {};
 	std::optional<UInt32>    referenceId;
@@ -32,8 +35,9 @@ struct MEPRouteSpec {
 };
 
 // n points give n nodes and n-1 segments of one rigid segment each, an elbow at each inner node
-// where the direction turns and a port at each end. Throws std::invalid_argument for fewer than
-// two points, a repeated point, or a reference id the table lacks.
+// where the direction turns, a transition where the size changes and a port at each end. Throws
+// std::invalid_argument for fewer than two points, a repeated point, sizes that are not one per
+// segment, or a reference id the table lacks.
 API_Guid AddMEPRoute (const MEPRouteSpec& spec);
 
 struct MEPPortSpec {
@@ -68,7 +72,7 @@ API_Guid AddElectricalDevice (const API_Coord3D& position, UInt32 apparentPower,
 
 // kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
-						  Int32 mepSystem = 0, const API_Guid& libraryPart = {});
+						  Int32 mepSystem = 0, const API_Guid& libraryPart = {}, short floorInd = 0);
 
 // The element's ports in order; empty for an id that names no MEP element.
 std::vector<API_Guid> GetMEPPortsOf (const API_Guid& element);

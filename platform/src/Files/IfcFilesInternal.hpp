@@ -20,6 +20,10 @@ class Location;
 
 namespace acstub {
 
+namespace model {
+struct IfcPropertySet;
+}
+
 // ---- the operations (IfcFiles.cpp) ---------------------------------------------------------
 
 bool IfcProjectOpen ();
@@ -197,6 +201,10 @@ private:
 	struct Model;
 	std::unique_ptr<Model> model;
 };
+
+// Each set related to its product, its own ids derived from the element's; a set that keeps no
+// property is left out (IFC's sets are never empty).
+void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<model::IfcPropertySet>& sets);
 
 // ---- MEP elements (IfcMEPWriting.cpp) -------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "Files/IfcForeignGeometry.hpp"
 #include "Files/IfcStep.hpp"
 #include "MEP/MEPExchange.hpp"
+#include "MEP/MEPRouteGeometry.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
 #include "ACAPI/APIProjectEvents.hpp"
@@ -1134,8 +1135,16 @@ struct PlannedStory {
 	bool        isNew = true;
 };
 
+// One leg of a route: the file's segment it came from (its GlobalId), that segment's properties and
+// its section's width and height.
+struct RouteLeg {
+	std::string                   globalId;
+	std::vector<IFCAPI::Property> properties;
+	double                        width = 0.0, depth = 0.0;
+};
+
 struct Planned {
-	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route } kind = Object;
+	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route, Component } kind = Object;
 	size_t      story = 0;		// into the plan's stories
 	std::optional<std::string> name;
 	std::string globalId;
@@ -1159,12 +1168,28 @@ struct Planned {
 	// A route joined with others through the fittings between them: its axis through the corners,
 	// from its one end to the other (from and to without corners when empty).
 	std::vector<Vec> path;
-	// The GlobalId of the file's segment that each leg of the route came from, in route order, and
-	// the flow direction of the file's ports at its two ends (0 not defined, 1 in, 2 out).
-	std::vector<std::string> legs;
+	// The file's segment that each leg of the route came from, in route order, and the flow
+	// direction of the file's ports at its two ends (0 not defined, 1 in, 2 out).
+	std::vector<RouteLeg> legs;
 	Int32       flowAtFrom = 0, flowAtTo = 0;
 	// A segment that became part of another's route, or the fitting that joined them: placed as nothing.
 	bool        joined = false;
+	// An MEP component ("Branch" for a tee, "Terminal") at its origin, of its routes' domain and
+	// section shape (as a route's above), with a port where it meets the end of each route (into
+	// the plan's elements), facing that route, of the route's size there and with the flow of the
+	// file's port. A branch also has its main axis, the angle between that and its branch, and how
+	// far its branch port stands from the main axis.
+	struct ComponentPort {
+		std::string name;
+		Vec         at, facing;
+		double      width = 0.0, height = 0.0;
+		size_t      route = 0;
+		Int32       flow = 0;
+	};
+	std::string component;
+	std::vector<ComponentPort> ports;
+	Vec         mainDirection;
+	double      branchAngle = 0.0, branchLength = 0.0;
 	// A wall's openings: each a rectangle through the wall, its centre along the wall's reference
 	// line from its start and its height (absolute), and its sizes.
 	struct Hole {
@@ -1446,6 +1471,7 @@ public:
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
 		JoinThroughFittings ();
+		PlanComponents ();
 		PlanConnections ();
 		plan.uncut = model.Uncut ();
 		return std::move (plan);
@@ -1470,6 +1496,7 @@ private:
 	std::vector<std::pair<std::int64_t, std::int64_t>> portLinks;	// connected ports
 	std::unordered_map<std::int64_t, std::int64_t> typeOf;			// product -> its type object
 	std::unordered_map<std::int64_t, size_t>      routeOf;			// segment instance -> plan element
+	std::vector<std::pair<std::int64_t, size_t>>  terminalOf;		// terminal instance, its plan element (a Morph), in file order
 
 	static bool Hosted (const std::string& type)
 	{
@@ -2037,9 +2064,16 @@ private:
 		e.width = swept->width, e.depth = swept->height;
 		e.bottom = std::min (e.from.z, e.to.z);
 		e.kind = Planned::Route;
-		e.legs = { e.globalId };
+		e.legs = { { e.globalId, e.properties, e.width, e.depth } };
 		std::tie (e.flowAtFrom, e.flowAtTo) = EndFlows (id, e.from, e.to);
 		return true;
+	}
+
+	// A port's flow as its element sees it (0 not defined, 1 in, 2 out).
+	static Int32 FlowOf (const Instance& port)
+	{
+		const Value& flow = FileModel::Arg (port, 7);
+		return flow.kind != Value::Enum ? 0 : flow.text == "SINK" ? 1 : flow.text == "SOURCE" ? 2 : 0;
 	}
 
 	// The flow directions of the file's ports at a segment's two ends, each placed port taken for
@@ -2062,9 +2096,7 @@ private:
 			if (nearest[end] >= 0.0 && gap >= nearest[end])
 				continue;
 			nearest[end] = gap;
-			const Value& flow = FileModel::Arg (port, 7);
-			const Int32 direction = flow.kind != Value::Enum ? 0 : flow.text == "SINK" ? 1 : flow.text == "SOURCE" ? 2 : 0;
-			(end == 0 ? flows.first : flows.second) = direction;
+			(end == 0 ? flows.first : flows.second) = FlowOf (port);
 		}
 		return flows;
 	}
@@ -2094,7 +2126,7 @@ private:
 	// A route's axis with the file's segment of each leg and the flows at its ends, turned as a whole.
 	struct RouteRun {
 		std::vector<Vec>         path;
-		std::vector<std::string> legs;
+		std::vector<RouteLeg>    legs;
 		Int32                    flowAtFrom = 0, flowAtTo = 0;
 
 		void Reverse ()
@@ -2110,22 +2142,32 @@ private:
 		return { route.path.empty () ? std::vector<Vec> { route.from, route.to } : route.path, route.legs, route.flowAtFrom, route.flowAtTo };
 	}
 
-	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
-	// where their axes meet (an elbow), or straight on (a coupling). None when the axes do not meet
-	// ahead of both ends, so that one route cannot say what the fitting does.
-	static std::optional<RouteRun> JoinedRun (RouteRun first, RouteRun second)
+	// Which way round two routes run into each other where their ends are nearest: whether the
+	// first is to be turned so that it ends there, and the second so that it begins there.
+	static std::pair<bool, bool> NearestEnds (const RouteRun& first, const RouteRun& second)
 	{
-		std::vector<Vec>& a = first.path;
-		std::vector<Vec>& b = second.path;
-		constexpr double Meet = 1e-4;
+		const std::vector<Vec>& a = first.path;
+		const std::vector<Vec>& b = second.path;
 		double nearest = -1.0;
-		bool flipA = false, flipB = false;
+		std::pair<bool, bool> flips { false, false };
 		for (const bool fa : { false, true })
 			for (const bool fb : { false, true }) {
 				const double gap = Length ((fa ? a.front () : a.back ()) - (fb ? b.back () : b.front ()));
 				if (nearest < 0.0 || gap < nearest)
-					nearest = gap, flipA = fa, flipB = fb;
+					nearest = gap, flips = { fa, fb };
 			}
+		return flips;
+	}
+
+	// The axis of two routes joined where a fitting connects their nearest ends: through the corner
+	// where their axes meet (an elbow), or straight on (a coupling; a reducer only so). None when
+	// the axes do not meet ahead of both ends, so that one route cannot say what the fitting does.
+	static std::optional<RouteRun> JoinedRun (RouteRun first, RouteRun second, bool straightOnly)
+	{
+		std::vector<Vec>& a = first.path;
+		std::vector<Vec>& b = second.path;
+		constexpr double Meet = 1e-4;
+		const auto [flipA, flipB] = NearestEnds (first, second);
 		if (flipA)
 			first.Reverse ();
 		if (flipB)
@@ -2141,6 +2183,8 @@ private:
 			if (Dot (*da, *db) <= 0.0 || Length (Cross (b1 - a1, *da)) > Meet)
 				return std::nullopt;
 			corner = (a2 + b1) * 0.5;
+		} else if (straightOnly) {
+			return std::nullopt;
 		} else {
 			// The closest points of the two axes; they must meet.
 			const Vec w = a1 - b1;
@@ -2162,9 +2206,10 @@ private:
 		return joined;
 	}
 
-	// A fitting whose two ports the file connects to two routes of one domain, section and story
-	// joins them into one route, and the stand-in makes its own elbow in its place; a fitting
-	// between different sections (a transition) or off their axes stays a body.
+	// A fitting whose two ports the file connects to two routes of one domain, section shape and
+	// story joins them into one route, and the stand-in makes its own elbow in its place, or its own
+	// transition where the sizes differ and the axes run straight on (a reducer); a fitting between
+	// sections of different shapes, or off their axes, stays a body.
 	void JoinThroughFittings ()
 	{
 		const std::string why = "fittings (the stand-in makes its own where routes turn or change section)";
@@ -2178,10 +2223,15 @@ private:
 			Planned& first = plan.elements[*a];
 			const Planned& second = plan.elements[*b];
 			const auto same = [] (double x, double y) { return std::fabs (x - y) <= 1e-6; };
-			if (first.domain != second.domain || first.rectangular != second.rectangular || !same (first.width, second.width) ||
-				!same (first.depth, second.depth) || first.story != second.story)
+			if (first.domain != second.domain || first.rectangular != second.rectangular || first.story != second.story)
 				continue;
-			const std::optional<RouteRun> run = JoinedRun (RunOf (first), RunOf (second));
+			const RouteRun one = RunOf (first), other = RunOf (second);
+			// The sizes where the two meet.
+			const auto [flipOne, flipOther] = NearestEnds (one, other);
+			const RouteLeg& endOne = flipOne ? one.legs.front () : one.legs.back ();
+			const RouteLeg& endOther = flipOther ? other.legs.back () : other.legs.front ();
+			const bool resized = !same (endOne.width, endOther.width) || !same (endOne.depth, endOther.depth);
+			const std::optional<RouteRun> run = JoinedRun (one, other, resized);
 			if (!run.has_value ())
 				continue;
 			first.path = run->path;
@@ -2196,6 +2246,147 @@ private:
 			if (--plan.services[why] == 0)
 				plan.services.erase (why);
 		}
+	}
+
+	// IFC2X3's flow terminal and IFC4's terminals by kind (air, sanitary, waste, stack ...).
+	static bool Terminal (const std::string& type)
+	{
+		return type.ends_with ("TERMINAL");
+	}
+
+	// A route's end where a port of the file stands: the end's place, the way the route runs out
+	// there and its size there; none when neither end is within a millimetre of it.
+	struct RouteEnd {
+		Vec    at, out;
+		double width = 0.0, height = 0.0;
+	};
+
+	std::optional<RouteEnd> EndAt (size_t route, const Vec& port) const
+	{
+		constexpr double Near = 1e-3;
+		const RouteRun run = RunOf (plan.elements[route]);
+		const std::vector<Vec>& path = run.path;
+		for (const bool front : { true, false }) {
+			const Vec end = front ? path.front () : path.back ();
+			const Vec inner = front ? path[1] : path[path.size () - 2];
+			const std::optional<Vec> out = Unit (end - inner);
+			const RouteLeg& leg = front ? run.legs.front () : run.legs.back ();
+			if (out.has_value () && Length (end - port) <= Near)
+				return RouteEnd { end, *out, leg.width, leg.depth };
+		}
+		return std::nullopt;
+	}
+
+	// A component's ports on the routes the file connects them to, each at the route's end it
+	// meets, and the domain, section shape and story of those routes.
+	struct PortsOnRoutes {
+		std::vector<std::pair<Planned::ComponentPort, RouteEnd>> ports;
+		Int32  domain = 0;
+		bool   rectangular = false;
+		size_t story = 0;
+
+		void TakenBy (Planned& e) const
+		{
+			e.domain = domain, e.rectangular = rectangular, e.story = story;
+			e.kind = Planned::Component;
+		}
+	};
+
+	// None unless every port of the element meets the end of another route, all of one domain,
+	// section shape and story.
+	std::optional<PortsOnRoutes> PortsOnRoutesOf (std::int64_t id)
+	{
+		const auto own = portsOf.find (id);
+		if (own == portsOf.end () || own->second.empty ())
+			return std::nullopt;
+		PortsOnRoutes on;
+		for (const std::int64_t portId : own->second) {
+			const Instance& port = model.file ().instances.at (portId);
+			const std::optional<size_t> route = RouteLinkedTo (portId);
+			if (!route.has_value () || FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
+				return std::nullopt;
+			const Planned& r = plan.elements[*route];
+			if (!on.ports.empty () && (r.domain != on.domain || r.rectangular != on.rectangular || r.story != on.story))
+				return std::nullopt;
+			on.domain = r.domain, on.rectangular = r.rectangular, on.story = r.story;
+			const std::optional<RouteEnd> end = EndAt (*route, model.Placement (FileModel::Arg (port, 5)).o);
+			if (!end.has_value () || std::any_of (on.ports.begin (), on.ports.end (), [&] (const auto& held) { return held.first.route == *route; }))
+				return std::nullopt;
+			on.ports.push_back ({ { {}, end->at, end->out * -1.0, end->width, end->height, *route, FlowOf (port) }, *end });
+		}
+		return on;
+	}
+
+	// A tee: two of its ports on routes that run into it from opposite sides along one axis (its
+	// main run, in the file's port order), the third on a route whose axis meets that one between
+	// them; the branch stands where the axes meet.
+	bool PlanBranch (Planned& e, std::int64_t id)
+	{
+		constexpr double Meet = 1e-4;
+		const std::optional<PortsOnRoutes> on = PortsOnRoutesOf (id);
+		if (!on.has_value () || on->ports.size () != 3)
+			return false;
+		const auto& ports = on->ports;
+		for (size_t k = 0; k < 3; ++k) {
+			const size_t i = std::min ((k + 1) % 3, (k + 2) % 3), j = std::max ((k + 1) % 3, (k + 2) % 3);
+			const RouteEnd& a = ports[i].second;
+			const RouteEnd& b = ports[j].second;
+			const RouteEnd& branch = ports[k].second;
+			if (Dot (a.out, b.out) > -1.0 + 1e-9 || Length (Cross (b.at - a.at, a.out)) > Meet || Dot (b.at - a.at, a.out) <= 0.0)
+				continue;
+			// Where the branch's axis meets the main one, ahead of the branch route's end.
+			const Vec w = branch.at - a.at;
+			const double c = Dot (a.out, branch.out);
+			if (std::fabs (c) > 1.0 - 1e-9)
+				continue;
+			const double d = Dot (a.out, w), f = Dot (branch.out, w);
+			const double t = (d - c * f) / (1.0 - c * c), u = (c * d - f) / (1.0 - c * c);
+			const Vec onMain = a.at + a.out * t, onBranch = branch.at + branch.out * u;
+			if (Length (onMain - onBranch) > Meet || u < -Meet || t < -Meet || t > Length (b.at - a.at) + Meet)
+				continue;
+			const Vec anchor = (onMain + onBranch) * 0.5;
+			e.ports = { ports[i].first, ports[j].first, ports[k].first };
+			e.ports[0].name = "Main In", e.ports[1].name = "Main Out", e.ports[2].name = "Branch";
+			e.origin = anchor;
+			e.mainDirection = a.out;
+			e.branchAngle = std::acos (std::clamp (Dot (a.out, branch.out * -1.0), -1.0, 1.0));
+			e.branchLength = Length (branch.at - anchor);
+			e.component = "Branch";
+			on->TakenBy (e);
+			return true;
+		}
+		return false;
+	}
+
+	// A terminal: its one port on the end of a route, at its own origin.
+	bool PlanTerminal (Planned& e, std::int64_t id)
+	{
+		const std::optional<PortsOnRoutes> on = PortsOnRoutesOf (id);
+		if (!on.has_value () || on->ports.size () != 1)
+			return false;
+		e.ports = { on->ports.front ().first };
+		e.ports[0].name = "Port";
+		e.component = "Terminal";
+		on->TakenBy (e);
+		return true;
+	}
+
+	// Tees and terminals that meet the routes the file connects them to become the stand-in's
+	// branches and terminals, connected there; the others stay bodies.
+	void PlanComponents ()
+	{
+		const std::string fittingWhy = "fittings (the stand-in makes its own where routes turn or change section)";
+		for (const auto& [id, index] : fittingOf)
+			if (!plan.elements[index].joined && PlanBranch (plan.elements[index], id))
+				if (--plan.services[fittingWhy] == 0)
+					plan.services.erase (fittingWhy);
+		for (const auto& [id, index] : terminalOf)
+			if (!PlanTerminal (plan.elements[index], id))
+				++plan.services["terminals whose one port meets the end of no route the file connects it to"];
+		for (size_t index = 0; index < plan.elements.size (); ++index)
+			if (plan.elements[index].kind == Planned::Component)
+				for (const Planned::ComponentPort& port : plan.elements[index].ports)
+					plan.connections.emplace_back (index, port.route);
 	}
 
 	// The file's port connections between segments that became routes.
@@ -2260,6 +2451,8 @@ private:
 			routeOf[id] = plan.elements.size ();
 		else if (Fitting (type))
 			fittingOf.emplace_back (id, plan.elements.size ());
+		else if (Terminal (type))
+			terminalOf.emplace_back (id, plan.elements.size ());
 		plan.elements.push_back (std::move (e));
 	}
 };
@@ -2390,6 +2583,9 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		route.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
 		route.width = e.width;
 		route.height = e.depth;
+		if (std::any_of (e.legs.begin (), e.legs.end (), [&] (const RouteLeg& leg) { return leg.width != e.width || leg.depth != e.depth; }))
+			for (const RouteLeg& leg : e.legs)
+				route.segmentSizes.emplace_back (leg.width, leg.depth);
 		{
 			Session& session = TheSession ();
 			Lock lock (session.mutex);
@@ -2398,8 +2594,24 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		route.floorInd = floor;
 		return AddMEPRoute (route);
 	}
+	if (e.kind == Planned::Component) {
+		std::vector<MEPPortSpec> ports;
+		for (const Planned::ComponentPort& port : e.ports) {
+			MEPPortSpec spec;
+			spec.name = GS::UniString (port.name.c_str ());
+			spec.offset = { port.at.x - e.origin.x, port.at.y - e.origin.y, port.at.z - e.origin.z };
+			spec.direction = { port.facing.x, port.facing.y, port.facing.z };
+			spec.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
+			spec.width = port.width;
+			spec.height = port.height;
+			spec.flowDirection = static_cast<ACAPI::MEP::FlowDirection> (port.flow);
+			ports.push_back (spec);
+		}
+		return AddMEPComponent (e.component, static_cast<ACAPI::MEP::Domain> (e.domain), { e.origin.x, e.origin.y, e.origin.z }, ports, 0, {}, floor);
+	}
 	switch (e.kind) {
 		case Planned::Route:
+		case Planned::Component:
 			break;
 		case Planned::Wall:
 			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
@@ -2463,8 +2675,10 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 }
 
 // A route of the file's segments: each rigid segment keeps the GlobalId of the segment its leg came
-// from as its external one, so that every joined segment finds its part, and the end ports take the
-// flow of the file's ports there (a cable carrier has no flow).
+// from as its external one, so that every joined segment finds its part, and that segment's
+// properties as its local ones, so that none of a joined segment's are lost; the end ports take the
+// flow of the file's ports there (a cable carrier has no flow). The route itself keeps what its
+// first segment's product gave it (Apply), the one whose GlobalId it keeps.
 void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planned& e)
 {
 	const MEPObjectData* route = FindMEPObject (project, guid);
@@ -2473,11 +2687,14 @@ void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planne
 	const std::vector<API_Guid> segments = route->segments, ports = route->ports;
 	for (size_t k = 0; k < segments.size () && k < e.legs.size (); ++k) {
 		const MEPObjectData* segment = FindMEPObject (project, segments[k]);
-		if (segment == nullptr || !IfcGuidOfGlobalId (e.legs[k]).has_value ())
+		if (segment == nullptr)
 			continue;
+		const RouteLeg& leg = e.legs[k];
 		for (const API_Guid& rigid : std::vector<API_Guid> (segment->rigidSegments)) {
 			ElementIfcData data;
-			data.mergedFrom = e.legs[k];
+			if (IfcGuidOfGlobalId (leg.globalId).has_value ())
+				data.mergedFrom = leg.globalId;
+			data.properties = leg.properties;
 			SetElementIfcData (project, rigid, std::move (data));
 		}
 	}
@@ -2486,6 +2703,18 @@ void TakeFileSegments (ProjectState& project, const API_Guid& guid, const Planne
 		data.ports.at (ports.front ()).flowDirection = e.flowAtFrom;
 		data.ports.at (ports.back ()).flowDirection = e.flowAtTo;
 	}
+}
+
+// A branch runs along its main axis, its branch off it at the file's angle and distance.
+void TakeBranchShape (ProjectState& project, const API_Guid& guid, const Planned& e)
+{
+	if (FindMEPObject (project, guid) == nullptr)
+		return;
+	MEPObjectData& branch = EditMEP (project).objects.at (guid);
+	branch.orientation.direction = { e.mainDirection.x, e.mainDirection.y, e.mainDirection.z };
+	branch.orientation.rotation = MEPPerpendicular (branch.orientation.direction);
+	branch.branchAngle = e.branchAngle;
+	branch.branchLength = e.branchLength;
 }
 
 void Apply (const Plan& plan, bool merge)
@@ -2537,6 +2766,8 @@ void Apply (const Plan& plan, bool merge)
 				SetElementIfcData (session.project, placed[i], std::move (data));
 			if (e.kind == Planned::Route)
 				TakeFileSegments (session.project, placed[i], e);
+			if (e.kind == Planned::Component && e.component == "Branch")
+				TakeBranchShape (session.project, placed[i], e);
 		}
 		for (const auto& [a, b] : plan.connections)
 			ConnectMEPElementsWhereTheyMeet (session.project, placed[a], placed[b]);

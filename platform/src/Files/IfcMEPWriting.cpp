@@ -7,11 +7,13 @@
 // (IFC4: a distribution system) grouping the products that serve it. Every port is a distribution
 // port placed in its element's placement, its z axis the way the port faces and its x axis the
 // port's rotation; IFC4 nests the ports in their element, IFC2X3 relates each to it, and each
-// connection both of whose ports go out connects them.
+// connection both of whose ports go out connects them. The property sets an MEP product keeps
+// from another program's file go out with it.
 #include "Files/IfcFilesInternal.hpp"
 #include "Attributes/AttributeFileValues.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
+#include "ObjectAPI/IfcPropertySets.hpp"
 #include "Elements/Hierarchy.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -210,6 +212,13 @@ void IfcWriteMEP (IfcWriter& w, const ProjectState& project, const std::vector<A
 						if (FindMEPObject (project, carried) != nullptr)
 							record.push_back (MEPRecordOf (project, carried));
 			IfcWriteRecord (w, guid, product, record);
+			// The sets it carries (what another program's file gave it), as an element's local ones go out.
+			if (const ElementIfcData* ifc = ElementIfcDataOf (project, guid); ifc != nullptr && !ifc->properties.empty ()) {
+				IfcElementProperties kept;
+				for (const IFCAPI::Property& property : ifc->properties)
+					kept.local.Push (property);
+				IfcWritePropertySets (w, guid, product, IfcPropertySetsOf (kept));
+			}
 			IfcWritePorts (w, MEPOf (project), object, product, placement, ports);
 			targets.classify (guid, product);
 			if (route != routes.end ())

@@ -986,9 +986,46 @@ IfcCreations IfcCreationsOf (const ProjectState& project, const IfcReadModel& mo
 	return creations;
 }
 
-// A merge makes what the file's classifications and values need only with the rights the
-// commands need for it: without them it changes nothing.
-GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<int>& readOf, const std::vector<AttributeData>& attributes)
+// An MEP system attribute as the file carries it; throws when it is none.
+AttributeData IfcMEPSystemOf (const Json& json)
+{
+	AttributeData attribute = AttributeFromFileValue (json, "mepSystemAttribute");
+	if (attribute.attribute.header.typeID != API_MEPSystemID || attribute.name.IsEmpty ())
+		throw std::runtime_error ("mepSystemAttribute: not an MEP system");
+	return attribute;
+}
+
+// The project's MEP system that the file's serves as: the same attribute, else the one of its name;
+// none when a copy of it has to be made.
+const AttributeData* IfcMEPSystemServing (const ProjectState& project, const AttributeData& system)
+{
+	if (const AttributeData* same = FindAttributeByGuid (project, API_MEPSystemID, system.attribute.header.guid))
+		return same;
+	return FindAttributeByName (project, API_MEPSystemID, system.name);
+}
+
+// The index of the project's MEP system that the file's serves as, a copy of it made now when the
+// project has none (with its guid while that is free).
+Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
+{
+	const API_Attr_Head& head = system.attribute.header;
+	if (const AttributeData* serving = IfcMEPSystemServing (project, system))
+		return serving->attribute.header.index.ToInt32_Deprecated ();
+	AttributeList& list = project.attributes[API_MEPSystemID];
+	system.attribute.header.index = list.empty () ? 1 : list.back ().attribute.header.index.ToInt32_Deprecated () + 1;
+	if (IsGuidInUse (project, head.guid))
+		system.attribute.header.guid = NewGuid ();
+	system.folder = APINULLGuid;
+	system.undeletable = false;
+	list.push_back (std::move (system));
+	return list.back ().attribute.header.index.ToInt32_Deprecated ();
+}
+
+// A merge makes what the file's attributes (the MEP systems its MEP elements serve among them),
+// classifications and values need only with the rights the commands need for it: without them it
+// changes nothing.
+GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<int>& readOf, const std::vector<AttributeData>& attributes,
+								  const std::vector<AttributeData>& mepSystems)
 {
 	IfcCreations creations;
 	std::set<API_AttrTypeID> attributeTypes;
@@ -997,6 +1034,8 @@ GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<i
 		Lock lock (session.mutex);
 		creations = IfcCreationsOf (session.project, model, readOf);
 		attributeTypes = IfcAttributeTypesToMake (session.project, attributes);
+		if (std::any_of (mepSystems.begin (), mepSystems.end (), [&] (const AttributeData& system) { return IfcMEPSystemServing (session.project, system) == nullptr; }))
+			attributeTypes.insert (API_MEPSystemID);
 	}
 	for (const API_AttrTypeID type : attributeTypes)
 		if (const GSErrCode err = CheckAttributeTypeEditable (type))
@@ -1052,34 +1091,6 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 	for (size_t i = 0; i < elements.size (); ++i)
 		if (readOf[i] >= 0)
 			beside.Apply (guids[i], model.elements[readOf[i]]);
-}
-
-// An MEP system attribute as the file carries it; throws when it is none.
-AttributeData IfcMEPSystemOf (const Json& json)
-{
-	AttributeData attribute = AttributeFromFileValue (json, "mepSystemAttribute");
-	if (attribute.attribute.header.typeID != API_MEPSystemID || attribute.name.IsEmpty ())
-		throw std::runtime_error ("mepSystemAttribute: not an MEP system");
-	return attribute;
-}
-
-// The index of the project's MEP system that the file's serves as: the same attribute, else the one
-// of its name, else a copy of it made now (with its guid while that is free).
-Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
-{
-	const API_Attr_Head& head = system.attribute.header;
-	if (const AttributeData* same = FindAttributeByGuid (project, API_MEPSystemID, head.guid))
-		return same->attribute.header.index.ToInt32_Deprecated ();
-	if (const AttributeData* named = FindAttributeByName (project, API_MEPSystemID, system.name))
-		return named->attribute.header.index.ToInt32_Deprecated ();
-	AttributeList& list = project.attributes[API_MEPSystemID];
-	system.attribute.header.index = list.empty () ? 1 : list.back ().attribute.header.index.ToInt32_Deprecated () + 1;
-	if (IsGuidInUse (project, head.guid))
-		system.attribute.header.guid = NewGuid ();
-	system.folder = APINULLGuid;
-	system.undeletable = false;
-	list.push_back (std::move (system));
-	return list.back ().attribute.header.index.ToInt32_Deprecated ();
 }
 
 // The map that takes what stands in frame `from` to frame `to`; none when they are one.
@@ -1180,6 +1191,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	std::vector<int> readOf;
 	MEPImport mep;
 	std::vector<AttributeData> attributes;
+	std::vector<AttributeData> mepSystems;
 	try {
 		if (!model->attributes.empty ())
 			attributes = IfcAttributesFromRecord (model->attributes);
@@ -1190,7 +1202,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		mep = ReadMEPRecords (model->mep, !merge, taken);
 		for (const MEPImport::Object& entry : mep.objects)
 			if (entry.mepSystem.has_value ())
-				IfcMEPSystemOf (*entry.mepSystem);
+				mepSystems.push_back (IfcMEPSystemOf (*entry.mepSystem));
 	} catch (const std::exception&) {
 		return APIERR_GENERAL;
 	}
@@ -1226,7 +1238,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 			}
 	};
 	if (merge) {
-		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes))
+		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes, mepSystems))
 			return err;
 		const IfcAttributeMap attributeMap = takeAttributes ();
 		IfcAddElements (*model, std::move (elements), globalIds, readOf, false, attributeMap);

@@ -415,32 +415,6 @@ std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IfcW
 }
 
 
-// Each set related to its product; a set that keeps no property is left out (IFC's sets are never
-// empty).
-void WritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<IfcPropertySet>& sets)
-{
-	for (const IfcPropertySet& set : sets) {
-		std::vector<int> members;
-		for (const IFCAPI::Property& property : set.properties) {
-			if (set.quantities) {
-				if (const auto quantity = IfcQuantityEntity (w, property))
-					members.push_back (w.Add (quantity->first, quantity->second));
-			} else {
-				const auto [entity, arguments] = IfcPropertyEntity (w, property);
-				members.push_back (w.Add (entity, arguments));
-			}
-		}
-		if (members.empty ())
-			continue;
-		const std::string name = set.name.ToUTF8 ();
-		const std::string id = w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, set.quantities ? 'Q' : 'P'))) + IfcText (name) + ",$,";
-		const int definition = set.quantities ? w.Add ("IFCELEMENTQUANTITY", id + "$," + IfcWriter::Refs (members))
-											  : w.Add ("IFCPROPERTYSET", id + IfcWriter::Refs (members));
-		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, 'R'))) + "$,$,(" + IfcWriter::Ref (product) + ")," +
-												IfcWriter::Ref (definition));
-	}
-}
-
 // The building materials of the file, each written once, and the elements associated with each
 // material or composite's layer set, related at the end in one relation each.
 class IfcMaterials {
@@ -975,7 +949,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const int pset = w.Add ("IFCPROPERTYSET", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11))) + "'Orvak_Element',$,(" + R::Ref (record) + ")");
 		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22))) + "$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
 		const std::vector<IfcPropertySet> ifcSets = IfcPropertySetsOf (IfcPropertiesOf (project, data));
-		WritePropertySets (w, head.guid, product, ifcSets);
+		IfcWritePropertySets (w, head.guid, product, ifcSets);
 		std::set<std::string> taken { "Orvak_Element" };
 		for (const IfcPropertySet& set : ifcSets)
 			taken.insert (set.name.ToUTF8 ());
@@ -1005,6 +979,30 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	return out.str ();
 }
 
+}
+
+void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<IfcPropertySet>& sets)
+{
+	for (const IfcPropertySet& set : sets) {
+		std::vector<int> members;
+		for (const IFCAPI::Property& property : set.properties) {
+			if (set.quantities) {
+				if (const auto quantity = IfcQuantityEntity (w, property))
+					members.push_back (w.Add (quantity->first, quantity->second));
+			} else {
+				const auto [entity, arguments] = IfcPropertyEntity (w, property);
+				members.push_back (w.Add (entity, arguments));
+			}
+		}
+		if (members.empty ())
+			continue;
+		const std::string name = set.name.ToUTF8 ();
+		const std::string id = w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, set.quantities ? 'Q' : 'P'))) + IfcText (name) + ",$,";
+		const int definition = set.quantities ? w.Add ("IFCELEMENTQUANTITY", id + "$," + IfcWriter::Refs (members))
+											  : w.Add ("IFCPROPERTYSET", id + IfcWriter::Refs (members));
+		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, 'R'))) + "$,$,(" + IfcWriter::Ref (product) + ")," +
+												IfcWriter::Ref (definition));
+	}
 }
 
 GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const IfcTranslatorData& translator, const std::string& label)

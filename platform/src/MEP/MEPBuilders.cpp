@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace acstub {
 
@@ -223,6 +224,8 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 {
 	if (spec.points.size () < 2)
 		throw std::invalid_argument ("a route needs at least two points");
+	if (!spec.segmentSizes.empty () && (spec.segmentSizes.size () != spec.points.size () - 1 || spec.referenceId.has_value ()))
+		throw std::invalid_argument ("a route's sizes are one per segment, without a reference id");
 	for (size_t i = 1; i < spec.points.size (); ++i)
 		if (Length (Difference (spec.points[i], spec.points[i - 1])) < 1e-6)
 			throw std::invalid_argument ("a route's points must differ from their neighbours");
@@ -239,6 +242,8 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 	build.domain = static_cast<Int32> (spec.domain);
 	build.points = spec.points;
 	build.sections.assign (spec.points.size () - 1, section);
+	for (size_t i = 0; i < spec.segmentSizes.size (); ++i)
+		std::tie (build.sections[i].width, build.sections[i].height) = spec.segmentSizes[i];
 	build.preferenceTable = spec.preferenceTable;
 	build.mepSystem = spec.mepSystem;
 	build.floorInd = spec.floorInd;
@@ -247,7 +252,7 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 }
 
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
-						  Int32 mepSystem, const API_Guid& libraryPart)
+						  Int32 mepSystem, const API_Guid& libraryPart, short floorInd)
 {
 	const MEPKind componentKind = ComponentKind (kind);
 	Session& session = TheSession ();
@@ -259,7 +264,7 @@ API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, co
 	component.mepSystem = mepSystem;
 	component.libraryPart = libraryPart;
 	const API_Guid guid = component.guid;
-	AddMEPObject (project, data, std::move (component), 0, API_AttributeIndex (1));
+	AddMEPObject (project, data, std::move (component), floorInd, API_AttributeIndex (1));
 	for (const MEPPortSpec& spec : ports) {
 		const API_Coord3D at { position.x + spec.offset.x, position.y + spec.offset.y, position.z + spec.offset.z };
 		MEPPortData port = NewPort (guid, static_cast<Int32> (domain), spec.name, at, spec.direction);

@@ -632,10 +632,16 @@ ACAPI::Result<T> OnLive (const char* function, const API_Token& caller, const Ob
 	return ObjectIDAccess::OnLive<T> (function, caller, object, query);
 }
 
+// What a person or an IFC file stored on an element or MEP product; a storey holds none.
+const ElementIfcData* LocalDataOf (const LiveObject& live)
+{
+	return live.story == nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
+}
+
 const std::vector<ClassificationReference>& LocalReferencesOf (const LiveObject& live)
 {
 	static const std::vector<ClassificationReference> none;
-	const ElementIfcData* data = live.story == nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
+	const ElementIfcData* data = LocalDataOf (live);
 	return data != nullptr ? data->classificationReferences : none;
 }
 
@@ -689,7 +695,8 @@ ACAPI::Result<GS::UniString> ObjectAccessor::GetTypeObjectIFCType (const ObjectI
 	});
 }
 
-// A storey carries no properties or classification references of its own here.
+// A storey carries no properties or classification references of its own here, and the preview
+// translator exports no property sets for MEP products.
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetPreviewProperties () const
 {
 	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetPreviewProperties", object.token, object, [] (const LiveObject& live) {
@@ -700,7 +707,8 @@ ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetPreviewProperties () con
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetLocalProperties () const
 {
 	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetLocalProperties", object.token, object, [] (const LiveObject& live) {
-		return live.element != nullptr ? IfcLocalPropertiesOf (live.project, *live.element) : GS::Array<Property> ();
+		const ElementIfcData* data = LocalDataOf (live);
+		return data != nullptr ? ArrayOf (data->properties) : GS::Array<Property> ();
 	});
 }
 
