@@ -576,11 +576,80 @@ Bounds BoundsOf (const Loop& loop)
 	return bounds;
 }
 
-// A body ready to be cut by the planes of the other body's faces: its faces in convex pieces.
+// A body ready to be cut by the planes of the other body's faces: its faces in convex pieces, and
+// a tree of boxes over them, so that a plane finds the pieces it crosses without a walk of all.
 struct Pieces {
-	std::vector<Loop>   loops;
-	std::vector<Bounds> bounds;
-	Bounds              all;
+	struct Node {
+		Bounds   box;
+		uint32_t first = 0, count = 0;	// a leaf's pieces in `order`; else its children follow it and start at `second`
+		uint32_t second = 0;
+	};
+
+	std::vector<Loop>     loops;
+	std::vector<Bounds>   bounds;
+	Bounds                all;
+	std::vector<Node>     nodes;
+	std::vector<uint32_t> order;
+
+	// The pieces whose boxes the plane crosses (within slack), in their own order.
+	std::vector<uint32_t> Crossed (Vec origin, Vec normal, double slack) const
+	{
+		std::vector<uint32_t> found;
+		if (nodes.empty ())
+			return found;
+		uint32_t stack[64];
+		size_t depth = 0;
+		stack[depth++] = 0;
+		while (depth > 0) {
+			const Node& node = nodes[stack[--depth]];
+			if (!node.box.Crosses (origin, normal, slack))
+				continue;
+			if (node.count > 0) {
+				for (uint32_t i = node.first; i < node.first + node.count; ++i)
+					if (bounds[order[i]].Crosses (origin, normal, slack))
+						found.push_back (order[i]);
+				continue;
+			}
+			const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
+			stack[depth++] = at + 1;
+			stack[depth++] = node.second;
+		}
+		std::sort (found.begin (), found.end ());
+		return found;
+	}
+
+	// Halves at the middle piece along the longest side of the centres' box, down to leaves of four.
+	uint32_t Build (uint32_t first, uint32_t count, int level)
+	{
+		const uint32_t at = static_cast<uint32_t> (nodes.size ());
+		nodes.emplace_back ();
+		Bounds box, centres;
+		for (uint32_t i = first; i < first + count; ++i) {
+			const Bounds& b = bounds[order[i]];
+			box.Add (b.low);
+			box.Add (b.high);
+			centres.Add ((b.low + b.high) * 0.5);
+		}
+		nodes[at].box = box;
+		if (count <= 4 || level >= 60) {
+			nodes[at].first = first;
+			nodes[at].count = count;
+			return at;
+		}
+		const Vec size = centres.high - centres.low;
+		const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+		const auto centre = [&] (uint32_t piece) {
+			const Bounds& b = bounds[piece];
+			return axis == 0 ? b.low.x + b.high.x : axis == 1 ? b.low.y + b.high.y : b.low.z + b.high.z;
+		};
+		const uint32_t half = count / 2;
+		std::nth_element (order.begin () + first, order.begin () + first + half, order.begin () + first + count,
+						  [&] (uint32_t a, uint32_t b) { return centre (a) < centre (b); });
+		Build (first, half, level + 1);
+		const uint32_t second = Build (first + half, count - half, level + 1);
+		nodes[at].second = second;
+		return at;
+	}
 };
 
 Pieces PiecesOf (const std::vector<Face>& faces)
@@ -593,6 +662,11 @@ Pieces PiecesOf (const std::vector<Face>& faces)
 				pieces.all.Add (p);
 			pieces.loops.push_back (std::move (piece));
 		}
+	pieces.order.resize (pieces.loops.size ());
+	for (uint32_t i = 0; i < pieces.order.size (); ++i)
+		pieces.order[i] = i;
+	if (!pieces.loops.empty ())
+		pieces.Build (0, static_cast<uint32_t> (pieces.loops.size ()), 0);
 	return pieces;
 }
 
@@ -611,9 +685,8 @@ std::vector<std::vector<API_Coord>> SectionSeen (const Pieces& body, const Plane
 	// a little way towards it.
 	const Vec towards = behind ? axes.n * -1.0 : axes.n;
 	std::vector<std::pair<Vec, Vec>> cuts;
-	for (size_t i = 0; i < body.loops.size (); ++i)
-		if (body.bounds[i].Crosses (axes.origin, axes.n, Slack))
-			ClipPiece (body.loops[i], axes.origin, towards, nullptr, cuts);
+	for (const uint32_t i : body.Crossed (axes.origin, axes.n, Slack))
+		ClipPiece (body.loops[i], axes.origin, towards, nullptr, cuts);
 	for (const Face& cap : Caps (cuts, towards)) {
 		std::vector<const Loop*> capLoops { &cap.outer };
 		for (const Loop& hole : cap.holes)
