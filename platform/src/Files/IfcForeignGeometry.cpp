@@ -618,6 +618,109 @@ struct Pieces {
 		return found;
 	}
 
+	// Whether a piece the plane crosses (within slack) has a box that meets `box` (within slack).
+	bool CrossedNear (Vec origin, Vec normal, const Bounds& box, double slack) const
+	{
+		if (nodes.empty ())
+			return false;
+		uint32_t stack[64];
+		size_t depth = 0;
+		stack[depth++] = 0;
+		while (depth > 0) {
+			const Node& node = nodes[stack[--depth]];
+			if (!node.box.Meets (box, slack) || !node.box.Crosses (origin, normal, slack))
+				continue;
+			if (node.count > 0) {
+				for (uint32_t i = node.first; i < node.first + node.count; ++i)
+					if (bounds[order[i]].Meets (box, slack) && bounds[order[i]].Crosses (origin, normal, slack))
+						return true;
+				continue;
+			}
+			const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
+			stack[depth++] = at + 1;
+			stack[depth++] = node.second;
+		}
+		return false;
+	}
+
+	// Whether the point lies within the body, by the pieces a ray from it passes through; none when
+	// every ray tried runs through an edge or along a piece, or starts on one.
+	std::optional<bool> Contains (Vec p) const
+	{
+		constexpr double Margin = 1e-9;
+		static const Vec rays[] = { { 0.5773, 0.5778, 0.5768 }, { -0.6123, 0.4471, 0.6521 }, { 0.3319, -0.8117, 0.4806 }, { -0.2213, -0.3719, -0.9015 } };
+		for (const Vec& ray : rays) {
+			bool clean = true, inside = false;
+			uint32_t stack[64];
+			size_t depth = 0;
+			if (!nodes.empty ())
+				stack[depth++] = 0;
+			while (depth > 0 && clean) {
+				const Node& node = nodes[stack[--depth]];
+				if (!Hits (node.box, p, ray, Margin))
+					continue;
+				if (node.count == 0) {
+					const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
+					stack[depth++] = at + 1;
+					stack[depth++] = node.second;
+					continue;
+				}
+				for (uint32_t i = node.first; i < node.first + node.count && clean; ++i) {
+					const Loop& piece = loops[order[i]];
+					const std::optional<Vec> normal = Unit (AreaVector (piece));
+					if (!normal.has_value ())
+						continue;
+					const double across = Dot (ray, *normal), height = Dot (piece.front () - p, *normal);
+					if (std::fabs (across) < 1e-9) {
+						clean = !Hits (bounds[order[i]], p, ray, Margin);
+						continue;
+					}
+					const double t = height / across;
+					if (t < -Margin)
+						continue;
+					const Vec at = p + ray * t;
+					double nearest = HUGE_VAL;
+					for (size_t k = 0; k < piece.size (); ++k) {
+						const Vec a = piece[k], b = piece[(k + 1) % piece.size ()];
+						const double length = Length (b - a);
+						if (length > 0.0)
+							nearest = std::min (nearest, Dot (Cross (b - a, at - a), *normal) / length);
+					}
+					if (std::fabs (nearest) <= Margin || t <= Margin)
+						clean = clean && !(nearest >= -Margin);
+					else if (nearest > 0.0)
+						inside = !inside;
+				}
+			}
+			if (clean)
+				return inside;
+		}
+		return std::nullopt;
+	}
+
+	// Whether the ray from p meets the box grown by slack.
+	static bool Hits (const Bounds& box, Vec p, Vec ray, double slack)
+	{
+		double low = 0.0, high = HUGE_VAL;
+		const double from[] = { p.x, p.y, p.z }, along[] = { ray.x, ray.y, ray.z };
+		const double lows[] = { box.low.x - slack, box.low.y - slack, box.low.z - slack }, highs[] = { box.high.x + slack, box.high.y + slack, box.high.z + slack };
+		for (int axis = 0; axis < 3; ++axis) {
+			if (along[axis] == 0.0) {
+				if (from[axis] < lows[axis] || from[axis] > highs[axis])
+					return false;
+				continue;
+			}
+			double t0 = (lows[axis] - from[axis]) / along[axis], t1 = (highs[axis] - from[axis]) / along[axis];
+			if (t0 > t1)
+				std::swap (t0, t1);
+			low = std::max (low, t0);
+			high = std::min (high, t1);
+			if (low > high)
+				return false;
+		}
+		return true;
+	}
+
 	// Halves at the middle piece along the longest side of the centres' box, down to leaves of four.
 	uint32_t Build (uint32_t first, uint32_t count, int level)
 	{
@@ -685,8 +788,13 @@ std::vector<std::vector<API_Coord>> SectionSeen (const Pieces& body, const Plane
 	// a little way towards it.
 	const Vec towards = behind ? axes.n * -1.0 : axes.n;
 	std::vector<std::pair<Vec, Vec>> cuts;
-	for (const uint32_t i : body.Crossed (axes.origin, axes.n, Slack))
-		ClipPiece (body.loops[i], axes.origin, towards, nullptr, cuts);
+	for (const uint32_t i : body.Crossed (axes.origin, axes.n, Slack)) {
+		// A piece whose corners all lie on one side makes no cut.
+		const Loop& piece = body.loops[i];
+		const bool firstIn = Dot (piece.front () - axes.origin, towards) <= OnPlane;
+		if (std::any_of (piece.begin () + 1, piece.end (), [&] (const Vec& p) { return (Dot (p - axes.origin, towards) <= OnPlane) != firstIn; }))
+			ClipPiece (piece, axes.origin, towards, nullptr, cuts);
+	}
 	for (const Face& cap : Caps (cuts, towards)) {
 		std::vector<const Loop*> capLoops { &cap.outer };
 		for (const Loop& hole : cap.holes)
@@ -760,6 +868,30 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 		for (const Loop& hole : face.holes)
 			flatten (hole);
 		kept.push_back (std::move (own));
+	}
+	// Where no piece of the other body crosses the face's plane within the face's box, the section
+	// there is all of the box or none of it, just behind the plane as in front: the whole face is
+	// kept or left by whether a point of it lies within the other body.
+	const Bounds box = BoundsOf (face.outer);
+	if (!clear && !other.CrossedNear (axes.origin, axes.n, box, 1e-7)) {
+		Vec middle;
+		for (const Vec& p : face.outer)
+			middle = middle + p;
+		if (const std::optional<bool> within = other.Contains (middle * (1.0 / static_cast<double> (face.outer.size ())))) {
+			bool keep = true;
+			for (const Step& step : steps)
+				keep = keep && (step.operation == model::RegionOperation::Intersection) == *within;
+			if (keep) {
+				Face same = face;
+				if (turn) {
+					std::vector<Face> one { std::move (same) };
+					Reverse (one);
+					same = std::move (one.front ());
+				}
+				out.push_back (std::move (same));
+			}
+			return;
+		}
 	}
 	for (const Step& step : steps) {
 		const std::vector<std::vector<API_Coord>> section = clear ? std::vector<std::vector<API_Coord>> {} : SectionSeen (other, axes, step.behind);
@@ -859,6 +991,58 @@ size_t Root (std::vector<size_t>& parent, size_t at)
 	while (parent[at] != at)
 		at = parent[at] = parent[parent[at]];
 	return at;
+}
+
+// Bodies that touch along an edge leave it walked several times each way; across such an edge a
+// face is not of the shell of the faces beside it unless its shell closes only with theirs.
+std::vector<size_t> ShellsOfIndexed (const std::vector<std::vector<IndexLoop>>& faces)
+{
+	const std::unordered_map<std::uint64_t, int> walks = Walks (faces);
+	const auto touching = [&] (std::uint64_t key) {
+		const auto back = walks.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
+		return walks.at (key) > 1 && back != walks.end () && back->second == walks.at (key);
+	};
+	std::vector<size_t> parent (faces.size ());
+	for (size_t f = 0; f < faces.size (); ++f)
+		parent[f] = f;
+	std::unordered_map<std::uint64_t, size_t> firstOfEdge;	// by the edge either way
+	std::unordered_map<std::uint64_t, std::vector<size_t>> touchingFaces;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (const IndexLoop& loop : faces[f])
+			for (size_t i = 0; i < loop.size (); ++i) {
+				const size_t a = loop[i], b = loop[(i + 1) % loop.size ()];
+				const std::uint64_t key = EdgeKey (a, b), either = EdgeKey (std::min (a, b), std::max (a, b));
+				if (touching (key)) {
+					touchingFaces[either].push_back (f);
+					continue;
+				}
+				const auto [at, added] = firstOfEdge.emplace (either, f);
+				if (!added && Root (parent, at->second) != Root (parent, f))
+					parent[Root (parent, at->second)] = Root (parent, f);
+			}
+	// A shell that walks a touching edge unevenly closes only with the others there.
+	for (const auto& [either, members] : touchingFaces) {
+		const size_t low = static_cast<size_t> (either >> 32), high = static_cast<size_t> (either & 0xffffffffu);
+		std::unordered_map<size_t, int> balance;
+		for (const size_t f : members)
+			for (const IndexLoop& loop : faces[f])
+				for (size_t i = 0; i < loop.size (); ++i) {
+					const size_t a = loop[i], b = loop[(i + 1) % loop.size ()];
+					if (a == low && b == high)
+						++balance[Root (parent, f)];
+					else if (a == high && b == low)
+						--balance[Root (parent, f)];
+				}
+		if (std::any_of (balance.begin (), balance.end (), [] (const auto& entry) { return entry.second != 0; }))
+			for (const size_t f : members)
+				if (Root (parent, f) != Root (parent, members.front ()))
+					parent[Root (parent, f)] = Root (parent, members.front ());
+	}
+	std::vector<size_t> shell (faces.size ());
+	std::unordered_map<size_t, size_t> number;
+	for (size_t f = 0; f < faces.size (); ++f)
+		shell[f] = number.emplace (Root (parent, f), number.size ()).first->second;
+	return shell;
 }
 
 // Faces of a closed body that meet at an edge in one plane made one face: the edges they share go,
@@ -1072,13 +1256,33 @@ std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool jo
 			}
 		walks = Walks (indexed);
 	}
+	bool touching = false;
 	for (const auto& [key, count] : walks) {
 		const auto back = walks.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
-		if (count != 1 || back == walks.end () || back->second != 1)
+		if (back == walks.end () || back->second != count)
 			return std::nullopt;
+		touching = touching || count > 1;
 	}
-	if (join)
+	if (join && !touching)
 		JoinFacesInOnePlane (indexed, welder);
+	else if (join) {
+		// Each shell joined on its own, where its own edges are walked once each way; the faces by shell.
+		const std::vector<size_t> shell = ShellsOfIndexed (indexed);
+		std::vector<std::vector<std::vector<IndexLoop>>> shells;
+		for (size_t f = 0; f < indexed.size (); ++f) {
+			if (shell[f] >= shells.size ())
+				shells.resize (shell[f] + 1);
+			shells[shell[f]].push_back (std::move (indexed[f]));
+		}
+		indexed.clear ();
+		for (std::vector<std::vector<IndexLoop>>& faces : shells) {
+			const std::unordered_map<std::uint64_t, int> own = Walks (faces);
+			if (std::all_of (own.begin (), own.end (), [] (const auto& entry) { return entry.second == 1; }))
+				JoinFacesInOnePlane (faces, welder);
+			for (std::vector<IndexLoop>& face : faces)
+				indexed.push_back (std::move (face));
+		}
+	}
 	std::vector<Face> sealed;
 	for (const std::vector<IndexLoop>& face : indexed) {
 		Face& out = sealed.emplace_back ();
@@ -1092,6 +1296,11 @@ std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool jo
 	return sealed;
 }
 
+}
+
+std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>>& faces)
+{
+	return ShellsOfIndexed (faces);
 }
 
 bool ClosedBody (const std::vector<Face>& faces)
