@@ -475,13 +475,21 @@ double SignedVolume (const std::vector<Face>& faces)
 	return volume / 3.0;
 }
 
+namespace {
+
+void Turn (Face& face)
+{
+	std::reverse (face.outer.begin (), face.outer.end ());
+	for (Loop& hole : face.holes)
+		std::reverse (hole.begin (), hole.end ());
+}
+
+}
+
 void Reverse (std::vector<Face>& faces)
 {
-	for (Face& face : faces) {
-		std::reverse (face.outer.begin (), face.outer.end ());
-		for (Loop& hole : face.holes)
-			std::reverse (hole.begin (), hole.end ());
-	}
+	for (Face& face : faces)
+		Turn (face);
 }
 
 std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec outward)
@@ -591,29 +599,40 @@ struct Pieces {
 	std::vector<Node>     nodes;
 	std::vector<uint32_t> order;
 
+	// Walks down the nodes whose boxes `enter` takes, handing the pieces of each leaf reached to
+	// `piece` until it answers false.
+	template <typename Enter, typename Piece>
+	void Visit (const Enter& enter, const Piece& piece) const
+	{
+		uint32_t stack[64];
+		size_t depth = 0;
+		if (!nodes.empty ())
+			stack[depth++] = 0;
+		while (depth > 0) {
+			const Node& node = nodes[stack[--depth]];
+			if (!enter (node.box))
+				continue;
+			if (node.count == 0) {
+				stack[depth++] = static_cast<uint32_t> (&node - nodes.data ()) + 1;
+				stack[depth++] = node.second;
+				continue;
+			}
+			for (uint32_t i = node.first; i < node.first + node.count; ++i)
+				if (!piece (order[i]))
+					return;
+		}
+	}
+
 	// The pieces whose boxes the plane crosses (within slack), in their own order.
 	std::vector<uint32_t> Crossed (Vec origin, Vec normal, double slack) const
 	{
 		std::vector<uint32_t> found;
-		if (nodes.empty ())
-			return found;
-		uint32_t stack[64];
-		size_t depth = 0;
-		stack[depth++] = 0;
-		while (depth > 0) {
-			const Node& node = nodes[stack[--depth]];
-			if (!node.box.Crosses (origin, normal, slack))
-				continue;
-			if (node.count > 0) {
-				for (uint32_t i = node.first; i < node.first + node.count; ++i)
-					if (bounds[order[i]].Crosses (origin, normal, slack))
-						found.push_back (order[i]);
-				continue;
-			}
-			const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
-			stack[depth++] = at + 1;
-			stack[depth++] = node.second;
-		}
+		const auto crosses = [&] (const Bounds& box) { return box.Crosses (origin, normal, slack); };
+		Visit (crosses, [&] (uint32_t i) {
+			if (crosses (bounds[i]))
+				found.push_back (i);
+			return true;
+		});
 		std::sort (found.begin (), found.end ());
 		return found;
 	}
@@ -621,26 +640,10 @@ struct Pieces {
 	// Whether a piece the plane crosses (within slack) has a box that meets `box` (within slack).
 	bool CrossedNear (Vec origin, Vec normal, const Bounds& box, double slack) const
 	{
-		if (nodes.empty ())
-			return false;
-		uint32_t stack[64];
-		size_t depth = 0;
-		stack[depth++] = 0;
-		while (depth > 0) {
-			const Node& node = nodes[stack[--depth]];
-			if (!node.box.Meets (box, slack) || !node.box.Crosses (origin, normal, slack))
-				continue;
-			if (node.count > 0) {
-				for (uint32_t i = node.first; i < node.first + node.count; ++i)
-					if (bounds[order[i]].Meets (box, slack) && bounds[order[i]].Crosses (origin, normal, slack))
-						return true;
-				continue;
-			}
-			const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
-			stack[depth++] = at + 1;
-			stack[depth++] = node.second;
-		}
-		return false;
+		bool near = false;
+		const auto meets = [&] (const Bounds& other) { return other.Meets (box, slack) && other.Crosses (origin, normal, slack); };
+		Visit (meets, [&] (uint32_t i) { return !(near = meets (bounds[i])); });
+		return near;
 	}
 
 	// Whether the point lies within the body, by the pieces a ray from it passes through; none when
@@ -651,47 +654,31 @@ struct Pieces {
 		static const Vec rays[] = { { 0.5773, 0.5778, 0.5768 }, { -0.6123, 0.4471, 0.6521 }, { 0.3319, -0.8117, 0.4806 }, { -0.2213, -0.3719, -0.9015 } };
 		for (const Vec& ray : rays) {
 			bool clean = true, inside = false;
-			uint32_t stack[64];
-			size_t depth = 0;
-			if (!nodes.empty ())
-				stack[depth++] = 0;
-			while (depth > 0 && clean) {
-				const Node& node = nodes[stack[--depth]];
-				if (!Hits (node.box, p, ray, Margin))
-					continue;
-				if (node.count == 0) {
-					const uint32_t at = static_cast<uint32_t> (&node - nodes.data ());
-					stack[depth++] = at + 1;
-					stack[depth++] = node.second;
-					continue;
+			Visit ([&] (const Bounds& box) { return Hits (box, p, ray, Margin); }, [&] (uint32_t i) {
+				const Loop& piece = loops[i];
+				const std::optional<Vec> normal = Unit (AreaVector (piece));
+				if (!normal.has_value ())
+					return true;
+				const double across = Dot (ray, *normal), height = Dot (piece.front () - p, *normal);
+				if (std::fabs (across) < 1e-9)
+					return clean = !Hits (bounds[i], p, ray, Margin);
+				const double t = height / across;
+				if (t < -Margin)
+					return true;
+				// How far inside the piece the ray passes: ambiguous on an edge or at the start.
+				const Vec at = p + ray * t;
+				double nearest = HUGE_VAL;
+				for (size_t k = 0; k < piece.size (); ++k) {
+					const Vec a = piece[k], b = piece[(k + 1) % piece.size ()];
+					if (const double length = Length (b - a); length > 0.0)
+						nearest = std::min (nearest, Dot (Cross (b - a, at - a), *normal) / length);
 				}
-				for (uint32_t i = node.first; i < node.first + node.count && clean; ++i) {
-					const Loop& piece = loops[order[i]];
-					const std::optional<Vec> normal = Unit (AreaVector (piece));
-					if (!normal.has_value ())
-						continue;
-					const double across = Dot (ray, *normal), height = Dot (piece.front () - p, *normal);
-					if (std::fabs (across) < 1e-9) {
-						clean = !Hits (bounds[order[i]], p, ray, Margin);
-						continue;
-					}
-					const double t = height / across;
-					if (t < -Margin)
-						continue;
-					const Vec at = p + ray * t;
-					double nearest = HUGE_VAL;
-					for (size_t k = 0; k < piece.size (); ++k) {
-						const Vec a = piece[k], b = piece[(k + 1) % piece.size ()];
-						const double length = Length (b - a);
-						if (length > 0.0)
-							nearest = std::min (nearest, Dot (Cross (b - a, at - a), *normal) / length);
-					}
-					if (std::fabs (nearest) <= Margin || t <= Margin)
-						clean = clean && !(nearest >= -Margin);
-					else if (nearest > 0.0)
-						inside = !inside;
-				}
-			}
+				if (std::fabs (nearest) <= Margin || t <= Margin)
+					return clean = nearest < -Margin;
+				if (nearest > 0.0)
+					inside = !inside;
+				return true;
+			});
 			if (clean)
 				return inside;
 		}
@@ -846,6 +833,14 @@ std::vector<Step> StepsOf (bool first, BodyOperation operation)
 	return { { true, RegionOperation::Intersection }, { false, RegionOperation::Intersection } };
 }
 
+// The face as it was, not its corners turned through the plane's axes and back.
+void KeepWhole (const Face& face, bool turn, std::vector<Face>& out)
+{
+	out.push_back (face);
+	if (turn)
+		Turn (out.back ());
+}
+
 void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperation operation, std::vector<Face>& out)
 {
 	const std::optional<Vec> normal = Unit (FaceArea (face));
@@ -881,15 +876,8 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 			bool keep = true;
 			for (const Step& step : steps)
 				keep = keep && (step.operation == model::RegionOperation::Intersection) == *within;
-			if (keep) {
-				Face same = face;
-				if (turn) {
-					std::vector<Face> one { std::move (same) };
-					Reverse (one);
-					same = std::move (one.front ());
-				}
-				out.push_back (std::move (same));
-			}
+			if (keep)
+				KeepWhole (face, turn, out);
 			return;
 		}
 	}
@@ -903,14 +891,7 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 			return;
 	}
 	if (untouched) {
-		// The face as it was, not its corners turned through the plane's axes and back.
-		Face same = face;
-		if (turn) {
-			std::vector<Face> one { std::move (same) };
-			Reverse (one);
-			same = std::move (one.front ());
-		}
-		out.push_back (std::move (same));
+		KeepWhole (face, turn, out);
 		return;
 	}
 	for (const Region& region : kept) {
