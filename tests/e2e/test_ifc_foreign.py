@@ -26,7 +26,8 @@ The file of booleans ("booleans") holds on its one storey, in metres (BOOLEANS):
   reaching out of both faces; W-Holes at (0, 4) less the union of two such boxes, from 1 and from 3;
   W-Nested at (0, 6) less the union of three such boxes, from 0.5, 2 and 3.5 (a union of a box and a union),
   and that less a box 0.2 wide and 0.5 high from 4.7 along and 0.5 up; W-Overlap at (0, 8) less the union
-  of two boxes that overlap, 1.5 from 1 and 1 from 2 from 0.5 up;
+  of two boxes that overlap, 1.5 from 1 and 1 from 2 from 0.5 up; W-Clipped at (0, -4) less the union
+  of W-Holes' boxes less the half space above 1.5 m;
   W-End from (8, 0) along y less a box round its last metre;
 - slabs 5 x 4, 0.2 thick, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5 of
   the slab's frame: S-Corner from (0, 10) beyond x = 4, its corner of 1 x 1 m; S-Step from (0, 16)
@@ -68,6 +69,7 @@ BOOLEANS = {
     "W-Holes": ("Wall", 5 * 0.3 * 3 - 2 * 0.3 * 1),
     "W-Nested": ("Wall", 5 * 0.3 * 3 - 3 * 0.3 * 1 - 0.2 * 0.3 * 0.5),
     "W-Overlap": ("Morph", 5 * 0.3 * 3 - (1.5 * 1 + 1 * 1 - 0.5 * 0.5) * 0.3),
+    "W-Clipped": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 0.5),
     "W-End": ("Wall", 4 * 0.3 * 3),
     "S-Corner": ("Slab", (5 * 4 - 1 * 1) * 0.2),
     "S-Step": ("Morph", 5 * 4 * 0.2 - 1.5 * 1 * 0.1),

@@ -858,6 +858,16 @@ public:
 		products.push_back (WallOf<IfcWall> (L"W-Nested", Placement (ground, { 0, 6, 0 }), Shape (nested, L"CSG")));
 		auto overlapping = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1.5, 1, 1 }), Block ({ 2, -0.5, 0.5 }, { 1, 1, 1 }));
 		products.push_back (WallOf<IfcWall> (L"W-Overlap", Placement (ground, { 0, 8, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), overlapping), L"CSG")));
+		// Less such a union of two boxes (from 1 and 3) less the half space above 1.5 m: holes half
+		// as high, which the boxes no longer are.
+		auto plane = Add<IfcPlane> ();
+		plane->m_Position = Axes ({ 0, 0, 1.5 }, { 0, 0, 1 });
+		auto above = Add<IfcHalfSpaceSolid> ();
+		above->m_BaseSurface = plane;
+		above->m_AgreementFlag = std::make_shared<IfcBoolean> (false);
+		auto halves = Boolean (IfcBooleanOperator::ENUM_DIFFERENCE,
+							   Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3, -0.5, 1 }, { 1, 1, 1 })), above);
+		products.push_back (WallOf<IfcWall> (L"W-Clipped", Placement (ground, { 0, -4, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), halves), L"CSG")));
 		// The wall along y less a box round its last metre: a wall 4 m long.
 		products.push_back (WallOf<IfcWall> (L"W-End", Placement (ground, { 8, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }),
 											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 4, -1, -1 }, { 2, 2, 5 })), L"CSG")));

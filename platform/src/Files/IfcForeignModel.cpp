@@ -281,6 +281,9 @@ void CutByPlane (Solids& solids, Vec origin, Vec away)
 	const std::optional<Vec> normal = Unit (away);
 	if (!normal.has_value ())
 		return;
+	// What is left is neither the cut nor the union that made the body, even where it comes to as many faces.
+	solids.cut.reset ();
+	solids.joined.reset ();
 	if (solids.faces.empty () && solids.extrusions.size () == 1 && Upright (solids.extrusions.front ()) && std::fabs (normal->z) >= Vertical) {
 		const double inf = std::numeric_limits<double>::infinity ();
 		if (!TrimUpright (solids.extrusions.front (), normal->z > 0.0 ? -inf : origin.z, normal->z > 0.0 ? origin.z : inf))
