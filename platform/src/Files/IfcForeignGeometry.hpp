@@ -100,8 +100,8 @@ std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>
 enum class BodyOperation { Union, Intersection, Difference };
 
 // The union, intersection or difference (first less second) of two closed bodies of outward faces,
-// closed itself, its faces outward, shell by shell where it falls into several; empty when nothing
-// is left. None when the bodies are not closed, or their faces meet so that no closed body comes of them.
+// closed itself, its faces outward (shell by shell where shells of it touch); empty when nothing is
+// left. None when the bodies are not closed, or their faces meet so that no closed body comes of them.
 std::optional<std::vector<Face>> CombineBodies (const std::vector<Face>& first, const std::vector<Face>& second, BodyOperation operation);
 
 }
