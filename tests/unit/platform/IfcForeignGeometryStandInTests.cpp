@@ -345,14 +345,12 @@ std::vector<std::vector<Face>> Shells (const std::vector<Face>& faces)
 	std::vector<std::vector<std::vector<size_t>>> indexed;
 	for (const Face& face : faces) {
 		std::vector<std::vector<size_t>>& loops = indexed.emplace_back ();
-		for (const Loop* loop : { &face.outer }) {
+		std::vector<const Loop*> all { &face.outer };
+		for (const Loop& hole : face.holes)
+			all.push_back (&hole);
+		for (const Loop* loop : all) {
 			std::vector<size_t>& out = loops.emplace_back ();
 			for (const Vec& p : *loop)
-				out.push_back (corner.emplace (Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }, corner.size ()).first->second);
-		}
-		for (const Loop& hole : face.holes) {
-			std::vector<size_t>& out = loops.emplace_back ();
-			for (const Vec& p : hole)
 				out.push_back (corner.emplace (Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }, corner.size ()).first->second);
 		}
 	}
