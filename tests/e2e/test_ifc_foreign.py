@@ -34,7 +34,8 @@ The file of booleans ("booleans") holds on its one storey, in metres (BOOLEANS):
   above 0.1 m of its thickness, the upper half of its corner of 1.5 x 1 m;
 - proxy P-Union at (10, 0, 0), the union of a box 2 x 1 x 1 and one 2 x 1 x 2 from x = 1;
 - proxies P-Edge at (14, 0, 0) and P-Corner at (17, 0, 0), the unions of two 1 m cubes that touch along
-  an edge only (the second from (1, 1, 0)) and at a corner only (from (1, 1, 1))."""
+  an edge only (the second from (1, 1, 0)) and at a corner only (from (1, 1, 1)); P-Joined at (20, 0, 0),
+  P-Edge's cubes joined with a box 1 x 1 x 0.5 from (0.5, 0.5, 0.25), a quarter of it in each cube."""
 
 import json
 import math
@@ -76,6 +77,7 @@ BOOLEANS = {
     "P-Union": ("Morph", 2 * 1 * 1 + 2 * 1 * 2 - 1 * 1 * 1),
     "P-Edge": ("Morph", 2),
     "P-Corner": ("Morph", 2),
+    "P-Joined": ("Morph", 2 + 1 * 1 * 0.5 - 2 * 0.5 * 0.5 * 0.5),
 }
 PROFILE_NAMES = {"C-I": "I-Shape", "C-L": "L-Shape", "C-T": "T-Shape", "C-U": "U-Shape", "C-C": "C-Shape", "C-Z": "Z-Shape",
                  "C-RH": "Rectangle Hollow", "C-CH": "Circle Hollow"}
@@ -329,10 +331,11 @@ class IfcForeignTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             path = write_foreign(self.path("Booleans-%s-%s.ifc" % (schema, unit)), schema, unit, "booleans")
             # IFC++'s own geometry converter meshes the same booleans to the volumes by hand (all but
-            # S-Corner: it finds no end for a boundary's prism that runs along the half space's plane).
+            # S-Corner: it finds no end for a boundary's prism that runs along the half space's plane;
+            # and P-Joined: joining the box to cubes that touch along an edge, it keeps the cubes alone).
             meshed = {p["name"]: p["body"] for p in check_ifc(path)["products"] if "body" in p}
             for name, (_, volume) in BOOLEANS.items():
-                if name == "S-Corner":
+                if name in ("S-Corner", "P-Joined"):
                     continue
                 self.assertTrue(meshed[name]["closed"], name)
                 self.assertAlmostEqual(meshed[name]["volume"] / volume, 1.0, delta=1e-6, msg=name)
@@ -362,6 +365,8 @@ class IfcForeignTest(SavedSampleTestCase):
                     for name, x in (("P-Edge", 14), ("P-Corner", 17)):
                         self.assertNear(self.box_of(e[name]), [x, 0, 0, x + 2, 2, 1 if name == "P-Edge" else 2])
                         self.assertEqual(self.shells(e[name]), [1, 1], name)
+                    # Joined across that edge, one closed shell, though it touches itself at the edge's ends.
+                    self.assertEqual(self.shells(e["P-Joined"]), [2.25])
                     self.assertNear(self.box_of(e["P-Union"]), [10, 0, 0, 13, 1, 2])
                     # Cut at its end, the wall keeps running its way, the wall to the left of its line.
                     end = e["W-End"]

@@ -897,6 +897,11 @@ public:
 															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 0 }, { 1, 1, 1 })), L"CSG")));
 		products.push_back (Product<IfcBuildingElementProxy> (L"P-Corner", Placement (ground, { 17, 0, 0 }),
 															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 1 }, { 1, 1, 1 })), L"CSG")));
+		// The cubes along the edge joined with a box 1 x 1 x 0.5 across the edge's middle: one body that
+		// still touches itself along the edge's ends.
+		auto edge = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 0 }, { 1, 1, 1 }));
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Joined", Placement (ground, { 20, 0, 0 }),
+															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, edge, Block ({ 0.5, 0.5, 0.25 }, { 1, 1, 0.5 })), L"CSG")));
 		Contain (storeys[0], products);
 	}
 

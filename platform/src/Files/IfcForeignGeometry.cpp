@@ -1284,6 +1284,102 @@ std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>
 	return ShellsOfIndexed (faces);
 }
 
+SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vector<std::vector<std::vector<size_t>>>& faces)
+{
+	// One node for each corner of each loop; nodes joined are one vertex.
+	std::vector<std::vector<size_t>> start (faces.size ());
+	size_t nodes = 0;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (const std::vector<size_t>& loop : faces[f]) {
+			start[f].push_back (nodes);
+			nodes += loop.size ();
+		}
+	std::vector<size_t> parent (nodes);
+	for (size_t n = 0; n < nodes; ++n)
+		parent[n] = n;
+	const auto join = [&] (size_t a, size_t b) {
+		if (Root (parent, a) != Root (parent, b))
+			parent[Root (parent, a)] = Root (parent, b);
+	};
+	struct Walk {
+		size_t face, low, high;		// the nodes at the edge's lower and higher point
+		bool   up;					// from the lower point to the higher
+	};
+	std::unordered_map<std::uint64_t, std::vector<Walk>> walksOf;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (size_t l = 0; l < faces[f].size (); ++l) {
+			const std::vector<size_t>& loop = faces[f][l];
+			for (size_t i = 0; i < loop.size (); ++i) {
+				const size_t j = (i + 1) % loop.size (), a = loop[i], b = loop[j];
+				if (a == b)
+					continue;
+				const size_t here = start[f][l] + i, next = start[f][l] + j;
+				walksOf[EdgeKey (std::min (a, b), std::max (a, b))].push_back (a < b ? Walk { f, here, next, true } : Walk { f, next, here, false });
+			}
+		}
+	std::vector<Vec> normals;
+	for (const std::vector<std::vector<size_t>>& face : faces) {
+		Loop outline;
+		for (const size_t c : face.front ())
+			outline.push_back (points[c]);
+		normals.push_back (Unit (AreaVector (outline)).value_or (Vec {}));
+	}
+	const auto joinWalks = [&] (const Walk& a, const Walk& b) {
+		join (a.low, b.low);
+		join (a.high, b.high);
+	};
+	for (auto& [key, walks] : walksOf) {
+		const size_t ups = static_cast<size_t> (std::count_if (walks.begin (), walks.end (), [] (const Walk& w) { return w.up; }));
+		bool paired = false;
+		if (walks.size () > 2 && ups * 2 == walks.size ()) {
+			// Round the edge by angle; each face goes with its neighbour on the side of its body.
+			const Vec low = points[static_cast<size_t> (key >> 32)], high = points[static_cast<size_t> (key & 0xffffffffu)];
+			const std::optional<Vec> along = Unit (high - low);
+			if (along.has_value ()) {
+				const PlaneAxes axes = AxesOf (low, *along);
+				std::vector<std::pair<double, size_t>> round;
+				std::vector<bool> bodyAhead (walks.size ());
+				for (size_t w = 0; w < walks.size (); ++w) {
+					const Vec n = normals[walks[w].face], inward = Cross (n, walks[w].up ? *along : *along * -1.0);
+					round.emplace_back (std::atan2 (Dot (inward, axes.v), Dot (inward, axes.u)), w);
+					bodyAhead[w] = Dot (Cross (*along, inward), n) < 0.0;
+				}
+				std::sort (round.begin (), round.end ());
+				const size_t m = round.size ();
+				std::vector<size_t> partner (m);
+				for (size_t k = 0; k < m; ++k)
+					partner[round[k].second] = round[bodyAhead[round[k].second] ? (k + 1) % m : (k + m - 1) % m].second;
+				paired = true;
+				for (size_t w = 0; w < m; ++w)
+					paired = paired && partner[partner[w]] == w && walks[partner[w]].up != walks[w].up;
+				if (paired)
+					for (size_t w = 0; w < m; ++w)
+						if (w < partner[w])
+							joinWalks (walks[w], walks[partner[w]]);
+			}
+		}
+		// Elsewhere the faces at an edge share its corners, as they come.
+		if (!paired)
+			for (size_t w = 1; w < walks.size (); ++w)
+				joinWalks (walks.front (), walks[w]);
+	}
+	SeparatedCorners out;
+	std::unordered_map<size_t, size_t> vertexOf;
+	for (size_t f = 0; f < faces.size (); ++f) {
+		std::vector<std::vector<size_t>>& face = out.faces.emplace_back ();
+		for (size_t l = 0; l < faces[f].size (); ++l) {
+			std::vector<size_t>& loop = face.emplace_back ();
+			for (size_t i = 0; i < faces[f][l].size (); ++i) {
+				const auto [at, added] = vertexOf.emplace (Root (parent, start[f][l] + i), out.point.size ());
+				if (added)
+					out.point.push_back (faces[f][l][i]);
+				loop.push_back (at->second);
+			}
+		}
+	}
+	return out;
+}
+
 bool ClosedBody (const std::vector<Face>& faces)
 {
 	return !faces.empty () && Sealed (faces).has_value ();

@@ -97,6 +97,17 @@ bool ClosedBody (const std::vector<Face>& faces);
 // times each way. Bodies that touch at an edge or a corner are then shells apart.
 std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>>& faces);
 
+// The corners of faces given by the indices of their points (per face, its outline then its holes),
+// each made a vertex of its own where the body touches itself, so that every edge has two faces:
+// at an edge that several faces walk each way, each face goes with the one beside it round the
+// edge that closes the same wedge of the body; at a corner, each fan of faces joined by edges
+// keeps its own vertex. The vertices are numbered as they first come, each with its point.
+struct SeparatedCorners {
+	std::vector<std::vector<std::vector<size_t>>> faces;
+	std::vector<size_t>                           point;
+};
+SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vector<std::vector<std::vector<size_t>>>& faces);
+
 enum class BodyOperation { Union, Intersection, Difference };
 
 // The union, intersection or difference (first less second) of two closed bodies of outward faces,

@@ -1352,28 +1352,23 @@ Modeler::MeshBody MeshOf (const std::vector<Face>& faces, Vec origin)
 		if (!loops.empty ())
 			loopsOf.push_back (std::move (loops));
 	}
-	// Bodies that touch along an edge or at a corner keep corners of their own, so that every edge
-	// of each has its two polygons.
-	const std::vector<size_t> shell = ShellsOf (loopsOf);
+	// Where the body touches itself (bodies joined along an edge or at a corner), corners of their
+	// own, so that every edge has its two polygons.
+	const SeparatedCorners corners = SeparateCorners (points, loopsOf);
 	Modeler::MeshBody body;
-	std::map<std::pair<size_t, size_t>, Int32> vertexOf;
-	const auto vertex = [&] (size_t within, size_t c) {
-		const auto [at, added] = vertexOf.emplace (std::pair (within, c), static_cast<Int32> (body.vertices.size ()));
-		if (added)
-			body.vertices.push_back ({ points[c].x - origin.x, points[c].y - origin.y, points[c].z - origin.z });
-		return at->second;
-	};
+	for (const size_t c : corners.point)
+		body.vertices.push_back ({ points[c].x - origin.x, points[c].y - origin.y, points[c].z - origin.z });
 	std::map<std::pair<Int32, Int32>, size_t> edgeOf;
 	bool closed = true;
-	for (size_t f = 0; f < loopsOf.size (); ++f) {
+	for (const std::vector<std::vector<size_t>>& face : corners.faces) {
 		Modeler::MeshBodyPolygon out;
 		const Int32 polygon = static_cast<Int32> (body.polygons.size ());
-		for (const std::vector<size_t>& loop : loopsOf[f]) {
+		for (const std::vector<size_t>& loop : face) {
 			const size_t first = out.vertices.size ();
 			if (first > 0)
 				out.holeStarts.push_back (static_cast<Int32> (first));
 			for (const size_t c : loop)
-				out.vertices.push_back (vertex (shell[f], c));
+				out.vertices.push_back (static_cast<Int32> (c));
 			for (size_t i = first; i < out.vertices.size (); ++i) {
 				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < out.vertices.size () ? i + 1 : first];
 				const auto key = std::minmax (a, b);

@@ -337,24 +337,39 @@ TEST (IfcForeignGeometry, BooleansOfMeshesAtRandomAddUpAndStayClosed)
 	}
 }
 
-// The faces of each shell, the shells told by corners welded as the body's mesh welds them.
-std::vector<std::vector<Face>> Shells (const std::vector<Face>& faces)
+// The faces by the indices of their corners, welded as the body's mesh welds them.
+struct Indexed {
+	std::vector<Vec>                              points;
+	std::vector<std::vector<std::vector<size_t>>> faces;
+};
+
+Indexed IndexedOf (const std::vector<Face>& faces)
 {
 	using Key = std::tuple<long long, long long, long long>;
 	std::map<Key, size_t> corner;
-	std::vector<std::vector<std::vector<size_t>>> indexed;
+	Indexed indexed;
 	for (const Face& face : faces) {
-		std::vector<std::vector<size_t>>& loops = indexed.emplace_back ();
+		std::vector<std::vector<size_t>>& loops = indexed.faces.emplace_back ();
 		std::vector<const Loop*> all { &face.outer };
 		for (const Loop& hole : face.holes)
 			all.push_back (&hole);
 		for (const Loop* loop : all) {
 			std::vector<size_t>& out = loops.emplace_back ();
-			for (const Vec& p : *loop)
-				out.push_back (corner.emplace (Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }, corner.size ()).first->second);
+			for (const Vec& p : *loop) {
+				const auto [at, added] = corner.emplace (Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }, corner.size ());
+				if (added)
+					indexed.points.push_back (p);
+				out.push_back (at->second);
+			}
 		}
 	}
-	const std::vector<size_t> shell = ShellsOf (indexed);
+	return indexed;
+}
+
+// The faces of each shell.
+std::vector<std::vector<Face>> Shells (const std::vector<Face>& faces)
+{
+	const std::vector<size_t> shell = ShellsOf (IndexedOf (faces).faces);
 	std::vector<std::vector<Face>> shells;
 	for (size_t f = 0; f < faces.size (); ++f) {
 		if (shell[f] >= shells.size ())
@@ -362,6 +377,41 @@ std::vector<std::vector<Face>> Shells (const std::vector<Face>& faces)
 		shells[shell[f]].push_back (faces[f]);
 	}
 	return shells;
+}
+
+// With the corners made apart: the pieces the faces make joined by the vertices they share, none
+// unless every edge is walked once each way, between the points it was.
+size_t PiecesApart (const std::vector<Face>& faces)
+{
+	const Indexed indexed = IndexedOf (faces);
+	const SeparatedCorners apart = SeparateCorners (indexed.points, indexed.faces);
+	std::map<std::pair<size_t, size_t>, int> walks;
+	for (size_t f = 0; f < apart.faces.size (); ++f)
+		for (size_t l = 0; l < apart.faces[f].size (); ++l) {
+			const std::vector<size_t>& loop = apart.faces[f][l];
+			for (size_t i = 0; i < loop.size (); ++i) {
+				if (apart.point[loop[i]] != indexed.faces[f][l][i])
+					return 0;
+				++walks[{ loop[i], loop[(i + 1) % loop.size ()] }];
+			}
+		}
+	for (const auto& [edge, count] : walks)
+		if (count != 1 || walks.count ({ edge.second, edge.first }) != 1 || walks.at ({ edge.second, edge.first }) != 1)
+			return 0;
+	std::vector<size_t> owner (apart.point.size ());
+	for (size_t v = 0; v < owner.size (); ++v)
+		owner[v] = v;
+	const auto root = [&] (size_t v) {
+		while (owner[v] != v)
+			v = owner[v] = owner[owner[v]];
+		return v;
+	};
+	for (const auto& [edge, count] : walks)
+		owner[root (edge.first)] = root (edge.second);
+	size_t pieces = 0;
+	for (size_t v = 0; v < owner.size (); ++v)
+		pieces += root (v) == v ? 1 : 0;
+	return pieces;
 }
 
 TEST (IfcForeignGeometry, BodiesThatTouchAlongAnEdgeOrAtACornerAreClosedShellsApart)
@@ -398,6 +448,9 @@ TEST (IfcForeignGeometry, BodiesThatTouchAlongAnEdgeOrAtACornerAreClosedShellsAp
 		ASSERT_TRUE (c.body.has_value ());
 		EXPECT_NEAR (SignedVolume (*c.body), c.volume, 1e-9);
 		EXPECT_TRUE (ClosedBody (*c.body));
+		// A mesh of it whose every edge has its two faces, where it touches itself too, in as many
+		// pieces as it has shells.
+		EXPECT_EQ (PiecesApart (*c.body), c.shells);
 		const std::vector<std::vector<Face>> shells = Shells (*c.body);
 		EXPECT_EQ (shells.size (), c.shells);
 		for (const std::vector<Face>& shell : shells) {
