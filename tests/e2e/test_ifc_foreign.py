@@ -24,11 +24,18 @@ The file of shapes ("shapes") holds on its one storey, in metres:
 The file of booleans ("booleans") holds on its one storey, in metres (BOOLEANS):
 - walls 5 x 0.3 x 3 along x: W-Hole at the origin less a 1 m box from 2 to 3 along it and 1 to 2 up,
   reaching out of both faces; W-Holes at (0, 4) less the union of two such boxes, from 1 and from 3;
+  W-Nested at (0, 6) less the union of three such boxes, from 0.5, 2 and 3.5 (a union of a box and a union),
+  and that less a box 0.2 wide and 0.5 high from 4.7 along and 0.5 up; W-Overlap at (0, 8) less the union
+  of two boxes that overlap, 1.5 from 1 and 1 from 2 from 0.5 up; W-Clipped at (0, -4) less the union
+  of W-Holes' boxes less the half space above 1.5 m;
   W-End from (8, 0) along y less a box round its last metre;
 - slabs 5 x 4, 0.2 thick, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5 of
   the slab's frame: S-Corner from (0, 10) beyond x = 4, its corner of 1 x 1 m; S-Step from (0, 16)
   above 0.1 m of its thickness, the upper half of its corner of 1.5 x 1 m;
-- proxy P-Union at (10, 0, 0), the union of a box 2 x 1 x 1 and one 2 x 1 x 2 from x = 1."""
+- proxy P-Union at (10, 0, 0), the union of a box 2 x 1 x 1 and one 2 x 1 x 2 from x = 1;
+- proxies P-Edge at (14, 0, 0) and P-Corner at (17, 0, 0), the unions of two 1 m cubes that touch along
+  an edge only (the second from (1, 1, 0)) and at a corner only (from (1, 1, 1)); P-Joined at (20, 0, 0),
+  P-Edge's cubes joined with a box 1 x 1 x 0.5 from (0.5, 0.5, 0.25), a quarter of it in each cube."""
 
 import json
 import math
@@ -36,7 +43,7 @@ import os
 import subprocess
 import unittest
 
-from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
+from orvak_host import GENERAL_FAILURE, SavedSampleTestCase, body_volume
 from test_ifc_files import check_ifc
 
 NO_ACCESS_RIGHT = -2130312909  # 0x81060133
@@ -60,11 +67,17 @@ ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
 # Net volumes by hand, and the element each body makes.
 BOOLEANS = {
     "W-Hole": ("Wall", 5 * 0.3 * 3 - 1 * 0.3 * 1),
-    "W-Holes": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 1),
+    "W-Holes": ("Wall", 5 * 0.3 * 3 - 2 * 0.3 * 1),
+    "W-Nested": ("Wall", 5 * 0.3 * 3 - 3 * 0.3 * 1 - 0.2 * 0.3 * 0.5),
+    "W-Overlap": ("Morph", 5 * 0.3 * 3 - (1.5 * 1 + 1 * 1 - 0.5 * 0.5) * 0.3),
+    "W-Clipped": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 0.5),
     "W-End": ("Wall", 4 * 0.3 * 3),
     "S-Corner": ("Slab", (5 * 4 - 1 * 1) * 0.2),
     "S-Step": ("Morph", 5 * 4 * 0.2 - 1.5 * 1 * 0.1),
     "P-Union": ("Morph", 2 * 1 * 1 + 2 * 1 * 2 - 1 * 1 * 1),
+    "P-Edge": ("Morph", 2),
+    "P-Corner": ("Morph", 2),
+    "P-Joined": ("Morph", 2 + 1 * 1 * 0.5 - 2 * 0.5 * 0.5 * 0.5),
 }
 PROFILE_NAMES = {"C-I": "I-Shape", "C-L": "L-Shape", "C-T": "T-Shape", "C-U": "U-Shape", "C-C": "C-Shape", "C-Z": "Z-Shape",
                  "C-RH": "Rectangle Hollow", "C-CH": "Circle Hollow"}
@@ -183,6 +196,38 @@ class IfcForeignTest(SavedSampleTestCase):
         quantities = answer["quantitiesOfElements"][0]["quantities"]
         return quantities.get("volume", quantities.get("coreVolume"))
 
+    def shells(self, element):
+        """The volumes of the body's shells (polygons joined by the vertices they share), each of
+        which must be closed: every edge of it has two polygons, walking it either way."""
+        geometry = self.host.execute_ok("Get3DGeometryOfElements", {"elements": [{"elementId": {"guid": element["guid"]}}]})["geometries3D"][0]
+        volumes = []
+        for body in geometry["bodies"]:
+            polygons = body["polygons"]
+            loops = [[p["vertexIds"]] + [h["vertexIds"] for h in p.get("holes", [])] for p in polygons]
+            owner = list(range(len(polygons)))
+
+            def root(i):
+                while owner[i] != i:
+                    owner[i] = owner[owner[i]]
+                    i = owner[i]
+                return i
+            first = {}
+            for i, polygon in enumerate(loops):
+                for v in (v for loop in polygon for v in loop):
+                    owner[root(i)] = root(first.setdefault(v, i))
+            shells = {}
+            for i in range(len(polygons)):
+                shells.setdefault(root(i), []).append(i)
+            for members in shells.values():
+                walks = {}
+                for i in members:
+                    for loop in loops[i]:
+                        for a, b in zip(loop, loop[1:] + loop[:1]):
+                            walks[(a, b)] = walks.get((a, b), 0) + 1
+                self.assertTrue(all(count == 1 and walks.get((b, a)) == 1 for (a, b), count in walks.items()), element["guid"])
+                volumes.append(round(body_volume({"vertices": body["vertices"], "polygons": [polygons[i] for i in members]}), 9))
+        return sorted(volumes)
+
     def box_of(self, element):
         box = self.boxes([element["guid"]])[0]
         return [box["xMin"], box["yMin"], box["zMin"], box["xMax"], box["yMax"], box["zMax"]]
@@ -286,10 +331,11 @@ class IfcForeignTest(SavedSampleTestCase):
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
             path = write_foreign(self.path("Booleans-%s-%s.ifc" % (schema, unit)), schema, unit, "booleans")
             # IFC++'s own geometry converter meshes the same booleans to the volumes by hand (all but
-            # S-Corner: it finds no end for a boundary's prism that runs along the half space's plane).
+            # S-Corner: it finds no end for a boundary's prism that runs along the half space's plane;
+            # and P-Joined: joining the box to cubes that touch along an edge, it keeps the cubes alone).
             meshed = {p["name"]: p["body"] for p in check_ifc(path)["products"] if "body" in p}
             for name, (_, volume) in BOOLEANS.items():
-                if name == "S-Corner":
+                if name in ("S-Corner", "P-Joined"):
                     continue
                 self.assertTrue(meshed[name]["closed"], name)
                 self.assertAlmostEqual(meshed[name]["volume"] / volume, 1.0, delta=1e-6, msg=name)
@@ -299,17 +345,28 @@ class IfcForeignTest(SavedSampleTestCase):
                     self.host.call("Host.ClearReport")
                     openings_before = [] if method == "open" else self.host.execute_ok("GetElementsByType", {"elementType": "Opening"})["elements"]
                     self.assertEqual(self.ifc(method, path), SUCCESS)
-                    e = self.named(self.project())
+                    project = self.project()
+                    e = self.named(project)
                     for name, (kind, volume) in BOOLEANS.items():
                         self.assertEqual(e[name]["type"], kind, name)
                         self.assertAlmostEqual(self.volume(e[name]), volume, places=9, msg=name)
                     self.assertNear(self.box_of(e["W-Hole"]), [0, -0.15, 0, 5, 0.15, 3])
                     # Less a box through it, the wall stays a wall 5 m long, 0.3 m thick and 3 m high, with
-                    # an Opening element of the box's 1 x 1 m through it; less two boxes joined, a Morph.
+                    # an Opening element of the box's 1 x 1 m through it; less boxes joined, an Opening
+                    # element for each box, unless they overlap.
                     hole = e["W-Hole"]
                     self.assertNear([field(hole, "thickness"), field(hole, "height")], [0.3, 3])
                     openings = self.host.execute_ok("GetElementsByType", {"elementType": "Opening"})["elements"]
-                    self.assertEqual(len(openings), len(openings_before) + 1)
+                    self.assertEqual(len(openings), len(openings_before) + 1 + 2 + 4)
+                    for name, count in (("W-Holes", 2), ("W-Nested", 4)):
+                        self.assertNear([field(e[name], "thickness"), field(e[name], "height")], [0.3, 3])
+                        self.assertEqual(len([o for o in project["openings"] if o["parent"] == e[name]["guid"]]), count, name)
+                    # Cubes that touch along an edge or at a corner are one Morph of two closed shells.
+                    for name, x in (("P-Edge", 14), ("P-Corner", 17)):
+                        self.assertNear(self.box_of(e[name]), [x, 0, 0, x + 2, 2, 1 if name == "P-Edge" else 2])
+                        self.assertEqual(self.shells(e[name]), [1, 1], name)
+                    # Joined across that edge, one closed shell, though it touches itself at the edge's ends.
+                    self.assertEqual(self.shells(e["P-Joined"]), [2.25])
                     self.assertNear(self.box_of(e["P-Union"]), [10, 0, 0, 13, 1, 2])
                     # Cut at its end, the wall keeps running its way, the wall to the left of its line.
                     end = e["W-End"]

@@ -934,6 +934,26 @@ public:
 											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 2, -0.5, 1 }, { 1, 1, 1 })), L"CSG")));
 		auto windows = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3, -0.5, 1 }, { 1, 1, 1 }));
 		products.push_back (WallOf<IfcWall> (L"W-Holes", Placement (ground, { 0, 4, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), windows), L"CSG")));
+		// Less three such boxes joined in two unions, from 0.5, 2 and 3.5, and that less a box 0.2 wide
+		// and 0.5 high from 4.7 along and 0.5 up; less two boxes joined that overlap, 1.5 from 1 and 1
+		// from 2 half a metre lower.
+		auto three = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0.5, -0.5, 1 }, { 1, 1, 1 }),
+							  Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 2, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3.5, -0.5, 1 }, { 1, 1, 1 })));
+		auto nested = Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), three),
+							   Block ({ 4.7, -0.5, 0.5 }, { 0.2, 1, 0.5 }));
+		products.push_back (WallOf<IfcWall> (L"W-Nested", Placement (ground, { 0, 6, 0 }), Shape (nested, L"CSG")));
+		auto overlapping = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1.5, 1, 1 }), Block ({ 2, -0.5, 0.5 }, { 1, 1, 1 }));
+		products.push_back (WallOf<IfcWall> (L"W-Overlap", Placement (ground, { 0, 8, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), overlapping), L"CSG")));
+		// Less such a union of two boxes (from 1 and 3) less the half space above 1.5 m: holes half
+		// as high, which the boxes no longer are.
+		auto plane = Add<IfcPlane> ();
+		plane->m_Position = Axes ({ 0, 0, 1.5 }, { 0, 0, 1 });
+		auto above = Add<IfcHalfSpaceSolid> ();
+		above->m_BaseSurface = plane;
+		above->m_AgreementFlag = std::make_shared<IfcBoolean> (false);
+		auto halves = Boolean (IfcBooleanOperator::ENUM_DIFFERENCE,
+							   Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3, -0.5, 1 }, { 1, 1, 1 })), above);
+		products.push_back (WallOf<IfcWall> (L"W-Clipped", Placement (ground, { 0, -4, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), halves), L"CSG")));
 		// The wall along y less a box round its last metre: a wall 4 m long.
 		products.push_back (WallOf<IfcWall> (L"W-End", Placement (ground, { 8, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }),
 											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 4, -1, -1 }, { 2, 2, 5 })), L"CSG")));
@@ -958,6 +978,16 @@ public:
 		// Two boxes joined: 2 x 1 x 1 and, overlapping its second metre, 2 x 1 x 2.
 		products.push_back (Product<IfcBuildingElementProxy> (L"P-Union", Placement (ground, { 10, 0, 0 }),
 															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 2, 1, 1 }), Block ({ 1, 0, 0 }, { 2, 1, 2 })), L"CSG")));
+		// Two 1 m cubes joined that touch along an edge only, and two that touch at a corner only.
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Edge", Placement (ground, { 14, 0, 0 }),
+															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 0 }, { 1, 1, 1 })), L"CSG")));
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Corner", Placement (ground, { 17, 0, 0 }),
+															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 1 }, { 1, 1, 1 })), L"CSG")));
+		// The cubes along the edge joined with a box 1 x 1 x 0.5 across the edge's middle: one body that
+		// still touches itself along the edge's ends.
+		auto edge = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 1, 1, 1 }), Block ({ 1, 1, 0 }, { 1, 1, 1 }));
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Joined", Placement (ground, { 20, 0, 0 }),
+															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, edge, Block ({ 0.5, 0.5, 0.25 }, { 1, 1, 0.5 })), L"CSG")));
 		Contain (storeys[0], products);
 	}
 

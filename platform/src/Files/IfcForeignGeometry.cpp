@@ -475,13 +475,21 @@ double SignedVolume (const std::vector<Face>& faces)
 	return volume / 3.0;
 }
 
+namespace {
+
+void Turn (Face& face)
+{
+	std::reverse (face.outer.begin (), face.outer.end ());
+	for (Loop& hole : face.holes)
+		std::reverse (hole.begin (), hole.end ());
+}
+
+}
+
 void Reverse (std::vector<Face>& faces)
 {
-	for (Face& face : faces) {
-		std::reverse (face.outer.begin (), face.outer.end ());
-		for (Loop& hole : face.holes)
-			std::reverse (hole.begin (), hole.end ());
-	}
+	for (Face& face : faces)
+		Turn (face);
 }
 
 std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec outward)
@@ -576,11 +584,162 @@ Bounds BoundsOf (const Loop& loop)
 	return bounds;
 }
 
-// A body ready to be cut by the planes of the other body's faces: its faces in convex pieces.
+// A body ready to be cut by the planes of the other body's faces: its faces in convex pieces, and
+// a tree of boxes over them, so that a plane finds the pieces it crosses without a walk of all.
 struct Pieces {
-	std::vector<Loop>   loops;
-	std::vector<Bounds> bounds;
-	Bounds              all;
+	struct Node {
+		Bounds   box;
+		uint32_t first = 0, count = 0;	// a leaf's pieces in `order`; else its children follow it and start at `second`
+		uint32_t second = 0;
+	};
+
+	std::vector<Loop>     loops;
+	std::vector<Bounds>   bounds;
+	Bounds                all;
+	std::vector<Node>     nodes;
+	std::vector<uint32_t> order;
+
+	// Walks down the nodes whose boxes `enter` takes, handing the pieces of each leaf reached to
+	// `piece` until it answers false.
+	template <typename Enter, typename Piece>
+	void Visit (const Enter& enter, const Piece& piece) const
+	{
+		uint32_t stack[64];
+		size_t depth = 0;
+		if (!nodes.empty ())
+			stack[depth++] = 0;
+		while (depth > 0) {
+			const Node& node = nodes[stack[--depth]];
+			if (!enter (node.box))
+				continue;
+			if (node.count == 0) {
+				stack[depth++] = static_cast<uint32_t> (&node - nodes.data ()) + 1;
+				stack[depth++] = node.second;
+				continue;
+			}
+			for (uint32_t i = node.first; i < node.first + node.count; ++i)
+				if (!piece (order[i]))
+					return;
+		}
+	}
+
+	// The pieces whose boxes the plane crosses (within slack), in their own order.
+	std::vector<uint32_t> Crossed (Vec origin, Vec normal, double slack) const
+	{
+		std::vector<uint32_t> found;
+		const auto crosses = [&] (const Bounds& box) { return box.Crosses (origin, normal, slack); };
+		Visit (crosses, [&] (uint32_t i) {
+			if (crosses (bounds[i]))
+				found.push_back (i);
+			return true;
+		});
+		std::sort (found.begin (), found.end ());
+		return found;
+	}
+
+	// Whether a piece the plane crosses (within slack) has a box that meets `box` (within slack).
+	bool CrossedNear (Vec origin, Vec normal, const Bounds& box, double slack) const
+	{
+		bool near = false;
+		const auto meets = [&] (const Bounds& other) { return other.Meets (box, slack) && other.Crosses (origin, normal, slack); };
+		Visit (meets, [&] (uint32_t i) { return !(near = meets (bounds[i])); });
+		return near;
+	}
+
+	// Whether the point lies within the body, by the pieces a ray from it passes through; none when
+	// every ray tried runs through an edge or along a piece, or starts on one.
+	std::optional<bool> Contains (Vec p) const
+	{
+		constexpr double Margin = 1e-9;
+		static const Vec rays[] = { { 0.5773, 0.5778, 0.5768 }, { -0.6123, 0.4471, 0.6521 }, { 0.3319, -0.8117, 0.4806 }, { -0.2213, -0.3719, -0.9015 } };
+		for (const Vec& ray : rays) {
+			bool clean = true, inside = false;
+			Visit ([&] (const Bounds& box) { return Hits (box, p, ray, Margin); }, [&] (uint32_t i) {
+				const Loop& piece = loops[i];
+				const std::optional<Vec> normal = Unit (AreaVector (piece));
+				if (!normal.has_value ())
+					return true;
+				const double across = Dot (ray, *normal), height = Dot (piece.front () - p, *normal);
+				if (std::fabs (across) < 1e-9)
+					return clean = !Hits (bounds[i], p, ray, Margin);
+				const double t = height / across;
+				if (t < -Margin)
+					return true;
+				// How far inside the piece the ray passes: ambiguous on an edge or at the start.
+				const Vec at = p + ray * t;
+				double nearest = HUGE_VAL;
+				for (size_t k = 0; k < piece.size (); ++k) {
+					const Vec a = piece[k], b = piece[(k + 1) % piece.size ()];
+					if (const double length = Length (b - a); length > 0.0)
+						nearest = std::min (nearest, Dot (Cross (b - a, at - a), *normal) / length);
+				}
+				if (std::fabs (nearest) <= Margin || t <= Margin)
+					return clean = nearest < -Margin;
+				if (nearest > 0.0)
+					inside = !inside;
+				return true;
+			});
+			if (clean)
+				return inside;
+		}
+		return std::nullopt;
+	}
+
+	// Whether the ray from p meets the box grown by slack.
+	static bool Hits (const Bounds& box, Vec p, Vec ray, double slack)
+	{
+		double low = 0.0, high = HUGE_VAL;
+		const double from[] = { p.x, p.y, p.z }, along[] = { ray.x, ray.y, ray.z };
+		const double lows[] = { box.low.x - slack, box.low.y - slack, box.low.z - slack }, highs[] = { box.high.x + slack, box.high.y + slack, box.high.z + slack };
+		for (int axis = 0; axis < 3; ++axis) {
+			if (along[axis] == 0.0) {
+				if (from[axis] < lows[axis] || from[axis] > highs[axis])
+					return false;
+				continue;
+			}
+			double t0 = (lows[axis] - from[axis]) / along[axis], t1 = (highs[axis] - from[axis]) / along[axis];
+			if (t0 > t1)
+				std::swap (t0, t1);
+			low = std::max (low, t0);
+			high = std::min (high, t1);
+			if (low > high)
+				return false;
+		}
+		return true;
+	}
+
+	// Halves at the middle piece along the longest side of the centres' box, down to leaves of four.
+	uint32_t Build (uint32_t first, uint32_t count, int level)
+	{
+		const uint32_t at = static_cast<uint32_t> (nodes.size ());
+		nodes.emplace_back ();
+		Bounds box, centres;
+		for (uint32_t i = first; i < first + count; ++i) {
+			const Bounds& b = bounds[order[i]];
+			box.Add (b.low);
+			box.Add (b.high);
+			centres.Add ((b.low + b.high) * 0.5);
+		}
+		nodes[at].box = box;
+		if (count <= 4 || level >= 60) {
+			nodes[at].first = first;
+			nodes[at].count = count;
+			return at;
+		}
+		const Vec size = centres.high - centres.low;
+		const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+		const auto centre = [&] (uint32_t piece) {
+			const Bounds& b = bounds[piece];
+			return axis == 0 ? b.low.x + b.high.x : axis == 1 ? b.low.y + b.high.y : b.low.z + b.high.z;
+		};
+		const uint32_t half = count / 2;
+		std::nth_element (order.begin () + first, order.begin () + first + half, order.begin () + first + count,
+						  [&] (uint32_t a, uint32_t b) { return centre (a) < centre (b); });
+		Build (first, half, level + 1);
+		const uint32_t second = Build (first + half, count - half, level + 1);
+		nodes[at].second = second;
+		return at;
+	}
 };
 
 Pieces PiecesOf (const std::vector<Face>& faces)
@@ -593,6 +752,11 @@ Pieces PiecesOf (const std::vector<Face>& faces)
 				pieces.all.Add (p);
 			pieces.loops.push_back (std::move (piece));
 		}
+	pieces.order.resize (pieces.loops.size ());
+	for (uint32_t i = 0; i < pieces.order.size (); ++i)
+		pieces.order[i] = i;
+	if (!pieces.loops.empty ())
+		pieces.Build (0, static_cast<uint32_t> (pieces.loops.size ()), 0);
 	return pieces;
 }
 
@@ -611,9 +775,13 @@ std::vector<std::vector<API_Coord>> SectionSeen (const Pieces& body, const Plane
 	// a little way towards it.
 	const Vec towards = behind ? axes.n * -1.0 : axes.n;
 	std::vector<std::pair<Vec, Vec>> cuts;
-	for (size_t i = 0; i < body.loops.size (); ++i)
-		if (body.bounds[i].Crosses (axes.origin, axes.n, Slack))
-			ClipPiece (body.loops[i], axes.origin, towards, nullptr, cuts);
+	for (const uint32_t i : body.Crossed (axes.origin, axes.n, Slack)) {
+		// A piece whose corners all lie on one side makes no cut.
+		const Loop& piece = body.loops[i];
+		const bool firstIn = Dot (piece.front () - axes.origin, towards) <= OnPlane;
+		if (std::any_of (piece.begin () + 1, piece.end (), [&] (const Vec& p) { return (Dot (p - axes.origin, towards) <= OnPlane) != firstIn; }))
+			ClipPiece (piece, axes.origin, towards, nullptr, cuts);
+	}
 	for (const Face& cap : Caps (cuts, towards)) {
 		std::vector<const Loop*> capLoops { &cap.outer };
 		for (const Loop& hole : cap.holes)
@@ -665,6 +833,14 @@ std::vector<Step> StepsOf (bool first, BodyOperation operation)
 	return { { true, RegionOperation::Intersection }, { false, RegionOperation::Intersection } };
 }
 
+// The face as it was, not its corners turned through the plane's axes and back.
+void KeepWhole (const Face& face, bool turn, std::vector<Face>& out)
+{
+	out.push_back (face);
+	if (turn)
+		Turn (out.back ());
+}
+
 void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperation operation, std::vector<Face>& out)
 {
 	const std::optional<Vec> normal = Unit (FaceArea (face));
@@ -688,6 +864,23 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 			flatten (hole);
 		kept.push_back (std::move (own));
 	}
+	// Where no piece of the other body crosses the face's plane within the face's box, the section
+	// there is all of the box or none of it, just behind the plane as in front: the whole face is
+	// kept or left by whether a point of it lies within the other body.
+	const Bounds box = BoundsOf (face.outer);
+	if (!clear && !other.CrossedNear (axes.origin, axes.n, box, 1e-7)) {
+		Vec middle;
+		for (const Vec& p : face.outer)
+			middle = middle + p;
+		if (const std::optional<bool> within = other.Contains (middle * (1.0 / static_cast<double> (face.outer.size ())))) {
+			bool keep = true;
+			for (const Step& step : steps)
+				keep = keep && (step.operation == model::RegionOperation::Intersection) == *within;
+			if (keep)
+				KeepWhole (face, turn, out);
+			return;
+		}
+	}
 	for (const Step& step : steps) {
 		const std::vector<std::vector<API_Coord>> section = clear ? std::vector<std::vector<API_Coord>> {} : SectionSeen (other, axes, step.behind);
 		if (section.empty () && step.operation == model::RegionOperation::Difference)
@@ -698,14 +891,7 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 			return;
 	}
 	if (untouched) {
-		// The face as it was, not its corners turned through the plane's axes and back.
-		Face same = face;
-		if (turn) {
-			std::vector<Face> one { std::move (same) };
-			Reverse (one);
-			same = std::move (one.front ());
-		}
-		out.push_back (std::move (same));
+		KeepWhole (face, turn, out);
 		return;
 	}
 	for (const Region& region : kept) {
@@ -786,6 +972,58 @@ size_t Root (std::vector<size_t>& parent, size_t at)
 	while (parent[at] != at)
 		at = parent[at] = parent[parent[at]];
 	return at;
+}
+
+// Bodies that touch along an edge leave it walked several times each way; across such an edge a
+// face is not of the shell of the faces beside it unless its shell closes only with theirs.
+std::vector<size_t> ShellsOfIndexed (const std::vector<std::vector<IndexLoop>>& faces)
+{
+	const std::unordered_map<std::uint64_t, int> walks = Walks (faces);
+	const auto touching = [&] (std::uint64_t key) {
+		const auto back = walks.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
+		return walks.at (key) > 1 && back != walks.end () && back->second == walks.at (key);
+	};
+	std::vector<size_t> parent (faces.size ());
+	for (size_t f = 0; f < faces.size (); ++f)
+		parent[f] = f;
+	std::unordered_map<std::uint64_t, size_t> firstOfEdge;	// by the edge either way
+	std::unordered_map<std::uint64_t, std::vector<size_t>> touchingFaces;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (const IndexLoop& loop : faces[f])
+			for (size_t i = 0; i < loop.size (); ++i) {
+				const size_t a = loop[i], b = loop[(i + 1) % loop.size ()];
+				const std::uint64_t key = EdgeKey (a, b), either = EdgeKey (std::min (a, b), std::max (a, b));
+				if (touching (key)) {
+					touchingFaces[either].push_back (f);
+					continue;
+				}
+				const auto [at, added] = firstOfEdge.emplace (either, f);
+				if (!added && Root (parent, at->second) != Root (parent, f))
+					parent[Root (parent, at->second)] = Root (parent, f);
+			}
+	// A shell that walks a touching edge unevenly closes only with the others there.
+	for (const auto& [either, members] : touchingFaces) {
+		const size_t low = static_cast<size_t> (either >> 32), high = static_cast<size_t> (either & 0xffffffffu);
+		std::unordered_map<size_t, int> balance;
+		for (const size_t f : members)
+			for (const IndexLoop& loop : faces[f])
+				for (size_t i = 0; i < loop.size (); ++i) {
+					const size_t a = loop[i], b = loop[(i + 1) % loop.size ()];
+					if (a == low && b == high)
+						++balance[Root (parent, f)];
+					else if (a == high && b == low)
+						--balance[Root (parent, f)];
+				}
+		if (std::any_of (balance.begin (), balance.end (), [] (const auto& entry) { return entry.second != 0; }))
+			for (const size_t f : members)
+				if (Root (parent, f) != Root (parent, members.front ()))
+					parent[Root (parent, f)] = Root (parent, members.front ());
+	}
+	std::vector<size_t> shell (faces.size ());
+	std::unordered_map<size_t, size_t> number;
+	for (size_t f = 0; f < faces.size (); ++f)
+		shell[f] = number.emplace (Root (parent, f), number.size ()).first->second;
+	return shell;
 }
 
 // Faces of a closed body that meet at an edge in one plane made one face: the edges they share go,
@@ -999,13 +1237,33 @@ std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool jo
 			}
 		walks = Walks (indexed);
 	}
+	bool touching = false;
 	for (const auto& [key, count] : walks) {
 		const auto back = walks.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
-		if (count != 1 || back == walks.end () || back->second != 1)
+		if (back == walks.end () || back->second != count)
 			return std::nullopt;
+		touching = touching || count > 1;
 	}
-	if (join)
+	if (join && !touching)
 		JoinFacesInOnePlane (indexed, welder);
+	else if (join) {
+		// Each shell joined on its own, where its own edges are walked once each way; the faces by shell.
+		const std::vector<size_t> shell = ShellsOfIndexed (indexed);
+		std::vector<std::vector<std::vector<IndexLoop>>> shells;
+		for (size_t f = 0; f < indexed.size (); ++f) {
+			if (shell[f] >= shells.size ())
+				shells.resize (shell[f] + 1);
+			shells[shell[f]].push_back (std::move (indexed[f]));
+		}
+		indexed.clear ();
+		for (std::vector<std::vector<IndexLoop>>& faces : shells) {
+			const std::unordered_map<std::uint64_t, int> own = Walks (faces);
+			if (std::all_of (own.begin (), own.end (), [] (const auto& entry) { return entry.second == 1; }))
+				JoinFacesInOnePlane (faces, welder);
+			for (std::vector<IndexLoop>& face : faces)
+				indexed.push_back (std::move (face));
+		}
+	}
 	std::vector<Face> sealed;
 	for (const std::vector<IndexLoop>& face : indexed) {
 		Face& out = sealed.emplace_back ();
@@ -1019,6 +1277,107 @@ std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool jo
 	return sealed;
 }
 
+}
+
+std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>>& faces)
+{
+	return ShellsOfIndexed (faces);
+}
+
+SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vector<std::vector<std::vector<size_t>>>& faces)
+{
+	// One node for each corner of each loop; nodes joined are one vertex.
+	std::vector<std::vector<size_t>> start (faces.size ());
+	size_t nodes = 0;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (const std::vector<size_t>& loop : faces[f]) {
+			start[f].push_back (nodes);
+			nodes += loop.size ();
+		}
+	std::vector<size_t> parent (nodes);
+	for (size_t n = 0; n < nodes; ++n)
+		parent[n] = n;
+	const auto join = [&] (size_t a, size_t b) {
+		if (Root (parent, a) != Root (parent, b))
+			parent[Root (parent, a)] = Root (parent, b);
+	};
+	struct Walk {
+		size_t face, low, high;		// the nodes at the edge's lower and higher point
+		bool   up;					// from the lower point to the higher
+	};
+	std::unordered_map<std::uint64_t, std::vector<Walk>> walksOf;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (size_t l = 0; l < faces[f].size (); ++l) {
+			const std::vector<size_t>& loop = faces[f][l];
+			for (size_t i = 0; i < loop.size (); ++i) {
+				const size_t j = (i + 1) % loop.size (), a = loop[i], b = loop[j];
+				if (a == b)
+					continue;
+				const size_t here = start[f][l] + i, next = start[f][l] + j;
+				walksOf[EdgeKey (std::min (a, b), std::max (a, b))].push_back (a < b ? Walk { f, here, next, true } : Walk { f, next, here, false });
+			}
+		}
+	std::vector<Vec> normals;
+	for (const std::vector<std::vector<size_t>>& face : faces) {
+		Loop outline;
+		for (const size_t c : face.front ())
+			outline.push_back (points[c]);
+		normals.push_back (Unit (AreaVector (outline)).value_or (Vec {}));
+	}
+	const auto joinWalks = [&] (const Walk& a, const Walk& b) {
+		join (a.low, b.low);
+		join (a.high, b.high);
+	};
+	for (auto& [key, walks] : walksOf) {
+		const size_t ups = static_cast<size_t> (std::count_if (walks.begin (), walks.end (), [] (const Walk& w) { return w.up; }));
+		bool paired = false;
+		if (walks.size () > 2 && ups * 2 == walks.size ()) {
+			// Round the edge by angle; each face goes with its neighbour on the side of its body.
+			const Vec low = points[static_cast<size_t> (key >> 32)], high = points[static_cast<size_t> (key & 0xffffffffu)];
+			const std::optional<Vec> along = Unit (high - low);
+			if (along.has_value ()) {
+				const PlaneAxes axes = AxesOf (low, *along);
+				std::vector<std::pair<double, size_t>> round;
+				std::vector<bool> bodyAhead (walks.size ());
+				for (size_t w = 0; w < walks.size (); ++w) {
+					const Vec n = normals[walks[w].face], inward = Cross (n, walks[w].up ? *along : *along * -1.0);
+					round.emplace_back (std::atan2 (Dot (inward, axes.v), Dot (inward, axes.u)), w);
+					bodyAhead[w] = Dot (Cross (*along, inward), n) < 0.0;
+				}
+				std::sort (round.begin (), round.end ());
+				const size_t m = round.size ();
+				std::vector<size_t> partner (m);
+				for (size_t k = 0; k < m; ++k)
+					partner[round[k].second] = round[bodyAhead[round[k].second] ? (k + 1) % m : (k + m - 1) % m].second;
+				paired = true;
+				for (size_t w = 0; w < m; ++w)
+					paired = paired && partner[partner[w]] == w && walks[partner[w]].up != walks[w].up;
+				if (paired)
+					for (size_t w = 0; w < m; ++w)
+						if (w < partner[w])
+							joinWalks (walks[w], walks[partner[w]]);
+			}
+		}
+		// Elsewhere the faces at an edge share its corners, as they come.
+		if (!paired)
+			for (size_t w = 1; w < walks.size (); ++w)
+				joinWalks (walks.front (), walks[w]);
+	}
+	SeparatedCorners out;
+	std::unordered_map<size_t, size_t> vertexOf;
+	for (size_t f = 0; f < faces.size (); ++f) {
+		std::vector<std::vector<size_t>>& face = out.faces.emplace_back ();
+		for (size_t l = 0; l < faces[f].size (); ++l) {
+			std::vector<size_t>& loop = face.emplace_back ();
+			for (size_t i = 0; i < faces[f][l].size (); ++i) {
+				const auto [at, added] = vertexOf.emplace (Root (parent, start[f][l] + i), out.point.size ());
+				if (added)
+					out.point.push_back (faces[f][l][i]);
+				loop.push_back (at->second);
+			}
+		}
+	}
+	return out;
 }
 
 bool ClosedBody (const std::vector<Face>& faces)

@@ -88,14 +88,31 @@ void Reverse (std::vector<Face>& faces);
 // plane cuts (their outside towards `outward`).
 std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec outward);
 
-// Whether every edge of the faces is walked once each way, at the same corners: a closed body.
+// Whether every edge of the faces is walked as often each way, at the same corners: a closed body
+// (bodies that touch along an edge walk it twice each way).
 bool ClosedBody (const std::vector<Face>& faces);
+
+// The shell of each face, given as the indices of its corners (outline, then holes): faces that
+// share an edge are of one shell, except across an edge that bodies touching along it walk several
+// times each way. Bodies that touch at an edge or a corner are then shells apart.
+std::vector<size_t> ShellsOf (const std::vector<std::vector<std::vector<size_t>>>& faces);
+
+// The corners of faces given by the indices of their points (per face, its outline then its holes),
+// each made a vertex of its own where the body touches itself, so that every edge has two faces:
+// at an edge that several faces walk each way, each face goes with the one beside it round the
+// edge that closes the same wedge of the body; at a corner, each fan of faces joined by edges
+// keeps its own vertex. The vertices are numbered as they first come, each with its point.
+struct SeparatedCorners {
+	std::vector<std::vector<std::vector<size_t>>> faces;
+	std::vector<size_t>                           point;
+};
+SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vector<std::vector<std::vector<size_t>>>& faces);
 
 enum class BodyOperation { Union, Intersection, Difference };
 
 // The union, intersection or difference (first less second) of two closed bodies of outward faces,
-// closed itself, its faces outward; empty when nothing is left. None when the bodies are not
-// closed, or their faces meet so that no closed body comes of them (along an edge only, say).
+// closed itself, its faces outward (shell by shell where shells of it touch); empty when nothing is
+// left. None when the bodies are not closed, or their faces meet so that no closed body comes of them.
 std::optional<std::vector<Face>> CombineBodies (const std::vector<Face>& first, const std::vector<Face>& second, BodyOperation operation);
 
 }

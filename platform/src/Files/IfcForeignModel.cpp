@@ -83,12 +83,23 @@ struct Solids {
 		size_t                         extrusions = 0, faces = 0;	// of the result, as it was made
 	};
 	std::optional<Cut> cut;
+	// The whole body as a union of solids (how files join the boxes of several holes into one
+	// cutter): each of them, while nothing else has come into the body.
+	struct Union {
+		std::vector<std::vector<Face>> parts;
+		size_t                         extrusions = 0, faces = 0;
+	};
+	std::optional<Union> joined;
 
 	bool Empty () const { return extrusions.empty () && faces.empty () && !unread; }
 	// The cut, when the body is still what it made.
 	const Cut* CurrentCut () const
 	{
 		return cut.has_value () && cut->extrusions == extrusions.size () && cut->faces == faces.size () && !unread ? &*cut : nullptr;
+	}
+	const Union* CurrentUnion () const
+	{
+		return joined.has_value () && joined->extrusions == extrusions.size () && joined->faces == faces.size () && !unread ? &*joined : nullptr;
 	}
 
 	void Add (Solids&& more)
@@ -99,6 +110,8 @@ struct Solids {
 		unread = unread || more.unread;
 		if (empty && more.CurrentCut () != nullptr)
 			cut = std::move (more.cut);
+		if (empty && more.CurrentUnion () != nullptr)
+			joined = std::move (more.joined);
 	}
 	// A closed body a cut or boolean made: an upright extrusion where it is one, else its faces.
 	void AddBody (std::vector<Face>&& body, const Frame& hint, const std::string& name);
@@ -154,6 +167,14 @@ std::vector<Face> AllFaces (const Solids& solids)
 		faces.insert (faces.end (), more.begin (), more.end ());
 	}
 	return faces;
+}
+
+// The solids the body is the union of: those a union joined, else the body itself.
+std::vector<std::vector<Face>> PartsOf (const Solids& solids, const std::vector<Face>& whole)
+{
+	if (const Solids::Union* joined = solids.CurrentUnion ())
+		return joined->parts;
+	return { whole };
 }
 
 // Its profile level and its extrusion straight up or down.
@@ -261,6 +282,9 @@ void CutByPlane (Solids& solids, Vec origin, Vec away)
 	const std::optional<Vec> normal = Unit (away);
 	if (!normal.has_value ())
 		return;
+	// What is left is neither the cut nor the union that made the body, even where it comes to as many faces.
+	solids.cut.reset ();
+	solids.joined.reset ();
 	if (solids.faces.empty () && solids.extrusions.size () == 1 && Upright (solids.extrusions.front ()) && std::fabs (normal->z) >= Vertical) {
 		const double inf = std::numeric_limits<double>::infinity ();
 		if (!TrimUpright (solids.extrusions.front (), normal->z > 0.0 ? -inf : origin.z, normal->z > 0.0 ? origin.z : inf))
@@ -1109,19 +1133,31 @@ private:
 		std::optional<std::vector<Face>> result = CombineBodies (a, b, combine);
 		if (!result.has_value ())
 			return whole ();
-		// An upright extrusion less solids (and that less more) keeps what it was, so that a wall
-		// cut by boxes can stay a wall with openings.
+		// An upright extrusion less solids (and that less more, or less a union of them) keeps what
+		// it was, so that a wall cut by boxes can stay a wall with openings.
 		std::optional<Solids::Cut> cut;
+		std::optional<Solids::Union> joined;
 		if (combine == BodyOperation::Difference && solids.Empty ()) {
+			std::vector<std::vector<Face>> removed = PartsOf (other, b);
 			if (first.faces.empty () && first.extrusions.size () == 1 && Upright (first.extrusions.front ()))
-				cut = Solids::Cut { first.extrusions.front (), { b } };
-			else if (const Solids::Cut* before = first.CurrentCut ())
-				cut = *before, cut->removed.push_back (b);
+				cut = Solids::Cut { first.extrusions.front (), std::move (removed) };
+			else if (const Solids::Cut* before = first.CurrentCut ()) {
+				cut = *before;
+				cut->removed.insert (cut->removed.end (), removed.begin (), removed.end ());
+			}
+		} else if (combine == BodyOperation::Union && solids.Empty ()) {
+			joined = Solids::Union { PartsOf (first, a), {} };
+			for (std::vector<Face>& part : PartsOf (other, b))
+				joined->parts.push_back (std::move (part));
 		}
 		solids.AddBody (std::move (*result), hint, name);
 		if (cut.has_value ()) {
 			cut->extrusions = solids.extrusions.size (), cut->faces = solids.faces.size ();
 			solids.cut = std::move (cut);
+		}
+		if (joined.has_value ()) {
+			joined->extrusions = solids.extrusions.size (), joined->faces = solids.faces.size ();
+			solids.joined = std::move (joined);
 		}
 	}
 };
@@ -1307,47 +1343,59 @@ std::vector<Vec> BaseContour (const Extrusion& e, size_t index)
 
 Modeler::MeshBody MeshOf (const std::vector<Face>& faces, Vec origin)
 {
-	Modeler::MeshBody body;
-	std::map<std::tuple<long long, long long, long long>, Int32> vertexOf;
-	const auto vertex = [&] (Vec p) {
+	// The corners by position, each loop without repeats; a face whose outline folds to fewer than
+	// three corners is no face, a hole that does is no hole.
+	std::map<std::tuple<long long, long long, long long>, size_t> pointOf;
+	std::vector<Vec> points;
+	const auto point = [&] (Vec p) {
 		const auto key = std::make_tuple (std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6));
-		const auto [at, added] = vertexOf.emplace (key, static_cast<Int32> (body.vertices.size ()));
+		const auto [at, added] = pointOf.emplace (key, points.size ());
 		if (added)
-			body.vertices.push_back ({ p.x - origin.x, p.y - origin.y, p.z - origin.z });
+			points.push_back (p);
 		return at->second;
 	};
-	std::map<std::pair<Int32, Int32>, size_t> edgeOf;
-	bool closed = true;
+	std::vector<std::vector<std::vector<size_t>>> loopsOf;
 	for (const Face& face : faces) {
-		Modeler::MeshBodyPolygon out;
-		std::vector<const Loop*> loops { &face.outer };
+		std::vector<std::vector<size_t>> loops;
+		std::vector<const Loop*> all { &face.outer };
 		for (const Loop& hole : face.holes)
-			loops.push_back (&hole);
-		std::vector<std::pair<size_t, size_t>> spans;	// each loop's vertices in out.vertices
-		for (const Loop* loop : loops) {
-			const size_t first = out.vertices.size ();
+			all.push_back (&hole);
+		for (const Loop* loop : all) {
+			std::vector<size_t> corners;
 			for (const Vec& p : *loop)
-				if (const Int32 v = vertex (p); out.vertices.size () == first || out.vertices.back () != v)
-					out.vertices.push_back (v);
-			while (out.vertices.size () > first + 1 && out.vertices.back () == out.vertices[first])
-				out.vertices.pop_back ();
-			// A loop that folds to fewer than three corners is no face (an outer one) or no hole.
-			if (out.vertices.size () - first < 3) {
-				out.vertices.resize (first);
+				if (const size_t c = point (p); corners.empty () || corners.back () != c)
+					corners.push_back (c);
+			while (corners.size () > 1 && corners.back () == corners.front ())
+				corners.pop_back ();
+			if (corners.size () < 3) {
 				if (loop == &face.outer)
 					break;
 				continue;
 			}
-			if (loop != &face.outer)
-				out.holeStarts.push_back (static_cast<Int32> (first));
-			spans.emplace_back (first, out.vertices.size ());
+			loops.push_back (std::move (corners));
 		}
-		if (spans.empty () || spans.front ().first != 0)
-			continue;
+		if (!loops.empty ())
+			loopsOf.push_back (std::move (loops));
+	}
+	// Where the body touches itself (bodies joined along an edge or at a corner), corners of their
+	// own, so that every edge has its two polygons.
+	const SeparatedCorners corners = SeparateCorners (points, loopsOf);
+	Modeler::MeshBody body;
+	for (const size_t c : corners.point)
+		body.vertices.push_back ({ points[c].x - origin.x, points[c].y - origin.y, points[c].z - origin.z });
+	std::map<std::pair<Int32, Int32>, size_t> edgeOf;
+	bool closed = true;
+	for (const std::vector<std::vector<size_t>>& face : corners.faces) {
+		Modeler::MeshBodyPolygon out;
 		const Int32 polygon = static_cast<Int32> (body.polygons.size ());
-		for (const auto& [first, last] : spans) {
-			for (size_t i = first; i < last; ++i) {
-				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < last ? i + 1 : first];
+		for (const std::vector<size_t>& loop : face) {
+			const size_t first = out.vertices.size ();
+			if (first > 0)
+				out.holeStarts.push_back (static_cast<Int32> (first));
+			for (const size_t c : loop)
+				out.vertices.push_back (static_cast<Int32> (c));
+			for (size_t i = first; i < out.vertices.size (); ++i) {
+				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < out.vertices.size () ? i + 1 : first];
 				const auto key = std::minmax (a, b);
 				const auto [at, added] = edgeOf.emplace (key, body.edges.size ());
 				if (added)
@@ -1706,7 +1754,13 @@ private:
 			return false;
 		for (const std::vector<Face>& removed : cut->removed) {
 			const std::optional<Planned::Hole> hole = HoleThrough (e, removed);
-			if (!hole.has_value ()) {
+			// Holes that overlap would take their shared part twice: the body stays whole then.
+			const auto overlaps = [&] (const Planned::Hole& other) {
+				constexpr double Near = 1e-6;
+				return std::fabs (hole->along - other.along) * 2.0 < hole->width + other.width - Near &&
+					   std::fabs (hole->z - other.z) * 2.0 < hole->height + other.height - Near;
+			};
+			if (!hole.has_value () || std::any_of (e.holes.begin (), e.holes.end (), overlaps)) {
 				e.holes.clear ();
 				return false;
 			}

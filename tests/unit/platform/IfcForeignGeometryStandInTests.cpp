@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -287,7 +288,175 @@ TEST (IfcForeignGeometry, UnionIntersectionAndDifferenceOfTurnedBodiesAddUp)
 			EXPECT_TRUE (body->empty () || Closed (*body));
 		EXPECT_FALSE (joined->empty () || less->empty ());
 	}
-	// Bodies that meet along an edge only make no closed body.
-	EXPECT_FALSE (CombineBodies (Box ({ 0, 0, 0 }, { 1, 1, 1 }), Box ({ 1, 1, 0 }, { 2, 2, 1 }), BodyOperation::Union).has_value ());
+}
+
+// A sphere of `rings` bands and `segments` around, in triangles, as meshes come from other programs.
+std::vector<Face> Sphere (Vec centre, double radius, int rings, int segments)
+{
+	const auto at = [&] (int ring, int segment) {
+		const double polar = std::numbers::pi * ring / rings, around = 2.0 * std::numbers::pi * segment / segments;
+		return centre + Vec { std::sin (polar) * std::cos (around), std::sin (polar) * std::sin (around), std::cos (polar) } * radius;
+	};
+	std::vector<Face> faces;
+	for (int r = 0; r < rings; ++r)
+		for (int s = 0; s < segments; ++s) {
+			const Vec a = at (r, s), b = at (r + 1, s), c = at (r + 1, s + 1), d = at (r, s + 1);
+			if (r > 0)
+				faces.push_back ({ { a, b, d }, {} });
+			if (r < rings - 1)
+				faces.push_back ({ { b, c, d }, {} });
+		}
+	return faces;
+}
+
+// Meshes and turned boxes placed at random (seeded): whatever the two overlap, the union and the
+// intersection hold the volume of both, the difference what the intersection leaves of the first,
+// and every result is closed. A mesh with a copy of itself, every face shared, is among them.
+TEST (IfcForeignGeometry, BooleansOfMeshesAtRandomAddUpAndStayClosed)
+{
+	std::mt19937 random (20270101);
+	std::uniform_real_distribution<double> offset (-0.8, 0.8), size (0.2, 0.9), angle (0.0, std::numbers::pi);
+	for (int trial = 0; trial < 24; ++trial) {
+		SCOPED_TRACE (trial);
+		const std::vector<Face> first = Sphere ({ 0, 0, 0 }, 1.0, 8 + trial % 5, 10 + trial % 7);
+		std::vector<Face> second;
+		switch (trial % 3) {
+			case 0: second = TurnedBox ({ offset (random), offset (random), offset (random) }, { size (random), size (random), size (random) }, angle (random), angle (random)); break;
+			case 1: second = Sphere ({ offset (random), offset (random), offset (random) }, size (random), 6 + trial % 4, 8 + trial % 5); break;
+			default: second = first; break;
+		}
+		const std::optional<std::vector<Face>> joined = CombineBodies (first, second, BodyOperation::Union);
+		const std::optional<std::vector<Face>> shared = CombineBodies (first, second, BodyOperation::Intersection);
+		const std::optional<std::vector<Face>> less = CombineBodies (first, second, BodyOperation::Difference);
+		ASSERT_TRUE (joined.has_value () && shared.has_value () && less.has_value ());
+		const double a = SignedVolume (first), b = SignedVolume (second);
+		EXPECT_NEAR (SignedVolume (*joined) + SignedVolume (*shared), a + b, 1e-9);
+		EXPECT_NEAR (SignedVolume (*less), a - SignedVolume (*shared), 1e-9);
+		for (const std::vector<Face>* body : { &*joined, &*shared, &*less })
+			EXPECT_TRUE (body->empty () || Closed (*body));
+	}
+}
+
+// The faces by the indices of their corners, welded as the body's mesh welds them.
+struct Indexed {
+	std::vector<Vec>                              points;
+	std::vector<std::vector<std::vector<size_t>>> faces;
+};
+
+Indexed IndexedOf (const std::vector<Face>& faces)
+{
+	using Key = std::tuple<long long, long long, long long>;
+	std::map<Key, size_t> corner;
+	Indexed indexed;
+	for (const Face& face : faces) {
+		std::vector<std::vector<size_t>>& loops = indexed.faces.emplace_back ();
+		std::vector<const Loop*> all { &face.outer };
+		for (const Loop& hole : face.holes)
+			all.push_back (&hole);
+		for (const Loop* loop : all) {
+			std::vector<size_t>& out = loops.emplace_back ();
+			for (const Vec& p : *loop) {
+				const auto [at, added] = corner.emplace (Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }, corner.size ());
+				if (added)
+					indexed.points.push_back (p);
+				out.push_back (at->second);
+			}
+		}
+	}
+	return indexed;
+}
+
+// The faces of each shell.
+std::vector<std::vector<Face>> Shells (const std::vector<Face>& faces)
+{
+	const std::vector<size_t> shell = ShellsOf (IndexedOf (faces).faces);
+	std::vector<std::vector<Face>> shells;
+	for (size_t f = 0; f < faces.size (); ++f) {
+		if (shell[f] >= shells.size ())
+			shells.resize (shell[f] + 1);
+		shells[shell[f]].push_back (faces[f]);
+	}
+	return shells;
+}
+
+// With the corners made apart: the pieces the faces make joined by the vertices they share, none
+// unless every edge is walked once each way, between the points it was.
+size_t PiecesApart (const std::vector<Face>& faces)
+{
+	const Indexed indexed = IndexedOf (faces);
+	const SeparatedCorners apart = SeparateCorners (indexed.points, indexed.faces);
+	std::map<std::pair<size_t, size_t>, int> walks;
+	for (size_t f = 0; f < apart.faces.size (); ++f)
+		for (size_t l = 0; l < apart.faces[f].size (); ++l) {
+			const std::vector<size_t>& loop = apart.faces[f][l];
+			for (size_t i = 0; i < loop.size (); ++i) {
+				if (apart.point[loop[i]] != indexed.faces[f][l][i])
+					return 0;
+				++walks[{ loop[i], loop[(i + 1) % loop.size ()] }];
+			}
+		}
+	for (const auto& [edge, count] : walks)
+		if (count != 1 || walks.count ({ edge.second, edge.first }) != 1 || walks.at ({ edge.second, edge.first }) != 1)
+			return 0;
+	std::vector<size_t> owner (apart.point.size ());
+	for (size_t v = 0; v < owner.size (); ++v)
+		owner[v] = v;
+	const auto root = [&] (size_t v) {
+		while (owner[v] != v)
+			v = owner[v] = owner[owner[v]];
+		return v;
+	};
+	for (const auto& [edge, count] : walks)
+		owner[root (edge.first)] = root (edge.second);
+	size_t pieces = 0;
+	for (size_t v = 0; v < owner.size (); ++v)
+		pieces += root (v) == v ? 1 : 0;
+	return pieces;
+}
+
+TEST (IfcForeignGeometry, BodiesThatTouchAlongAnEdgeOrAtACornerAreClosedShellsApart)
+{
+	const std::vector<Face> low = Box ({ 0, 0, 0 }, { 1, 1, 1 });
+	const std::vector<Face> slab = Box ({ 0, 0, 0 }, { 2, 2, 1 });
+	// Two unit cubes along the edge x = y = 1, 0 <= z <= 1: left of a 2 x 2 x 1 slab less the other two.
+	const std::optional<std::vector<Face>> less = CombineBodies (slab, Box ({ 1, 0, -1 }, { 3, 1, 2 }), BodyOperation::Difference);
+	ASSERT_TRUE (less.has_value ());
+	const std::optional<std::vector<Face>> checkers = CombineBodies (*less, Box ({ -1, 1, -1 }, { 1, 3, 2 }), BodyOperation::Difference);
+	// A box across that edge, 1 x 1 x 0.5, holds a quarter of itself in each cube.
+	const std::vector<Face> across = Box ({ 0.5, 0.5, 0.25 }, { 1.5, 1.5, 0.75 });
+	ASSERT_TRUE (checkers.has_value ());
+	struct Case {
+		const char*                      name;
+		std::optional<std::vector<Face>> body;
+		double                           volume;
+		size_t                           shells;
+	};
+	const Case cases[] = {
+		{ "two cubes joined along an edge", CombineBodies (low, Box ({ 1, 1, 0 }, { 2, 2, 1 }), BodyOperation::Union), 2, 2 },
+		{ "two cubes joined at a corner", CombineBodies (low, Box ({ 1, 1, 1 }, { 2, 2, 2 }), BodyOperation::Union), 2, 2 },
+		{ "a slab less two of its quarters, crosswise", checkers, 2, 2 },
+		// Touching bodies combine further: the box across the edge joins them into one (that still
+		// touches itself along the edge's ends), cuts the edge shorter or keeps the quarters that
+		// touch along the edge's middle half.
+		{ "the cubes and the box across their edge, joined", CombineBodies (*checkers, across, BodyOperation::Union), 2 + 0.5 - 0.25, 1 },
+		{ "the cubes less the box across their edge", CombineBodies (*checkers, across, BodyOperation::Difference), 2 - 0.25, 2 },
+		{ "what the cubes and the box share", CombineBodies (*checkers, across, BodyOperation::Intersection), 0.25, 2 },
+		{ "the box less the cubes", CombineBodies (across, *checkers, BodyOperation::Difference), 0.5 - 0.25, 2 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		ASSERT_TRUE (c.body.has_value ());
+		EXPECT_NEAR (SignedVolume (*c.body), c.volume, 1e-9);
+		EXPECT_TRUE (ClosedBody (*c.body));
+		// A mesh of it whose every edge has its two faces, where it touches itself too, in as many
+		// pieces as it has shells.
+		EXPECT_EQ (PiecesApart (*c.body), c.shells);
+		const std::vector<std::vector<Face>> shells = Shells (*c.body);
+		EXPECT_EQ (shells.size (), c.shells);
+		for (const std::vector<Face>& shell : shells) {
+			EXPECT_TRUE (shells.size () == 1 || Closed (shell));
+			EXPECT_GT (SignedVolume (shell), 0.0);
+		}
+	}
 }
 }
