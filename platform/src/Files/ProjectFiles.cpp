@@ -473,6 +473,7 @@ struct ReadFile {
 // reading at every opening and its memory for the whole session.
 constexpr size_t KeptElementLimit = 20000;
 
+
 // The text a read takes: a text in memory, or a file read as the reader comes to it.
 struct ProjectText {
 	const std::string* whole = nullptr;
@@ -543,6 +544,9 @@ std::string ReadProject (const ProjectText& text, ReadFile& read, bool digestIfK
 		// Everything is read from the file now: it need not stay beside the new project.
 		if (text.file != nullptr)
 			text.file->Close ();
+		// What the reading freed (the values handed to the workers, and their batches) is given
+		// back before the project is built beside the open one.
+		ReturnMemoryOfClosedProject (elements.items.size ());
 		const Json& file = reader->File ();
 		{
 			const LoadingStreamedListsScope streamedLists (&lists);

@@ -15,7 +15,7 @@ namespace acstub::model {
 class StreamedFileText {
 public:
 	// How much is read from the file at a time, and how often the pages passed are given back.
-	static constexpr size_t Step = size_t (8) << 20;
+	static constexpr size_t Step = size_t (2) << 20;
 
 	StreamedFileText () = default;
 	~StreamedFileText ();
