@@ -14,6 +14,10 @@
 
 #include <openssl/evp.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -506,6 +510,18 @@ bool ReadTextEvents (const ProjectText& text, ProjectTextReader& reader)
 	return ReadFileEvents (file.Read (), reader, &feed);
 }
 
+// The allocator keeps what the session freed for its own reuse, much of it in arenas that the
+// elements read on the reading's workers do not take from: before a text of tens of thousands of
+// elements is read beside the open project, that memory is given back.
+void ReturnFreedMemoryBeforeReading (const ProjectText& text)
+{
+	constexpr size_t LargeText = size_t (32) << 20;
+#ifdef __GLIBC__
+	if (text.Size () >= LargeText)
+		malloc_trim (0);
+#endif
+}
+
 // Reads a project file's text; answers what is wrong with it, or nothing. With digestIfKept, a
 // project that may be kept gets the text's digest (none where the library had to read it).
 std::string ReadProject (const ProjectText& text, ReadFile& read, bool digestIfKept = false)
@@ -514,6 +530,7 @@ std::string ReadProject (const ProjectText& text, ReadFile& read, bool digestIfK
 		ReadElementList elements;
 		StreamedFileLists lists;
 		std::optional<ProjectTextReader> reader (std::in_place, elements, lists, read.fileGuids);
+		ReturnFreedMemoryBeforeReading (text);
 		const bool fast = ReadTextEvents (text, *reader);
 		if (text.file != nullptr && text.file->Failed ())
 			return "cannot read " + text.file->Path ();
