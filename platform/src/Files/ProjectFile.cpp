@@ -46,9 +46,13 @@ void ProjectFromJson (const Json& json, ProjectState& project, short& activeStor
 	StartFreshProject (project);
 	activeStory = 0;
 	for (const DomainHooks& domain : Domains ()) {
-		if (elements != nullptr && std::string_view (domain.name) == "elements")
+		if (elements != nullptr && std::string_view (domain.name) == "elements") {
+			const size_t count = elements->items.size ();
 			PutElementList (std::move (*elements), project);
-		else if (domain.load != nullptr)
+			// The elements read ahead were made on the reading's workers: what they held is given
+			// back, as the store holds them now.
+			ReturnMemoryOfClosedProject (count);
+		} else if (domain.load != nullptr)
 			domain.load (json, project, activeStory);
 	}
 }

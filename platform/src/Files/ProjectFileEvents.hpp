@@ -64,8 +64,11 @@ inline void AppendUtf8 (std::string& out, std::uint32_t code)
 	}
 }
 
-// Told now and then how far the reader has come: it reads nothing before that again.
-struct PassedText {
+// The text as it comes: the reader asks for more at the end of what it has (more answers the
+// length there is now, had where the text ends), and tells now and then how far it has come (it
+// reads nothing before that again).
+struct TextFeed {
+	std::function<size_t (size_t had)>  more;
 	std::function<void (size_t passed)> tell;
 	size_t                              step = 0;
 };
@@ -73,16 +76,16 @@ struct PassedText {
 template <typename Handler>
 class Reader {
 public:
-	Reader (std::string_view text, Handler& handler, const PassedText* passed) :
-		p (text.data ()), begin (text.data ()), end (text.data () + text.size ()), handler (handler), passed (passed),
-		nextMark (passed != nullptr && passed->step > 0 ? passed->step : SIZE_MAX)
+	Reader (std::string_view text, Handler& handler, const TextFeed* feed) :
+		p (text.data ()), begin (text.data ()), end (text.data () + text.size ()), handler (handler), feed (feed),
+		nextMark (feed != nullptr && feed->tell && feed->step > 0 ? feed->step : SIZE_MAX)
 	{
 	}
 
 	bool Read ()
 	{
 		SkipSpace ();
-		if (p == end || static_cast<unsigned char> (*p) == 0xEF)
+		if (AtEnd () || static_cast<unsigned char> (*p) == 0xEF)
 			return false;
 		// Iterative, so that no nesting of the text can exhaust the stack.
 		while (true) {
@@ -98,8 +101,8 @@ public:
 			while (true) {
 				SkipSpace ();
 				if (open.empty ())
-					return p == end;
-				if (p == end)
+					return AtEnd ();
+				if (AtEnd ())
 					return false;
 				const bool inObject = open.back ();
 				if (*p == ',') {
@@ -123,25 +126,43 @@ private:
 	void Passed ()
 	{
 		const size_t at = static_cast<size_t> (p - begin);
-		passed->tell (at);
-		nextMark = at + passed->step;
+		feed->tell (at);
+		nextMark = at + feed->step;
+	}
+
+	// Whether the text ends at p: at the end of what the reader has, it asks for more first.
+	bool AtEnd () { return p == end && !More (); }
+	bool More ()
+	{
+		if (feed == nullptr || !feed->more)
+			return false;
+		const size_t had = static_cast<size_t> (end - begin);
+		const size_t now = feed->more (had);
+		end = begin + now;
+		return now > had;
+	}
+	// Makes the n bytes from p there, as far as the text has them.
+	void Ahead (size_t n)
+	{
+		while (static_cast<size_t> (end - p) < n && More ()) {
+		}
 	}
 
 	void SkipSpace ()
 	{
-		while (p != end && IsSpace (*p))
+		while (!AtEnd () && IsSpace (*p))
 			++p;
 	}
 
 	// The key of a member and its colon, the value's white space skipped.
 	bool Key ()
 	{
-		if (p == end || *p != '"' || !String ())
+		if (AtEnd () || *p != '"' || !String ())
 			return false;
 		if (!handler.key (text))
 			return false;
 		SkipSpace ();
-		if (p == end || *p != ':')
+		if (AtEnd () || *p != ':')
 			return false;
 		++p;
 		SkipSpace ();
@@ -151,7 +172,7 @@ private:
 	// One value. A container that is not empty is left open (opened), its first key read.
 	bool Value ()
 	{
-		if (p == end)
+		if (AtEnd ())
 			return false;
 		switch (*p) {
 			case '{':
@@ -159,7 +180,7 @@ private:
 				if (!handler.start_object (std::size_t (-1)))
 					return false;
 				SkipSpace ();
-				if (p != end && *p == '}') {
+				if (!AtEnd () && *p == '}') {
 					++p;
 					return handler.end_object ();
 				}
@@ -171,7 +192,7 @@ private:
 				if (!handler.start_array (std::size_t (-1)))
 					return false;
 				SkipSpace ();
-				if (p != end && *p == ']') {
+				if (!AtEnd () && *p == ']') {
 					++p;
 					return handler.end_array ();
 				}
@@ -193,6 +214,7 @@ private:
 
 	bool Literal (std::string_view word)
 	{
+		Ahead (word.size ());
 		if (static_cast<size_t> (end - p) < word.size () || std::memcmp (p, word.data (), word.size ()) != 0)
 			return false;
 		p += word.size ();
@@ -203,34 +225,34 @@ private:
 	{
 		const char* start = p;
 		bool real = false;
-		if (p != end && *p == '-')
+		if (!AtEnd () && *p == '-')
 			++p;
-		if (p == end)
+		if (AtEnd ())
 			return false;
 		if (*p == '0') {
 			++p;
 		} else if (*p >= '1' && *p <= '9') {
-			while (p != end && *p >= '0' && *p <= '9')
+			while (!AtEnd () && *p >= '0' && *p <= '9')
 				++p;
 		} else {
 			return false;
 		}
-		if (p != end && *p == '.') {
+		if (!AtEnd () && *p == '.') {
 			real = true;
 			++p;
-			if (p == end || *p < '0' || *p > '9')
+			if (AtEnd () || *p < '0' || *p > '9')
 				return false;
-			while (p != end && *p >= '0' && *p <= '9')
+			while (!AtEnd () && *p >= '0' && *p <= '9')
 				++p;
 		}
-		if (p != end && (*p == 'e' || *p == 'E')) {
+		if (!AtEnd () && (*p == 'e' || *p == 'E')) {
 			real = true;
 			++p;
-			if (p != end && (*p == '+' || *p == '-'))
+			if (!AtEnd () && (*p == '+' || *p == '-'))
 				++p;
-			if (p == end || *p < '0' || *p > '9')
+			if (AtEnd () || *p < '0' || *p > '9')
 				return false;
-			while (p != end && *p >= '0' && *p <= '9')
+			while (!AtEnd () && *p >= '0' && *p <= '9')
 				++p;
 		}
 		if (real) {
@@ -264,8 +286,11 @@ private:
 			while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char> (*p) >= 0x20 && static_cast<unsigned char> (*p) < 0x80)
 				++p;
 			text.append (run, static_cast<size_t> (p - run));
-			if (p == end)
-				return false;
+			if (p == end) {
+				if (!More ())
+					return false;
+				continue;
+			}
 			const unsigned char c = static_cast<unsigned char> (*p);
 			if (c == '"') {
 				++p;
@@ -274,6 +299,7 @@ private:
 			if (c < 0x20)
 				return false;
 			if (c >= 0x80) {
+				Ahead (4);
 				const size_t length = Utf8Length (reinterpret_cast<const unsigned char*> (p), reinterpret_cast<const unsigned char*> (end));
 				if (length == 0)
 					return false;
@@ -288,6 +314,7 @@ private:
 
 	bool Hex4 (std::uint32_t& code)
 	{
+		Ahead (4);
 		if (end - p < 4)
 			return false;
 		code = 0;
@@ -304,7 +331,7 @@ private:
 	bool Escape ()
 	{
 		++p;
-		if (p == end)
+		if (AtEnd ())
 			return false;
 		const char c = *p++;
 		switch (c) {
@@ -324,6 +351,7 @@ private:
 					return false;
 				if (code >= 0xD800 && code <= 0xDBFF) {
 					std::uint32_t low = 0;
+					Ahead (2);
 					if (end - p < 2 || p[0] != '\\' || p[1] != 'u')
 						return false;
 					p += 2;
@@ -343,7 +371,7 @@ private:
 	const char*       begin;
 	const char*       end;
 	Handler&          handler;
-	const PassedText* passed;
+	const TextFeed*   feed;
 	size_t            nextMark;	// the offset at which passed is told next
 	std::vector<bool> open;	// true: an object
 	bool              opened = false;
@@ -355,11 +383,12 @@ private:
 
 // Answers false where the library's parser is to read the text instead (see above); the handler
 // has then seen some of the text's events and is to be started afresh.
-// With passed, its tell is called each time the reader has come another step through the text.
+// With a feed, text is what there is of the text so far, in memory that the rest comes into after
+// it; the feed's tell is called each time the reader has come another step through the text.
 template <typename Handler>
-bool ReadFileEvents (std::string_view text, Handler& handler, const fileevents::PassedText* passed = nullptr)
+bool ReadFileEvents (std::string_view text, Handler& handler, const fileevents::TextFeed* feed = nullptr)
 {
-	return fileevents::Reader<Handler> (text, handler, passed).Read ();
+	return fileevents::Reader<Handler> (text, handler, feed).Read ();
 }
 
 }

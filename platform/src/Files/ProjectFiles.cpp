@@ -6,14 +6,17 @@
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
 #include "Files/ProjectFileEvents.hpp"
+#include "Files/StreamedFileText.hpp"
 #include "GSRoot/GuidStream.hpp"
 #include "Library/LibraryModel.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
 #include <openssl/evp.h>
-#include <sys/mman.h>
-#include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -474,157 +477,93 @@ struct ReadFile {
 // reading at every opening and its memory for the whole session.
 constexpr size_t KeptElementLimit = 20000;
 
-// What a read may do with the text beside reading it.
-struct TextUse {
-	bool         digestIfKept = false;
-	std::string* releasable = nullptr;	// the text itself, let go once its values are read
+
+// The text a read takes: a text in memory, or a file read as the reader comes to it.
+struct ProjectText {
+	const std::string* whole = nullptr;
+	StreamedFileText*  file = nullptr;
+
+	size_t Size () const { return whole != nullptr ? whole->size () : file->Size (); }
+	std::string Digest () const
+	{
+		return whole != nullptr ? TextDigest (*whole) : StreamedFileText::DigestOfFile (file->Path (), MaxProjectFileSize);
+	}
 };
 
-std::string ReadProjectFileText (const std::string& path, std::string& text);
-
-// The file an opening reads the text of, while it is read: a reading that let go of the text it
-// passed reads the file again when the library must read the whole text after all.
-struct OpeningFile {
-	OpeningFile (const std::string& path, const std::string& text) : path (path), text (text), outer (current) { current = this; }
-	~OpeningFile () { current = outer; }
-	OpeningFile (const OpeningFile&) = delete;
-	OpeningFile& operator= (const OpeningFile&) = delete;
-
-	// The file of the text, if it is one that is being opened.
-	static const std::string* PathOf (const std::string* text)
-	{
-		for (const OpeningFile* at = current; at != nullptr; at = at->outer)
-			if (&at->text == text)
-				return &at->path;
-		return nullptr;
-	}
-
-	const std::string&                 path;
-	const std::string&                 text;
-	const OpeningFile*                 outer;
-	static thread_local const OpeningFile* current;
-};
-thread_local const OpeningFile* OpeningFile::current = nullptr;
-
-// A large text an opening gives up is handed back to the system page by page as the reader passes
-// it, so that it is not held whole beside the open project and the elements read (at 100k
-// elements, 163 MB of the peak). The digest that a small project is kept by is taken of the pages
-// first, until the file has more elements than a kept project.
-class PassingText {
-public:
-	static constexpr size_t LargeText = size_t (32) << 20;
-	static constexpr size_t Step = size_t (8) << 20;
-
-	PassingText (const std::string& text, std::string* own, const ProjectTextReader*& reader) : text (text), reader (reader)
-	{
-		if (own != &text || text.size () < LargeText || (path = OpeningFile::PathOf (own)) == nullptr)
-			return;
-		const uintptr_t page = static_cast<uintptr_t> (sysconf (_SC_PAGESIZE));
-		const uintptr_t base = reinterpret_cast<uintptr_t> (text.data ());
-		pageSize = page;
-		dropped = (base + page - 1) / page * page;
-		digest = EVP_MD_CTX_new ();
-		if (digest != nullptr && EVP_DigestInit_ex (digest, EVP_sha256 (), nullptr) != 1)
-			StopDigest ();
-		watch.tell = [this] (size_t at) { Passed (at); };
-		watch.step = Step;
-	}
-	~PassingText () { StopDigest (); }
-	PassingText (const PassingText&) = delete;
-	PassingText& operator= (const PassingText&) = delete;
-
-	const fileevents::PassedText* Watch () const { return path != nullptr ? &watch : nullptr; }
-	// Whether pages of the text were given back: it is no longer what the file holds.
-	bool LetGo () const { return letGo; }
-	const std::string& Path () const { return *path; }
-	// The text's digest as TextDigest gives it; empty when it was not digested to its end.
-	std::string Digest ()
-	{
-		if (digest == nullptr)
-			return {};
-		unsigned char value[EVP_MAX_MD_SIZE];
-		unsigned int length = 0;
-		const bool done = EVP_DigestUpdate (digest, text.data () + digested, text.size () - digested) == 1 &&
-						  EVP_DigestFinal_ex (digest, value, &length) == 1;
-		StopDigest ();
-		return done ? std::string (reinterpret_cast<const char*> (value), length) + std::to_string (text.size ()) : std::string ();
-	}
-
-private:
-	void StopDigest ()
-	{
-		if (digest != nullptr)
-			EVP_MD_CTX_free (digest);
-		digest = nullptr;
-	}
-
-	void Passed (size_t at)
-	{
+// The fast reader's events of the text; false where the library is to read it instead. A file is
+// read as the reader goes and given back as it passes, so that it is never held whole beside the
+// open project and the elements read.
+bool ReadTextEvents (const ProjectText& text, ProjectTextReader& reader)
+{
+	if (text.whole != nullptr)
+		return ReadFileEvents (*text.whole, reader);
+	StreamedFileText& file = *text.file;
+	fileevents::TextFeed feed;
+	feed.more = [&] (size_t had) { return file.More (had); };
+	feed.tell = [&] (size_t at) {
 		// A project of more elements is not kept, so its text needs no digest.
-		if (digest != nullptr && reader != nullptr && reader->ElementItemsTaken () > KeptElementLimit)
-			StopDigest ();
-		if (digest != nullptr) {
-			if (EVP_DigestUpdate (digest, text.data () + digested, at - digested) != 1)
-				StopDigest ();
-			digested = at;
-		}
-		const uintptr_t upTo = (reinterpret_cast<uintptr_t> (text.data ()) + at) / pageSize * pageSize;
-		if (upTo <= dropped)
-			return;
-		// The pages read read as zeros from here on, until the string is let go: nothing reads them again.
-		if (madvise (reinterpret_cast<void*> (dropped), upTo - dropped, MADV_DONTNEED) != 0)
-			return;
-		dropped = upTo;
-		letGo = true;
-	}
+		if (reader.ElementItemsTaken () > KeptElementLimit)
+			file.StopDigest ();
+		file.Passed (at);
+	};
+	feed.step = StreamedFileText::Step;
+	return ReadFileEvents (file.Read (), reader, &feed);
+}
 
-	const std::string&              text;
-	const ProjectTextReader*&       reader;
-	const std::string*              path = nullptr;
-	fileevents::PassedText          watch;
-	EVP_MD_CTX*                     digest = nullptr;
-	size_t                          digested = 0;	// the bytes the digest has taken
-	uintptr_t                       pageSize = 1;
-	uintptr_t                       dropped = 0;	// the pages before it are given back
-	bool                            letGo = false;
-};
+// The allocator keeps what the session freed for its own reuse, much of it in arenas that the
+// elements read on the reading's workers do not take from: before a text of tens of thousands of
+// elements is read beside the open project, that memory is given back.
+void ReturnFreedMemoryBeforeReading (const ProjectText& text)
+{
+	constexpr size_t LargeText = size_t (32) << 20;
+#ifdef __GLIBC__
+	if (text.Size () >= LargeText)
+		malloc_trim (0);
+#endif
+}
 
-// Reads a project file's text; answers what is wrong with it, or nothing.
-std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = {})
+// Reads a project file's text; answers what is wrong with it, or nothing. With digestIfKept, a
+// project that may be kept gets the text's digest (none where the library had to read it).
+std::string ReadProject (const ProjectText& text, ReadFile& read, bool digestIfKept = false)
 {
 	try {
 		ReadElementList elements;
 		StreamedFileLists lists;
-		std::optional<ProjectTextReader> reader;
-		const ProjectTextReader* current = nullptr;
-		std::optional<PassingText> passing;
-		passing.emplace (text, use.releasable, current);
-		reader.emplace (elements, lists, read.fileGuids);
-		current = &*reader;
-		if (!ReadFileEvents (text, *reader, passing->Watch ())) {
+		std::optional<ProjectTextReader> reader (std::in_place, elements, lists, read.fileGuids);
+		ReturnFreedMemoryBeforeReading (text);
+		const bool fast = ReadTextEvents (text, *reader);
+		if (text.file != nullptr && text.file->Failed ())
+			return "cannot read " + text.file->Path ();
+		if (!fast) {
 			// Not a text the fast reader is sure of: the library reads it, and words its faults.
+			reader.reset ();
 			read.fileGuids.clear ();
 			elements = {};
 			lists = {};
-			current = nullptr;
 			reader.emplace (elements, lists, read.fileGuids);
-			if (passing->LetGo ()) {
-				// The pages passed are gone: the library reads the file anew, whole.
-				const std::string path = passing->Path ();
-				passing.reset ();
-				if (std::string problem = ReadProjectFileText (path, *use.releasable); !problem.empty ())
-					return problem;
+			if (text.whole != nullptr) {
+				Json::sax_parse (*text.whole, &*reader);
+			} else {
+				// The pages passed are gone: the library reads the file anew, as it comes.
+				text.file->Close ();
+				std::ifstream file (text.file->Path (), std::ios::binary);
+				if (!file)
+					return "cannot read " + text.file->Path ();
+				Json::sax_parse (file, &*reader);
+				if (file.bad ())
+					return "cannot read " + text.file->Path ();
 			}
-			passing.reset ();
-			Json::sax_parse (text, &*reader);
 		}
 		reader->FinishElements ();
 		// The items read ahead are at most the project's elements, so a project that may be kept is known here.
-		if (use.digestIfKept && elements.items.size () <= KeptElementLimit)
-			read.digest = passing.has_value () && passing->Watch () != nullptr ? passing->Digest () : TextDigest (text);
-		// Everything is read from the text now: it need not stay beside the new project.
-		if (use.releasable != nullptr)
-			std::string ().swap (*use.releasable);
+		if (digestIfKept && elements.items.size () <= KeptElementLimit)
+			read.digest = text.whole != nullptr ? TextDigest (*text.whole) : fast ? text.file->Digest () : std::string ();
+		// Everything is read from the file now: it need not stay beside the new project.
+		if (text.file != nullptr)
+			text.file->Close ();
+		// What the reading freed (the values handed to the workers, and their batches) is given
+		// back before the project is built beside the open one.
+		ReturnMemoryOfClosedProject (elements.items.size ());
 		const Json& file = reader->File ();
 		{
 			const LoadingStreamedListsScope streamedLists (&lists);
@@ -640,7 +579,6 @@ std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = 
 	}
 	return {};
 }
-
 std::string InstallProject (ProjectState project, short activeStory, const std::vector<API_Guid>& fileGuids)
 {
 	Session& session = TheSession ();
@@ -667,14 +605,13 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 class ReadCache {
 public:
 	// Installs the project unless accept refuses the file's archive object (null for a plan). A
-	// releasable text (the text itself) is let go as soon as it is read.
-	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr,
-					  std::string* releasable = nullptr)
+	// file's text is let go as soon as it is read.
+	std::string Open (const ProjectText& text, const std::function<bool (const Json* archive)>& accept = nullptr)
 	{
 		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
 		// Only a text of the kept one's size can be the same: no digest of a text of another size.
 		// An empty digest, of nothing kept or of a failed digest, is never taken as the same.
-		const bool same = !lastDigest.empty () && reader == lastReader && text.size () == lastSize && TextDigest (text) == lastDigest;
+		const bool same = !lastDigest.empty () && reader == lastReader && text.Size () == lastSize && text.Digest () == lastDigest;
 		std::optional<ProjectState> kept;
 		if (same)
 			kept = KeptProject ();
@@ -682,14 +619,14 @@ public:
 			// What was kept of the last text goes first: it would be a project more while this one is read.
 			last = {};
 			lastDigest.clear ();
-			const size_t size = text.size ();
+			const size_t size = text.Size ();
 			ReadFile read;
 			std::vector<API_Guid> heldInRead;
 			std::string generatorState = GS::GuidGeneratorState ();
 			const UInt64 generatedBefore = GS::GeneratedGuidCount ();
 			{
 				HeldGuidsRecording recording;
-				if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
+				if (std::string problem = ReadProject (text, read, true); !problem.empty ())
 					return problem;
 				heldInRead = recording.Take ();
 			}
@@ -757,7 +694,7 @@ private:
 std::string OpenProjectText (const std::string& text)
 {
 	ReadFile read;
-	if (std::string problem = ReadProject (text, read); !problem.empty ())
+	if (std::string problem = ReadProject ({ &text }, read); !problem.empty ())
 		return problem;
 	return InstallProject (std::move (read.project), read.activeStory, read.fileGuids);
 }
@@ -822,42 +759,13 @@ std::string model::WriteProjectStateFile (const std::string& path, const Project
 	});
 }
 
-namespace {
-
-// The file's text, or what is wrong with reading it.
-std::string ReadProjectFileText (const std::string& path, std::string& text)
-{
-	std::error_code error;
-	if (!std::filesystem::is_regular_file (path, error))
-		return "no project file at " + path;
-	if (std::filesystem::file_size (path, error) > MaxProjectFileSize)
-		return path + " is too large for a project file";
-	std::ifstream file (path, std::ios::binary);
-	if (!file)
-		return "cannot read " + path;
-	// Read straight into the text: a stream's buffer and its copy would hold the file twice.
-	text.clear ();
-	text.reserve (static_cast<size_t> (std::filesystem::file_size (path, error)));
-	char buffer[1 << 16];
-	while (file.read (buffer, sizeof (buffer)) || file.gcount () > 0) {
-		text.append (buffer, static_cast<size_t> (file.gcount ()));
-		if (text.size () > MaxProjectFileSize)
-			return path + " is too large for a project file";
-	}
-	if (file.bad ())
-		return "cannot read " + path;
-	return {};
-}
-
-}
-
 std::string model::ReadProjectFileAt (const std::string& path, ProjectState& project, short& activeStory)
 {
-	std::string text;
-	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
+	StreamedFileText text;
+	if (std::string problem = text.Open (path, MaxProjectFileSize); !problem.empty ())
 		return problem;
 	ReadFile read;
-	if (std::string problem = ReadProject (text, read); !problem.empty ())
+	if (std::string problem = ReadProject ({ nullptr, &text }, read); !problem.empty ())
 		return path + ": " + problem;
 	project = std::move (read.project);
 	activeStory = read.activeStory;
@@ -875,13 +783,12 @@ bool model::LooksLikeProjectFile (const std::string& path)
 std::string model::OpenProjectFileIf (const std::string& path, const std::function<bool (const Json* archive)>& accept)
 {
 	std::error_code error;
-	std::string text;
-	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
+	StreamedFileText text;
+	if (std::string problem = text.Open (path, MaxProjectFileSize); !problem.empty ())
 		return problem;
 	// Scripts and test suites reopen one saved file again and again to start from the same state.
 	static ReadCache lastFile;
-	const OpeningFile opening (path, text);
-	std::string problem = lastFile.Open (text, accept, &text);
+	std::string problem = lastFile.Open ({ nullptr, &text }, accept);
 	if (!problem.empty ())
 		return path + ": " + problem;
 	SetProjectFilePath (std::filesystem::absolute (path, error).string ());
@@ -903,7 +810,7 @@ const std::string& SampleProjectText ()
 std::string OpenSampleProject ()
 {
 	static ReadCache sample;
-	return sample.Open (SampleProjectText ());
+	return sample.Open ({ &SampleProjectText () });
 }
 
 }

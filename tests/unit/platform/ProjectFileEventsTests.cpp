@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -73,6 +74,16 @@ TEST (ProjectFileEventsTest, ReadsThroughOnlyWhatTheLibraryReadsAlike)
 		if (readerResult) {
 			EXPECT_TRUE (libraryResult) << c.text;
 			EXPECT_EQ (reader.log, library.log) << c.text;
+		}
+		// Fed a byte at a time, as a file comes in steps: every value, escape and UTF-8 sequence
+		// comes to the end of what the reader has somewhere, and reads as from the whole text.
+		EventLog fedReader;
+		acstub::model::fileevents::TextFeed feed;
+		feed.more = [&] (size_t had) { return std::min (had + 1, c.text.size ()); };
+		const bool fedResult = acstub::model::ReadFileEvents (std::string_view (c.text.data (), 0), fedReader, &feed);
+		EXPECT_EQ (fedResult, readerResult) << "fed: " << c.text;
+		if (fedResult) {
+			EXPECT_EQ (fedReader.log, reader.log) << "fed: " << c.text;
 		}
 	}
 }

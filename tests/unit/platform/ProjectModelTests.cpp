@@ -21,6 +21,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -620,6 +621,15 @@ TEST_F (ProjectModelTest, EachOpeningOfAFileGivesWhatItHoldsNow)
 	EXPECT_EQ (acstub::SaveProjectText (), changed) << "the file was written again in between";
 	EXPECT_TRUE (acstub::GetStoredElement (first, element));
 
+	// Written again to the same size: only its bytes tell it from the file read last.
+	std::string sameSize = changed;
+	const size_t drawingIndex = sameSize.find ("\"drwIndex\": 7,");
+	ASSERT_NE (drawingIndex, std::string::npos);
+	sameSize.replace (drawingIndex, 14, "\"drwIndex\": 8,");
+	std::ofstream (path, std::ios::binary | std::ios::trunc) << sameSize;
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	EXPECT_EQ (acstub::SaveProjectText (), sameSize);
+
 	acstub::SetLanguageVersion ("GER");
 	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
 	GS::Array<API_ElemCategory> categories;
@@ -721,6 +731,19 @@ TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 		EXPECT_EQ (problem.find ("json.exception"), std::string::npos) << c.name << ": " << problem;
 		EXPECT_EQ (acstub::SaveProjectText (), before) << c.name;
 	}
+	// As files, read as they come from the disk, they fail alike; so does a saved file cut short.
+	const std::filesystem::path file = std::filesystem::temp_directory_path () / "ProjectModelTests-unreadable.pln";
+	std::vector<std::pair<std::string, std::string>> files = { { "a saved file cut short", before.substr (0, before.size () / 2) } };
+	for (const auto& c : cases)
+		files.emplace_back (c.name, c.text);
+	for (const auto& [name, text] : files) {
+		std::ofstream (file, std::ios::binary | std::ios::trunc) << text;
+		const std::string problem = acstub::OpenProjectText (text);
+		EXPECT_NE (problem, "") << name;
+		EXPECT_EQ (acstub::OpenProjectFile (file.string ()), file.string () + ": " + problem) << name;
+		EXPECT_EQ (acstub::SaveProjectText (), before) << name;
+	}
+	std::filesystem::remove (file);
 
 	const std::filesystem::path other = std::filesystem::temp_directory_path () / "ProjectModelTests-not-a-project.txt";
 	std::ofstream (other) << "keep me";
