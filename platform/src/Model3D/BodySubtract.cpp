@@ -48,6 +48,16 @@ double SbArea (const SbLoop& loop)
 	return twice / 2.0;
 }
 
+// A loop narrower than the tolerance everywhere (its area within the tolerance of its perimeter)
+// holds nothing: planes that meet along a line of a face clip it to such a sliver.
+bool SbHollow (const SbLoop& loop)
+{
+	double perimeter = 0.0;
+	for (size_t i = 0; i < loop.size (); ++i)
+		perimeter += std::hypot (loop[(i + 1) % loop.size ()].x - loop[i].x, loop[(i + 1) % loop.size ()].y - loop[i].y);
+	return loop.size () < 3 || !(std::abs (SbArea (loop)) > SbTolerance * perimeter);
+}
+
 // A plane's frame: its origin and two unit axes in it, x cross y along the normal.
 struct SbFrame {
 	Vec3 origin;
@@ -127,13 +137,18 @@ std::vector<SbEdge> SbSplitEdges (const std::vector<SbLoop>& region, const std::
 					const SbPoint& c = otherLoop[j];
 					const SbPoint& d = otherLoop[(j + 1) % otherLoop.size ()];
 					onThis (c);
-					const double ex = d.x - c.x, ey = d.y - c.y;
-					const double denominator = dx * ey - dy * ex;
-					if (std::abs (denominator) <= 1e-15)
+					// A crossing only where the other edge's ends lie clearly on either side of this
+					// one's line: an end on it is a corner met above, and an edge along the line
+					// (whose crossing is only rounding) crosses nowhere.
+					const double length = std::sqrt (length2);
+					const double fromC = ((c.x - a.x) * dy - (c.y - a.y) * dx) / length;
+					const double fromD = ((d.x - a.x) * dy - (d.y - a.y) * dx) / length;
+					if (!((fromC > SbTolerance && fromD < -SbTolerance) || (fromC < -SbTolerance && fromD > SbTolerance)))
 						continue;
-					const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / denominator;
-					const double s = ((c.x - a.x) * dy - (c.y - a.y) * dx) / denominator;
-					if (t > 0.0 && t < 1.0 && s > -1e-12 && s < 1.0 + 1e-12)
+					const double s = fromC / (fromC - fromD);
+					const SbPoint at { c.x + (d.x - c.x) * s, c.y + (d.y - c.y) * s };
+					const double t = ((at.x - a.x) * dx + (at.y - a.y) * dy) / length2;
+					if (t > 0.0 && t < 1.0)
 						cuts.push_back (t);
 				}
 			std::sort (cuts.begin (), cuts.end ());
@@ -208,7 +223,7 @@ std::vector<std::vector<SbLoop>> SbChain (const std::vector<SbEdge>& edges)
 		SbLoop loop;
 		for (const size_t e : walk)
 			loop.push_back (points[directed[e].first]);
-		if (loop.size () >= 3 && std::abs (SbArea (loop)) > SbTolerance * SbTolerance)
+		if (!SbHollow (loop))
 			loops.push_back (std::move (loop));
 	}
 	std::vector<std::vector<SbLoop>> regions;
@@ -361,13 +376,87 @@ SbLoop SbSolidInPlane (const CuttingSolid& solid, const SbFrame& frame, const Sb
 		}
 		polygon = SbClip (polygon, a, b, c);
 	}
-	if (polygon.size () < 3 || !(std::abs (SbArea (polygon)) > SbTolerance * SbTolerance))
+	if (SbHollow (polygon))
 		return {};
 	return polygon;
 }
 
+// Loops that pass a point twice (where two of a section's loops touch) split there into simple
+// loops, then each turned by how many of the others hold it: outlines counter-clockwise, holes
+// clockwise. A section's loops are chained without regard to which side its faces lie on, so a
+// loop running on through a point where a hole touches the outline may hold the hole the wrong
+// way round.
+std::vector<SbLoop> SbNested (const std::vector<SbLoop>& chained)
+{
+	const auto same = [] (const SbPoint& a, const SbPoint& b) { return std::abs (a.x - b.x) <= SbTolerance * 10 && std::abs (a.y - b.y) <= SbTolerance * 10; };
+	std::vector<SbLoop> simple;
+	for (const SbLoop& loop : chained) {
+		SbLoop walk;
+		for (const SbPoint& p : loop) {
+			const auto again = std::find_if (walk.begin (), walk.end (), [&] (const SbPoint& q) { return same (p, q); });
+			if (again != walk.end ()) {
+				SbLoop part (again, walk.end ());
+				walk.erase (again + 1, walk.end ());
+				if (!SbHollow (part))
+					simple.push_back (std::move (part));
+				continue;
+			}
+			walk.push_back (p);
+		}
+		if (!SbHollow (walk))
+			simple.push_back (std::move (walk));
+	}
+	std::vector<SbLoop> nested;
+	for (size_t i = 0; i < simple.size (); ++i) {
+		int depth = 0;
+		for (size_t j = 0; j < simple.size (); ++j) {
+			if (i == j)
+				continue;
+			int side = 0;
+			for (size_t k = 0; k < simple[i].size () && side == 0; ++k) {
+				const SbPoint& a = simple[i][k];
+				const SbPoint& b = simple[i][(k + 1) % simple[i].size ()];
+				// A corner, else the middle of an edge, off the other loop.
+				if ((side = SbSide ({ simple[j] }, a)) == 0)
+					side = SbSide ({ simple[j] }, { (a.x + b.x) / 2.0, (a.y + b.y) / 2.0 });
+			}
+			depth += side > 0 ? 1 : 0;
+		}
+		SbLoop& loop = nested.emplace_back (simple[i]);
+		if ((SbArea (loop) > 0.0) != (depth % 2 == 0))
+			std::reverse (loop.begin (), loop.end ());
+	}
+	return nested;
+}
+
+// Turned loops as one region: two of them that run along one stretch each way (an outline and a
+// hole touching along it, or two outlines side by side) lose it, so that no edge of the region
+// lies inside it.
+std::vector<SbLoop> SbMerged (const std::vector<SbLoop>& loops)
+{
+	std::vector<SbEdge> edges = SbSplitEdges (loops, loops);
+	const auto same = [] (const SbPoint& a, const SbPoint& b) { return std::abs (a.x - b.x) <= SbTolerance * 10 && std::abs (a.y - b.y) <= SbTolerance * 10; };
+	std::vector<bool> gone (edges.size (), false);
+	bool merged = false;
+	for (size_t i = 0; i < edges.size (); ++i)
+		for (size_t j = i + 1; j < edges.size () && !gone[i]; ++j)
+			if (!gone[j] && same (edges[i].from, edges[j].to) && same (edges[i].to, edges[j].from))
+				gone[i] = gone[j] = merged = true;
+	if (!merged)
+		return loops;
+	std::vector<SbEdge> kept;
+	for (size_t i = 0; i < edges.size (); ++i)
+		if (!gone[i])
+			kept.push_back (edges[i]);
+	std::vector<SbLoop> result;
+	for (std::vector<SbLoop>& region : SbChain (kept))
+		for (SbLoop& loop : region)
+			result.push_back (std::move (loop));
+	return result;
+}
+
 // The body's section by a plane of the solid, as seen just on one side of it (CutBody counts the
-// points on the plane as below it).
+// points on the plane as below it), outlines counter-clockwise in the frame.
 std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, const Vec3& towards)
 {
 	const API_Plane3D plane { { frame.origin.x, frame.origin.y, frame.origin.z }, { frame.u.x, frame.u.y, frame.u.z }, { frame.v.x, frame.v.y, frame.v.z },
@@ -375,8 +464,6 @@ std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, cons
 	GS::Array<Geometry::CustomMultiPolygon2D> sections;
 	double area = 0.0;
 	CutBody (body, plane, sections, area);
-	// CutBody winds outlines counter-clockwise about the plane's normal: turned back to the frame's.
-	const bool against = SbDot (towards, frame.n) < 0.0;
 	std::vector<SbLoop> loops;
 	for (const Geometry::CustomMultiPolygon2D& section : sections)
 		for (UIndex p = 0; p < section.GetPolygonCount (); ++p)
@@ -384,10 +471,8 @@ std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, cons
 				SbLoop& loop = loops.emplace_back ();
 				for (const Geometry::Point2D& vertex : section.GetPolygon (p).GetContour (c).GetVertices ())
 					loop.push_back ({ vertex.x, vertex.y });
-				if (against)
-					std::reverse (loop.begin (), loop.end ());
 			}
-	return loops;
+	return SbMerged (SbNested (loops));
 }
 
 // Every edge walked one way only gets the vertices lying on it, so that it meets the edges of the
