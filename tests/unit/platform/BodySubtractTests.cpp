@@ -5,6 +5,7 @@
 // shared planes.
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "BodyVolume.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,42 +40,7 @@ ModelBody BoxBody (const Box& box)
 	return acstub::model::MakePrismBody (spec, 1, id);
 }
 
-// The volume a body encloses, with its problem named: a face whose normal is not its outline's
-// (Newell's normal of its winding, pointing out), or an edge not walked as often each way (twice
-// where two holes touch along it).
-double VolumeOf (const ModelBody& body, std::string& problem)
-{
-	std::map<std::pair<UInt32, UInt32>, int> edges;
-	double volume = 0.0;
-	for (const BodyFace& face : body.faces) {
-		std::vector<UInt32> starts { 0 };
-		starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
-		Vec3 area { 0, 0, 0 };
-		for (size_t c = 0; c < starts.size (); ++c) {
-			const size_t end = c + 1 < starts.size () ? starts[c + 1] : face.vertices.size ();
-			Vec3 n { 0, 0, 0 };
-			for (size_t i = starts[c]; i < end; ++i) {
-				const UInt32 a = face.vertices[i], b = face.vertices[i + 1 < end ? i + 1 : starts[c]];
-				++edges[{ a, b }];
-				const Vec3& p = body.vertices[a];
-				const Vec3& q = body.vertices[b];
-				n = { n.x + (p.y - q.y) * (p.z + q.z), n.y + (p.z - q.z) * (p.x + q.x), n.z + (p.x - q.x) * (p.y + q.y) };
-			}
-			if (c == 0) {
-				const double length = std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
-				if (!(length > 0.0) || (n.x * face.normal.x + n.y * face.normal.y + n.z * face.normal.z) / length < 1.0 - 1e-6)
-					problem = "a face's normal is not its winding's";
-			}
-			area = { area.x + n.x, area.y + n.y, area.z + n.z };
-		}
-		const Vec3& p = body.vertices[face.vertices[0]];
-		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
-	}
-	for (const auto& [edge, count] : edges)
-		if (const auto back = edges.find ({ edge.second, edge.first }); back == edges.end () || back->second != count)
-			problem = "not closed";
-	return volume;
-}
+using acstub::test::ClosedBodyVolume;
 
 // A profile in the plane of two of the box's axes, extruded along the third between two depths.
 enum class Axis { X, Y, Z };
@@ -106,7 +72,7 @@ bool Subtract (ModelBody& body, const Cutter& cutter, std::string& problem)
 		if (std::optional<ModelBody> less = acstub::model::SubtractSolid (body, solid, APISurfaceType_HoleSide, id))
 			body = std::move (*less);
 		if (!body.faces.empty ()) {
-			VolumeOf (body, problem);
+			ClosedBodyVolume (body, problem);
 			if (!problem.empty ())
 				return false;
 		}
@@ -206,7 +172,7 @@ TEST (BodySubtractTest, NotConvexProfilesThroughAWallTakeTheirAreaTimesItsThickn
 		ModelBody body = BoxBody (Wall);
 		std::string problem;
 		EXPECT_TRUE (Subtract (body, cutter, problem)) << problem;
-		EXPECT_NEAR (VolumeOf (body, problem), Wall.Volume () - c.area * 0.3, 1e-9);
+		EXPECT_NEAR (ClosedBodyVolume (body, problem), Wall.Volume () - c.area * 0.3, 1e-9);
 		EXPECT_EQ (problem, "");
 	}
 }
@@ -308,7 +274,7 @@ TEST (BodySubtractTest, RandomCuttersOnAGridTakeExactlyWhatTheyHoldOfTheBox)
 		ModelBody body = BoxBody (box);
 		std::string problem;
 		const bool closed = Subtract (body, cutter, problem);
-		const double left = body.faces.empty () ? 0.0 : VolumeOf (body, problem);
+		const double left = body.faces.empty () ? 0.0 : ClosedBodyVolume (body, problem);
 		const double expected = box.Volume () - TakenOf (box, cutter);
 		if (closed && problem.empty () && std::abs (left - expected) <= 1e-9)
 			continue;

@@ -5,6 +5,7 @@
 #include "ACAPI/APIPlacement.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "BodyVolume.hpp"
 #include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -73,38 +74,12 @@ std::vector<std::vector<UInt32>> ShContours (const BodyFace& face)
 	return contours;
 }
 
-// The volume a body encloses; empty problem text when it is closed (every edge walked once each
-// way) with planar faces turned outward along their stored normals.
-double ShVolume (const ModelBody& body, std::string& problem)
-{
-	std::map<std::pair<UInt32, UInt32>, int> edges;
-	double volume = 0.0;
-	for (const BodyFace& face : body.faces) {
-		Vec3 area { 0, 0, 0 };
-		for (const std::vector<UInt32>& contour : ShContours (face)) {
-			for (size_t i = 0; i < contour.size (); ++i)
-				++edges[{ contour[i], contour[(i + 1) % contour.size ()] }];
-			const Vec3 part = ShNewell (body, contour);
-			area = { area.x + part.x, area.y + part.y, area.z + part.z };
-		}
-		const Vec3 outline = ShNewell (body, ShContours (face).front ());
-		if (outline.x * face.normal.x + outline.y * face.normal.y + outline.z * face.normal.z <= 0.0)
-			problem = "a face's normal goes against its winding";
-		const Vec3& p = body.vertices[face.vertices[0]];
-		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
-	}
-	for (const auto& [edge, count] : edges)
-		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1)
-			problem = "not closed";
-	return volume;
-}
-
 double ShVolumeOf (const std::vector<ModelBody>& bodies)
 {
 	double volume = 0.0;
 	for (const ModelBody& body : bodies) {
 		std::string problem;
-		volume += ShVolume (body, problem);
+		volume += acstub::test::ClosedBodyVolume (body, problem);
 		EXPECT_EQ (problem, "");
 	}
 	return volume;
@@ -151,7 +126,7 @@ TEST_F (SegmentAndHoleBodyTest, ASegmentedColumnHoldsEverySegmentAndEachSegmentI
 	const double sizes[] = { 0.4, 0.3, 0.2 };
 	for (size_t s = 0; s < 3; ++s) {
 		std::string problem;
-		EXPECT_NEAR (ShVolume (bodies[s], problem), sizes[s] * sizes[s] * 1.0, 1e-12) << s;
+		EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[s], problem), sizes[s] * sizes[s] * 1.0, 1e-12) << s;
 		EXPECT_EQ (problem, "") << s;
 	}
 	EXPECT_NEAR (ShQuantities (post).column.coreVolume, 0.16 + 0.09 + 0.04, 1e-12);
@@ -309,9 +284,9 @@ TEST_F (SegmentAndHoleBodyTest, AHoleAcrossASegmentsEndIsCutOutOfBothSegmentsEac
 	const std::vector<ModelBody> bodies = BodiesOf (beam);
 	ASSERT_EQ (bodies.size (), 2u);
 	std::string problem;
-	EXPECT_NEAR (ShVolume (bodies[0], problem), first, 5e-4 * roundFirst);
+	EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[0], problem), first, 5e-4 * roundFirst);
 	EXPECT_EQ (problem, "");
-	EXPECT_NEAR (ShVolume (bodies[1], problem), secondVolume, 5e-4 * roundSecond);
+	EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[1], problem), secondVolume, 5e-4 * roundSecond);
 	EXPECT_EQ (problem, "");
 	// The segments' common end face keeps what lies above and below the holes.
 	for (const ModelBody& body : bodies) {
