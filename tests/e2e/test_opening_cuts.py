@@ -69,6 +69,33 @@ class OpeningCutsTest(HostTestCase):
 		# The bodies lay the arc in 3 degree chords; what the hole takes is within 0.5 % of it.
 		self.assertAlmostEqual(gross_body - body, hole, delta=5e-3 * hole)
 
+	def test_a_hole_through_a_round_beam_curved_in_plan_takes_what_it_cuts_out_of_the_ring(self):
+		# A 0.4 m round beam on its axis, a half turn over the chord (900, 0)-(903, 0): radius 1.5,
+		# 1.5 pi long. A 0.6 x 0.15 m hole on the axis at its middle goes along the radius: each of
+		# its lines, t off its middle and y off the axis, crosses the ring from
+		# sqrt((1.5 - w)^2 - t^2) to sqrt((1.5 + w)^2 - t^2), w = sqrt(0.2^2 - y^2); a straight
+		# beam's breadth 2w there would be 0.7 % short.
+		beam = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(900, 0), "endCoordinate": point(903, 0), "zCoordinate": 3.0, "arcAngle": math.pi,
+			 "width": 0.4, "height": 0.4, "circleBased": True, "anchorPoint": "Center"}])[0]
+		answer = self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "holes": [
+			{"type": "Rectangular", "centerX": 0.75 * math.pi, "centerZ": -0.2, "width": 0.6, "height": 0.15}]}]})
+		self.assertEqual(answer, {"executionResults": [{"success": True}]})
+		steps, hole = 300, 0.0
+		for i in range(steps):
+			t = -0.3 + (i + 0.5) * 0.6 / steps
+			for j in range(steps):
+				y = -0.075 + (j + 0.5) * 0.15 / steps
+				w = math.sqrt(0.04 - y * y)
+				hole += (math.sqrt((1.5 + w) ** 2 - t * t) - math.sqrt((1.5 - w) ** 2 - t * t)) * (0.6 / steps) * (0.15 / steps)
+		gross = math.pi * 0.04 * 1.5 * math.pi
+		q = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(beam)})["quantitiesOfElements"][0]["quantities"]
+		# Measured on the bodies, whose circles are 120 chords swept in chords of 3 degrees at most.
+		self.assertAlmostEqual(q["holesVolume"], hole, delta=2.5e-3 * hole)
+		self.assertAlmostEqual(q["volume"], gross - q["holesVolume"], places=9)
+		body = sum(body_volume(body) for body in self.bodies(beam))
+		self.assertAlmostEqual(body, q["volume"], delta=1e-3 * q["volume"])
+
 	def test_a_round_opening_goes_through_a_straight_wall(self):
 		wall = self.created("CreateWalls", "wallsData", [
 			{"begCoordinate": point(600, 0), "endCoordinate": point(605, 0), "floorIndex": 0, "zCoordinate": 0.0,

@@ -5,7 +5,7 @@ and doors sit, a mirrored window being left-handed."""
 
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, body_volume
 
 SLAB = {"guid": "BACDBB57-8DCF-47C7-B634-2447E47C5645"}
 WALL = {"guid": "4845DF18-C471-48C3-BC8C-F668B236A5FC"}
@@ -67,8 +67,8 @@ class OpeningDetailsTest(HostTestCase):
         self.assertEqual(len(polygon), 4, polygon)
         xs = [point["x"] for point in polygon]
         ys = [point["y"] for point in polygon]
-        self.assertAlmostEqual(max(xs) - min(xs), 0.6, places=9)
-        self.assertAlmostEqual(max(ys) - min(ys), 0.8, places=9)
+        # Its anchor, the centre, stands at the base point.
+        self.assertEqual([round(v, 9) for v in (min(xs), max(xs), min(ys), max(ys))], [-0.3, 0.3, -0.4, 0.4])
         self.assertEqual(details["extrusionParameters"]["anchor"], "Center")
 
         self.assertEqual(wall["error"]["message"], "Failed to load opening: the element is missing or is not an Opening.")
@@ -124,6 +124,35 @@ class OpeningDetailsTest(HostTestCase):
         self.assertPointAlmostEqual(entry["zAxis"], p3(-extrusion["x"], -extrusion["y"], -extrusion["z"]))
         for value in apply(entry["globalToLocal"], entry["origin"]):
             self.assertAlmostEqual(value, 0.0, places=9)
+
+    def test_a_created_opening_is_centred_on_its_base_point_in_its_wall(self):
+        # A 4 m wall along x of 0.3 m centred on y = 30, 3 m high; the base point on its face at
+        # y = 29.85, 2 m along and 1.5 m up. The 0.6 x 0.8 m hole goes through it about that point:
+        # x 61.7 to 62.3, z 1.1 to 1.9, and takes 0.6 * 0.8 * 0.3 = 0.144 m3 of its 3.6 m3.
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 60, "y": 30}, "endCoordinate": {"x": 64, "y": 30}, "thickness": 0.3, "height": 3.0,
+             "structureType": "Basic", "referenceLineLocation": "Center"}]})["elements"][0]["elementId"]
+        answer = self.host.execute_ok("CreateOpenings", {"openingsData": [
+            {"ownerElementId": wall, "basePoint": p3(62, 29.85, 1.5), "width": 0.6, "height": 0.8}]})
+        opening = answer["elements"][0]["elementId"]
+
+        entry, = self.transformations_of(opening)
+        self.assertPointAlmostEqual(entry["origin"], p3(62, 29.85, 1.5))
+        local = self.details_of(opening)["geometry"]["polygon"]
+        corners = sorted(tuple(round(value, 9) for value in apply(entry["localToGlobal"], {"x": q["x"], "y": q["y"], "z": 0.0}))
+                         for q in local)
+        self.assertEqual(corners, sorted((x, 29.85, z) for x in (61.7, 62.3) for z in (1.1, 1.9)))
+
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": wall}]})["quantitiesOfElements"][0]
+        self.assertAlmostEqual(quantities["quantities"]["volume"], 3.6 - 0.144, places=9)
+        bodies = self.host.execute_ok("Get3DGeometryOfElements", {"elements": [{"elementId": wall}]})["geometries3D"][0]["bodies"]
+        self.assertAlmostEqual(sum(body_volume(body) for body in bodies), 3.6 - 0.144, places=9)
+        # The hole's corners on both faces are corners of the wall's body.
+        vertices = {(round(v["x"], 6), round(v["y"], 6), round(v["z"], 6)) for body in bodies for v in body["vertices"]}
+        for x in (61.7, 62.3):
+            for y in (29.85, 30.15):
+                for z in (1.1, 1.9):
+                    self.assertIn((x, y, z), vertices)
 
     def test_windows_and_doors_and_a_mirrored_window(self):
         window, door = self.transformations_of(WINDOW, DOOR)

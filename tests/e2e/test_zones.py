@@ -329,7 +329,7 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         # A 6 x 4 m box of centred 0.2 m walls 3 m high (inside faces 50.1 / 55.9 and 40.1 / 43.9)
         # round a zone 2.5 m high; a 1 x 1 m Opening through the south wall from 0.5 to 1.5 m up,
         # and one through the east wall from 2 to 3 m, of which 0.5 m lies under the zone's top
-        # (each square's corner at its base point).
+        # (each square's centre at its base point).
         def wall(beg, end):
             return {"begCoordinate": point(*beg), "endCoordinate": point(*end), "thickness": 0.2, "height": 3.0,
                     "structureType": "Basic", "referenceLineLocation": "Center"}
@@ -340,15 +340,15 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         walls_perimeter = 2 * 5.8 + 2 * 3.8
         self.assert_zone(zone, walls_perimeter, 0.0, 0.0, height=2.5)
         answer = self.host.execute_ok("CreateOpenings", {"openingsData": [
-            {"ownerElementId": south, "basePoint": {"x": 52, "y": 40.1, "z": 0.5}, "width": 1.0, "height": 1.0},
-            {"ownerElementId": east, "basePoint": {"x": 55.9, "y": 42, "z": 2.0}, "width": 1.0, "height": 1.0}]})
+            {"ownerElementId": south, "basePoint": {"x": 52, "y": 40.1, "z": 1.0}, "width": 1.0, "height": 1.0},
+            {"ownerElementId": east, "basePoint": {"x": 55.9, "y": 42, "z": 2.5}, "width": 1.0, "height": 1.0}]})
         self.assertTrue(all("elementId" in item for item in answer["elements"]), answer)
         q = self.quantities(zone)
         self.assertAlmostEqual(q["wallsPerimeter"], walls_perimeter, places=6)
         self.assertEqual((q["windowsSurface"], q["doorsSurface"]), (0.0, 0.0))
         self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 1.0 - 0.5, places=6)
         # A 2 x 1 m window from x 51 to 53, 1 to 2 m up, over the south Opening's upper half (its
-        # square runs 1 m along the wall from x 52, either way within the window's width): the face
+        # square runs along the wall from x 51.5 to 52.5, within the window's width): the face
         # loses the window's 2 m2 and, beyond it, the Opening's lower half from 0.5 to 1 m up; the
         # overlap is one hole, counted once.
         window = self.host.execute_ok("CreateWindows", {"windowsData": [

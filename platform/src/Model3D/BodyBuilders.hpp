@@ -241,6 +241,9 @@ struct CuttingSolid {
 // along direction (the axes and direction unit); empty for a profile of fewer than 3 corners.
 CuttingSolid CuttingPrismOf (const std::vector<API_Coord>& profile, const Vec3& origin, const Vec3& xAxis, const Vec3& yAxis, const Vec3& direction,
 							 double from, double to);
+// The prisms of the holes a beam of count segments is cut by as solids: every hole but those a
+// straight, level beam's rectangular segment is built pierced by.
+std::vector<CuttingSolid> BeamHoleSolids (const ProjectState& project, const ElementData& data, size_t count);
 // A closed body less the solid: its faces keep what lies outside it, and the solid's faces inside
 // the body close the cut, of the given surface type; none when the solid takes nothing of it.
 // Polygon ids of new faces continue from nextPolygonId. An empty body comes back when nothing is left.

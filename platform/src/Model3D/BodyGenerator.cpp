@@ -822,10 +822,6 @@ std::optional<BeamHolePlacement> BeamHolePlacementOf (const ProjectState& projec
 	return placement;
 }
 
-namespace {
-
-// The prisms of the holes a beam's segments are cut by as solids: every hole but those a straight,
-// level beam's rectangular segment is built pierced by.
 std::vector<CuttingSolid> BeamHoleSolids (const ProjectState& project, const ElementData& data, size_t count)
 {
 	std::vector<CuttingSolid> solids;
@@ -849,6 +845,8 @@ std::vector<CuttingSolid> BeamHoleSolids (const ProjectState& project, const Ele
 	}
 	return solids;
 }
+
+namespace {
 
 // Columns and beams: one body per segment, each of its own section over its share of the column's
 // height or the beam's length, in its own building material; a leaning column's and a swept beam's

@@ -48,6 +48,16 @@ double SbArea (const SbLoop& loop)
 	return twice / 2.0;
 }
 
+// A loop narrower than the tolerance everywhere (its area within the tolerance of its perimeter)
+// holds nothing: planes that meet along a line of a face clip it to such a sliver.
+bool SbHollow (const SbLoop& loop)
+{
+	double perimeter = 0.0;
+	for (size_t i = 0; i < loop.size (); ++i)
+		perimeter += std::hypot (loop[(i + 1) % loop.size ()].x - loop[i].x, loop[(i + 1) % loop.size ()].y - loop[i].y);
+	return loop.size () < 3 || !(std::abs (SbArea (loop)) > SbTolerance * perimeter);
+}
+
 // A plane's frame: its origin and two unit axes in it, x cross y along the normal.
 struct SbFrame {
 	Vec3 origin;
@@ -115,25 +125,36 @@ std::vector<SbEdge> SbSplitEdges (const std::vector<SbLoop>& region, const std::
 			const double length2 = dx * dx + dy * dy;
 			if (!(length2 > SbTolerance * SbTolerance))
 				continue;
+			const double length = std::sqrt (length2);
 			std::vector<double> cuts { 0.0, 1.0 };
 			const auto onThis = [&] (const SbPoint& p) {
 				const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-				const double off = std::abs ((p.x - a.x) * dy - (p.y - a.y) * dx) / std::sqrt (length2);
+				const double off = std::abs ((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
 				if (off <= SbTolerance && t > 0.0 && t < 1.0)
 					cuts.push_back (t);
 			};
+			const double reach = SbTolerance * 2;
+			const double minX = std::min (a.x, b.x) - reach, maxX = std::max (a.x, b.x) + reach;
+			const double minY = std::min (a.y, b.y) - reach, maxY = std::max (a.y, b.y) + reach;
 			for (const SbLoop& otherLoop : other)
 				for (size_t j = 0; j < otherLoop.size (); ++j) {
 					const SbPoint& c = otherLoop[j];
 					const SbPoint& d = otherLoop[(j + 1) % otherLoop.size ()];
-					onThis (c);
-					const double ex = d.x - c.x, ey = d.y - c.y;
-					const double denominator = dx * ey - dy * ex;
-					if (std::abs (denominator) <= 1e-15)
+					// An edge whose box is apart from this one's neither touches nor crosses it.
+					if ((c.x < minX && d.x < minX) || (c.x > maxX && d.x > maxX) || (c.y < minY && d.y < minY) || (c.y > maxY && d.y > maxY))
 						continue;
-					const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / denominator;
-					const double s = ((c.x - a.x) * dy - (c.y - a.y) * dx) / denominator;
-					if (t > 0.0 && t < 1.0 && s > -1e-12 && s < 1.0 + 1e-12)
+					onThis (c);
+					// A crossing only where the other edge's ends lie clearly on either side of this
+					// one's line: an end on it is a corner met above, and an edge along the line
+					// (whose crossing is only rounding) crosses nowhere.
+					const double fromC = ((c.x - a.x) * dy - (c.y - a.y) * dx) / length;
+					const double fromD = ((d.x - a.x) * dy - (d.y - a.y) * dx) / length;
+					if (!((fromC > SbTolerance && fromD < -SbTolerance) || (fromC < -SbTolerance && fromD > SbTolerance)))
+						continue;
+					const double s = fromC / (fromC - fromD);
+					const SbPoint at { c.x + (d.x - c.x) * s, c.y + (d.y - c.y) * s };
+					const double t = ((at.x - a.x) * dx + (at.y - a.y) * dy) / length2;
+					if (t > 0.0 && t < 1.0)
 						cuts.push_back (t);
 				}
 			std::sort (cuts.begin (), cuts.end ());
@@ -208,7 +229,7 @@ std::vector<std::vector<SbLoop>> SbChain (const std::vector<SbEdge>& edges)
 		SbLoop loop;
 		for (const size_t e : walk)
 			loop.push_back (points[directed[e].first]);
-		if (loop.size () >= 3 && std::abs (SbArea (loop)) > SbTolerance * SbTolerance)
+		if (!SbHollow (loop))
 			loops.push_back (std::move (loop));
 	}
 	std::vector<std::vector<SbLoop>> regions;
@@ -361,13 +382,112 @@ SbLoop SbSolidInPlane (const CuttingSolid& solid, const SbFrame& frame, const Sb
 		}
 		polygon = SbClip (polygon, a, b, c);
 	}
-	if (polygon.size () < 3 || !(std::abs (SbArea (polygon)) > SbTolerance * SbTolerance))
+	if (SbHollow (polygon))
 		return {};
 	return polygon;
 }
 
+// Whether the loops touch: a point met twice (where one runs on through it), or a corner of one on
+// an edge of another.
+bool SbTouching (const std::vector<SbLoop>& loops)
+{
+	std::vector<SbPoint> points;
+	for (const SbLoop& loop : loops)
+		points.insert (points.end (), loop.begin (), loop.end ());
+	std::sort (points.begin (), points.end (), [] (const SbPoint& a, const SbPoint& b) { return a.x < b.x; });
+	const double reach = SbTolerance * 10;
+	for (size_t i = 0; i < points.size (); ++i)
+		for (size_t j = i + 1; j < points.size () && points[j].x - points[i].x <= reach; ++j)
+			if (std::abs (points[j].y - points[i].y) <= reach)
+				return true;
+	for (size_t i = 0; i < loops.size (); ++i)
+		for (size_t k = 0; k < loops[i].size (); ++k) {
+			const SbPoint& a = loops[i][k];
+			const SbPoint& b = loops[i][(k + 1) % loops[i].size ()];
+			const double length = std::hypot (b.x - a.x, b.y - a.y);
+			if (!(length > 0.0))
+				continue;
+			for (size_t j = 0; j < loops.size (); ++j)
+				for (const SbPoint& p : loops[j]) {
+					if (j == i || p.x < std::min (a.x, b.x) - reach || p.x > std::max (a.x, b.x) + reach || p.y < std::min (a.y, b.y) - reach ||
+						p.y > std::max (a.y, b.y) + reach)
+						continue;
+					if (std::abs ((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / length <= reach)
+						return true;
+				}
+		}
+	return false;
+}
+
+// A section's loops as a region: outlines counter-clockwise, holes clockwise. They are chained
+// without regard to which side the body's faces lie on, so where loops touch, one may run on
+// through the point with another's stretch, holding a hole the wrong way round or overlapping
+// another loop. Their edges are right whichever way they were chained: each keeps the side its
+// loops hold an odd number of times on its left, one with the same on both sides (a stretch two
+// loops run along) is dropped, and what is left is chained anew. Loops that touch nowhere are
+// only turned by how many of the others hold them.
+std::vector<SbLoop> SbSectionRegion (const std::vector<SbLoop>& chained)
+{
+	// A loop that runs on through a point may hold no area as a whole (two parts turning either
+	// way): only loops that touch nothing are judged by their area.
+	std::vector<SbLoop> loops;
+	for (const SbLoop& loop : chained)
+		if (loop.size () >= 3)
+			loops.push_back (loop);
+	if (!SbTouching (loops)) {
+		loops.erase (std::remove_if (loops.begin (), loops.end (), SbHollow), loops.end ());
+		std::vector<SbLoop> nested;
+		for (size_t i = 0; i < loops.size (); ++i) {
+			int depth = 0;
+			for (size_t j = 0; j < loops.size (); ++j) {
+				if (j == i)
+					continue;
+				// A corner, else the middle of an edge, off the other loop (which it may touch).
+				int side = 0;
+				for (size_t k = 0; k < loops[i].size () && side == 0; ++k) {
+					const SbPoint& a = loops[i][k];
+					const SbPoint& b = loops[i][(k + 1) % loops[i].size ()];
+					if ((side = SbSide ({ loops[j] }, a)) == 0)
+						side = SbSide ({ loops[j] }, { (a.x + b.x) / 2.0, (a.y + b.y) / 2.0 });
+				}
+				depth += side > 0 ? 1 : 0;
+			}
+			SbLoop& loop = nested.emplace_back (loops[i]);
+			if ((SbArea (loop) > 0.0) != (depth % 2 == 0))
+				std::reverse (loop.begin (), loop.end ());
+		}
+		return nested;
+	}
+	const auto held = [&] (const SbPoint& p) {
+		bool inside = false;
+		for (const SbLoop& loop : loops)
+			for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+				const SbPoint& a = loop[j];
+				const SbPoint& b = loop[i];
+				if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+					inside = !inside;
+			}
+		return inside;
+	};
+	std::vector<SbEdge> edges;
+	for (const SbEdge& edge : SbSplitEdges (loops, loops)) {
+		const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y, length = std::hypot (dx, dy);
+		// Probes square off its middle, far beyond the tolerance and far within any feature.
+		const double off = 1e-6 / length;
+		const SbPoint middle { (edge.from.x + edge.to.x) / 2.0, (edge.from.y + edge.to.y) / 2.0 };
+		const bool left = held ({ middle.x - dy * off, middle.y + dx * off }), right = held ({ middle.x + dy * off, middle.y - dx * off });
+		if (left != right)
+			edges.push_back (left ? edge : SbEdge { edge.to, edge.from });
+	}
+	std::vector<SbLoop> region;
+	for (std::vector<SbLoop>& part : SbChain (edges))
+		for (SbLoop& loop : part)
+			region.push_back (std::move (loop));
+	return region;
+}
+
 // The body's section by a plane of the solid, as seen just on one side of it (CutBody counts the
-// points on the plane as below it).
+// points on the plane as below it), outlines counter-clockwise in the frame.
 std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, const Vec3& towards)
 {
 	const API_Plane3D plane { { frame.origin.x, frame.origin.y, frame.origin.z }, { frame.u.x, frame.u.y, frame.u.z }, { frame.v.x, frame.v.y, frame.v.z },
@@ -375,8 +495,6 @@ std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, cons
 	GS::Array<Geometry::CustomMultiPolygon2D> sections;
 	double area = 0.0;
 	CutBody (body, plane, sections, area);
-	// CutBody winds outlines counter-clockwise about the plane's normal: turned back to the frame's.
-	const bool against = SbDot (towards, frame.n) < 0.0;
 	std::vector<SbLoop> loops;
 	for (const Geometry::CustomMultiPolygon2D& section : sections)
 		for (UIndex p = 0; p < section.GetPolygonCount (); ++p)
@@ -384,10 +502,8 @@ std::vector<SbLoop> SbSection (const ModelBody& body, const SbFrame& frame, cons
 				SbLoop& loop = loops.emplace_back ();
 				for (const Geometry::Point2D& vertex : section.GetPolygon (p).GetContour (c).GetVertices ())
 					loop.push_back ({ vertex.x, vertex.y });
-				if (against)
-					std::reverse (loop.begin (), loop.end ());
 			}
-	return loops;
+	return SbSectionRegion (loops);
 }
 
 // Every edge walked one way only gets the vertices lying on it, so that it meets the edges of the

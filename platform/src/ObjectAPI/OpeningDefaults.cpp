@@ -58,6 +58,35 @@ Geometry::CustomPolygon2D OpeningShapePolygon (const OpeningExtrusionValues& ext
 	return polygon;
 }
 
+// A polygon given for a new opening stands with the point its anchor names on the polygon's box
+// (its centre, a corner or an edge's middle) at the anchor point, as the shape of the settings
+// does: its vertices are kept about that point.
+Geometry::CustomPolygon2D OpeningPolygonAtAnchor (const Geometry::CustomPolygon2D& polygon, API_AnchorID anchor)
+{
+	double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+	for (UIndex c = 0; c < polygon.GetContourCount (); ++c)
+		for (const Geometry::Point2D& point : polygon.GetContour (c).GetVertices ()) {
+			minX = std::min (minX, point.x), maxX = std::max (maxX, point.x);
+			minY = std::min (minY, point.y), maxY = std::max (maxY, point.y);
+		}
+	const Geometry::Point2D shift = OpeningAnchorShift (anchor, maxX - minX, maxY - minY);
+	const double dx = shift.x - minX, dy = shift.y - minY;
+	Geometry::CustomPolygon2D placed;
+	placed.SetUserData (polygon.GetUserData ());
+	for (UIndex c = 0; c < polygon.GetContourCount (); ++c) {
+		const Geometry::CustomContour2D& contour = polygon.GetContour (c);
+		std::vector<Geometry::Point2D> vertices;
+		for (const Geometry::Point2D& point : contour.GetVertices ())
+			vertices.push_back ({ point.x + dx, point.y + dy });
+		Geometry::CustomContour2D moved (std::move (vertices));
+		moved.SetUserData (contour.GetUserData ());
+		for (UIndex v = 0; v < contour.GetVertexCount (); ++v)
+			moved.SetVertexUserData (v, contour.GetVertexUserData (v));
+		placed.AddContour (std::move (moved));
+	}
+	return placed;
+}
+
 // A curved wall's faces are arcs about its center, as far off its reference arc as a straight
 // wall's faces are off its reference line: the anchor on the face nearest the point, over the
 // point's direction from the center (kept within the wall's arc), the extrusion along the radius
@@ -214,7 +243,7 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 	state.geometry = *frame;
 	if (polygon.has_value ()) {
 		state.extrusion.shapeType = ShapeType::Polygonal;
-		state.geometry.polygon = *polygon;
+		state.geometry.polygon = OpeningPolygonAtAnchor (*polygon, state.extrusion.anchor);
 	} else {
 		state.geometry.polygon = OpeningShapePolygon (state.extrusion);
 	}

@@ -930,6 +930,40 @@ double QtyCentreArcFactor (const ProjectState& project, const ElementData& beam,
 	return (inner + outer) / 2.0 / ArcThrough (record.begC, record.endC, record.curveAngle).radius;
 }
 
+// What a curved beam's holes take out of one segment of a round or profiled section, skin by skin:
+// measured on its bodies, which follow the arc, as no breadth of a straight section does (a hole
+// square through a beam curved in plan runs along the radius across a ring whose section is
+// round; one through a beam curved in elevation meets its section higher off the axis the further
+// it reaches along). None for a straight beam or another section.
+std::optional<std::vector<double>> QtyCurvedHoleVolumes (const ProjectState& project, const ElementData& beam, size_t segment)
+{
+	const API_BeamType& record = beam.element.beam;
+	const bool curved = (record.beamShape == API_HorizontallyCurvedBeam && std::abs (record.curveAngle) > QtyTolerance) || BeamVerticalArcOf (record).has_value ();
+	if (!curved || !beam.memo.beamHoles.has_value () || beam.memo.beamHoles->empty () || !beam.memo.beamSegments.has_value () ||
+		beam.memo.beamSegments->size () <= segment)
+		return std::nullopt;
+	const API_AssemblySegmentData& section = (*beam.memo.beamSegments)[segment].assemblySegmentData;
+	// A hole of any size through the middle tells whether the section is one of those.
+	API_Beam_Hole probe = beam.memo.beamHoles->front ();
+	probe.width = probe.height = 1.0;
+	probe.centerx = probe.centerz = 0.0;
+	if (!HoleVolumesThroughSection (project, section, QtyProfileTurn (record), probe, -HUGE_VAL, HUGE_VAL).has_value ())
+		return std::nullopt;
+	const std::vector<CuttingSolid> solids = BeamHoleSolids (project, beam, beam.memo.beamSegments->size ());
+	std::vector<double> volumes;
+	Int32 nextPolygonId = 1 << 20;
+	for (const ModelBody& gross : QtyBodiesOf (project, beam, false)) {
+		if (gross.segment != segment + 1)
+			continue;
+		ModelBody cut = gross;
+		for (const CuttingSolid& solid : solids)
+			if (std::optional<ModelBody> less = SubtractSolid (cut, solid, APISurfaceType_HoleSide, nextPolygonId))
+				cut = std::move (*less);
+		volumes.push_back (std::max (0.0, QtyBodyVolume (gross) - (cut.faces.empty () ? 0.0 : QtyBodyVolume (cut))));
+	}
+	return volumes;
+}
+
 // The holes of a beam in the stretch of one segment (from, to along its reference line), each by
 // the share of its profile lying there and counted where its centre lies, with the volume they
 // take out of the segment's section.
@@ -941,6 +975,12 @@ QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, 
 	double inner = 0.0, outer = 0.0;
 	const bool curved = QtyCurvedBeamSides (project, beam, segment, inner, outer);
 	const API_AssemblySegmentData& section = (*beam.memo.beamSegments)[segment].assemblySegmentData;
+	if (const std::optional<std::vector<double>> measured = QtyCurvedHoleVolumes (project, beam, segment)) {
+		holes.skinVolumes = *measured;
+		for (const double volume : *measured)
+			holes.volume += volume;
+	}
+	const bool measuredOnBodies = !holes.skinVolumes.empty ();
 	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
 		// A round or profiled section is as broad as it is at each height of the hole.
 		if (const std::optional<std::vector<double>> skins =
@@ -952,6 +992,8 @@ QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, 
 				++holes.count;
 			holes.area += (hole.holeType == API_CircularHole ? std::numbers::pi * w * w / 4.0 : w * h) * share;
 			holes.perimeter += share * (hole.holeType == API_CircularHole ? std::numbers::pi * w : 2.0 * (w + h));
+			if (measuredOnBodies)
+				continue;
 			holes.skinVolumes.resize (std::max (holes.skinVolumes.size (), skins->size ()), 0.0);
 			for (size_t k = 0; k < skins->size (); ++k) {
 				holes.skinVolumes[k] += (*skins)[k];

@@ -13,6 +13,7 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/SegmentElements.hpp"
+#include "BodyVolume.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,45 +78,12 @@ protected:
 	}
 };
 
-// The volume a body encloses, with its problem named: a face against its normal, or an edge not
-// walked once each way.
-double CutVolume (const ModelBody& body, std::string& problem)
-{
-	std::map<std::pair<UInt32, UInt32>, int> edges;
-	double volume = 0.0;
-	for (const BodyFace& face : body.faces) {
-		std::vector<UInt32> starts { 0 };
-		starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
-		Vec3 area { 0, 0, 0 };
-		for (size_t c = 0; c < starts.size (); ++c) {
-			const size_t end = c + 1 < starts.size () ? starts[c + 1] : face.vertices.size ();
-			Vec3 n { 0, 0, 0 };
-			for (size_t i = starts[c]; i < end; ++i) {
-				const UInt32 a = face.vertices[i], b = face.vertices[i + 1 < end ? i + 1 : starts[c]];
-				++edges[{ a, b }];
-				const Vec3& p = body.vertices[a];
-				const Vec3& q = body.vertices[b];
-				n = { n.x + (p.y - q.y) * (p.z + q.z), n.y + (p.z - q.z) * (p.x + q.x), n.z + (p.x - q.x) * (p.y + q.y) };
-			}
-			if (c == 0 && n.x * face.normal.x + n.y * face.normal.y + n.z * face.normal.z <= 0.0)
-				problem = "a face's normal goes against its winding";
-			area = { area.x + n.x, area.y + n.y, area.z + n.z };
-		}
-		const Vec3& p = body.vertices[face.vertices[0]];
-		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
-	}
-	for (const auto& [edge, count] : edges)
-		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1)
-			problem = "not closed";
-	return volume;
-}
-
 std::vector<double> SkinVolumes (const std::vector<ModelBody>& bodies)
 {
 	std::vector<double> volumes;
 	for (const ModelBody& body : bodies) {
 		std::string problem;
-		volumes.push_back (CutVolume (body, problem));
+		volumes.push_back (acstub::test::ClosedBodyVolume (body, problem));
 		EXPECT_EQ (problem, "");
 	}
 	return volumes;

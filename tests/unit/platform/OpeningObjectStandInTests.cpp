@@ -105,6 +105,41 @@ TEST_F (OpeningObjectStandInTest, PlacedOnAWallItLiesInTheNearerFaceAndCutsIntoT
 	ExpectCoord (geometry.GetVectorX (), { 1.0, 5.3, 1.2 });
 }
 
+TEST_F (OpeningObjectStandInTest, AGivenPolygonStandsWithThePointItsAnchorNamesAtTheAnchorPoint)
+{
+	// A 0.6 x 0.8 rectangle drawn from (1, 1): its box's centre, top left or bottom right corner
+	// (as the anchor names it) comes to the anchor point, the local origin.
+	struct Case {
+		API_AnchorID anchor;
+		double       minX, minY;
+	};
+	for (const Case& c : { Case { APIAnc_MM, -0.3, -0.4 }, Case { APIAnc_LT, 0.0, -0.8 }, Case { APIAnc_RB, -0.6, 0.0 } }) {
+		SCOPED_TRACE (int (c.anchor));
+		OpeningDefault settings = OpeningDefault::Create (ACAPI_GetToken ()).Unwrap ();
+		{
+			OpeningDefault::Modifier modifier (settings);
+			modifier.GetExtrusionParameters ().SetAnchor (c.anchor);
+			modifier.FinalizeModification ();
+		}
+		Geometry::CustomPolygon2D rectangle;
+		rectangle.AddContour (Geometry::CustomContour2D ({ { 1.0, 1.0 }, { 1.6, 1.0 }, { 1.6, 1.8 }, { 1.0, 1.8 } }));
+		ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+		ACAPI_CallUndoableCommand ("Place Opening", [&] {
+			placed = settings.PlacePolygonal (Id (slab), { 2.0, 1.5, 0.0 }, rectangle);
+			return NoError;
+		});
+		ASSERT_TRUE (placed.IsOk ());
+		const Opening opening = Opening::Get (placed.Unwrap ()).Unwrap ();
+		ExpectCoord (opening.GetOpeningGeometry ().GetAnchorPoint (), { 2.0, 1.5, 0.3 });
+		const std::vector<Geometry::Point2D> vertices = Vertices (opening);
+		ASSERT_EQ (vertices.size (), 4u);
+		EXPECT_NEAR (vertices[0].x, c.minX, 1e-12);
+		EXPECT_NEAR (vertices[0].y, c.minY, 1e-12);
+		EXPECT_NEAR (vertices[2].x, c.minX + 0.6, 1e-12);
+		EXPECT_NEAR (vertices[2].y, c.minY + 0.8, 1e-12);
+	}
+}
+
 TEST_F (OpeningObjectStandInTest, PlacementIsRefusedForWhatCannotBeCutAndOutsideAStep)
 {
 	for (const auto& [parent, code] : { std::pair { zone, APIERR_BADELEMENTTYPE }, std::pair { APINULLGuid, APIERR_BADID } }) {

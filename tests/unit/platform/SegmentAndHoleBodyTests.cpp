@@ -5,6 +5,7 @@
 #include "ACAPI/APIPlacement.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "BodyVolume.hpp"
 #include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -72,38 +74,12 @@ std::vector<std::vector<UInt32>> ShContours (const BodyFace& face)
 	return contours;
 }
 
-// The volume a body encloses; empty problem text when it is closed (every edge walked once each
-// way) with planar faces turned outward along their stored normals.
-double ShVolume (const ModelBody& body, std::string& problem)
-{
-	std::map<std::pair<UInt32, UInt32>, int> edges;
-	double volume = 0.0;
-	for (const BodyFace& face : body.faces) {
-		Vec3 area { 0, 0, 0 };
-		for (const std::vector<UInt32>& contour : ShContours (face)) {
-			for (size_t i = 0; i < contour.size (); ++i)
-				++edges[{ contour[i], contour[(i + 1) % contour.size ()] }];
-			const Vec3 part = ShNewell (body, contour);
-			area = { area.x + part.x, area.y + part.y, area.z + part.z };
-		}
-		const Vec3 outline = ShNewell (body, ShContours (face).front ());
-		if (outline.x * face.normal.x + outline.y * face.normal.y + outline.z * face.normal.z <= 0.0)
-			problem = "a face's normal goes against its winding";
-		const Vec3& p = body.vertices[face.vertices[0]];
-		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
-	}
-	for (const auto& [edge, count] : edges)
-		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1)
-			problem = "not closed";
-	return volume;
-}
-
 double ShVolumeOf (const std::vector<ModelBody>& bodies)
 {
 	double volume = 0.0;
 	for (const ModelBody& body : bodies) {
 		std::string problem;
-		volume += ShVolume (body, problem);
+		volume += acstub::test::ClosedBodyVolume (body, problem);
 		EXPECT_EQ (problem, "");
 	}
 	return volume;
@@ -150,7 +126,7 @@ TEST_F (SegmentAndHoleBodyTest, ASegmentedColumnHoldsEverySegmentAndEachSegmentI
 	const double sizes[] = { 0.4, 0.3, 0.2 };
 	for (size_t s = 0; s < 3; ++s) {
 		std::string problem;
-		EXPECT_NEAR (ShVolume (bodies[s], problem), sizes[s] * sizes[s] * 1.0, 1e-12) << s;
+		EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[s], problem), sizes[s] * sizes[s] * 1.0, 1e-12) << s;
 		EXPECT_EQ (problem, "") << s;
 	}
 	EXPECT_NEAR (ShQuantities (post).column.coreVolume, 0.16 + 0.09 + 0.04, 1e-12);
@@ -308,9 +284,9 @@ TEST_F (SegmentAndHoleBodyTest, AHoleAcrossASegmentsEndIsCutOutOfBothSegmentsEac
 	const std::vector<ModelBody> bodies = BodiesOf (beam);
 	ASSERT_EQ (bodies.size (), 2u);
 	std::string problem;
-	EXPECT_NEAR (ShVolume (bodies[0], problem), first, 5e-4 * roundFirst);
+	EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[0], problem), first, 5e-4 * roundFirst);
 	EXPECT_EQ (problem, "");
-	EXPECT_NEAR (ShVolume (bodies[1], problem), secondVolume, 5e-4 * roundSecond);
+	EXPECT_NEAR (acstub::test::ClosedBodyVolume (bodies[1], problem), secondVolume, 5e-4 * roundSecond);
 	EXPECT_EQ (problem, "");
 	// The segments' common end face keeps what lies above and below the holes.
 	for (const ModelBody& body : bodies) {
@@ -667,13 +643,14 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamCurvedInElevationIsPiercedByItsHolesAl
 	}
 	const double gross = std::numbers::pi * R * R * length;
 	const API_ElementQuantity q = ShQuantities (beam);
-	EXPECT_NEAR (q.beam.holesVolume, hole, 1e-9);
-	EXPECT_NEAR (q.beam.volume, gross - hole, 1e-9);
+	// Measured on the body, its circles in 120 chords, which loses as much.
+	EXPECT_NEAR (q.beam.holesVolume, hole, 1e-3 * hole);
+	EXPECT_NEAR (q.beam.volume, gross - q.beam.holesVolume, 1e-9);
 	EXPECT_EQ (q.beam.holesNumber, 1);
-	// The body loses as much, its circles in 120 chords; the hole's sides face into it.
+	// The hole's sides face into it.
 	const std::vector<ModelBody> bodies = BodiesOf (beam);
 	ASSERT_EQ (bodies.size (), 1u);
-	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (bodies), hole, 1e-2 * hole);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (bodies), q.beam.holesVolume, 1e-9);
 	size_t holeSides = 0;
 	for (const BodyFace& face : bodies.front ().faces)
 		holeSides += face.surfaceType == APISurfaceType_HoleSide;
@@ -683,6 +660,74 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamCurvedInElevationIsPiercedByItsHolesAl
 	const double holed = PlanCutAreaOf (beam, 4.0);
 	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) { memo.beamHoles.reset (); });
 	EXPECT_NEAR (PlanCutAreaOf (beam, 4.0) - holed, 0.1 * 0.3, 0.02 * 0.1 * 0.3);
+}
+
+TEST_F (SegmentAndHoleBodyTest, AHoleThroughACurvedRoundBeamTakesWhatItCutsOutOfItsArc)
+{
+	// A 0.4 m round beam, its centre on its reference line at level 3, with a 0.6 x 0.15 m hole
+	// at the middle of its length. Curved in plan: a half circle of radius 1.5 over a 3 m chord,
+	// the hole on its axis (0.2 below its top... less half its height) going along the radius, so
+	// each line of it at t from its middle and y from the axis crosses the ring from
+	// sqrt ((1.5 - w)^2 - t^2) to sqrt ((1.5 + w)^2 - t^2), w = sqrt (0.2^2 - y^2) the section's
+	// half breadth at y. Curved in elevation: bowing up 1 m over a 4 m chord (radius 2.5), the
+	// hole from the axis up, going across it: at t along and y up it lies sqrt ((2.5 + y)^2 + t^2)
+	// - 2.5 above the axis, where the section is 2 sqrt (0.2^2 - u^2) broad. A straight beam's
+	// breadth at y alone is 0.7 % and 1.6 % off.
+	const double r = 0.2;
+	const auto breadth = [r] (double u) { return 2.0 * std::sqrt (std::max (0.0, r * r - u * u)); };
+	struct Case {
+		const char*                           name;
+		bool                                  inPlan;
+		double                                low, high;	// of the hole, from the axis up
+		std::function<double (double, double)> through;	// its depth at t along and y up
+	};
+	const std::vector<Case> cases {
+		{ "in plan", true, -0.075, 0.075,
+		  [&] (double t, double y) {
+			  const double w = breadth (y) / 2.0;
+			  return std::sqrt ((1.5 + w) * (1.5 + w) - t * t) - std::sqrt ((1.5 - w) * (1.5 - w) - t * t);
+		  } },
+		{ "in elevation", false, 0.0, 0.15, [&] (double t, double y) { return breadth (std::sqrt ((2.5 + y) * (2.5 + y) + t * t) - 2.5); } },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const double length = c.inPlan ? 1.5 * std::numbers::pi : 2.5 * 2.0 * std::asin (0.8);
+		const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { c.inPlan ? 3.0 : 4.0, 0.0 }, 0.4, 0.4, 3.0);
+		ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+			e.beam.anchorPoint = APIAnc_MM;
+			if (c.inPlan) {
+				e.beam.beamShape = API_HorizontallyCurvedBeam;
+				e.beam.curveAngle = std::numbers::pi;
+			} else {
+				e.beam.beamShape = API_VerticallyCurvedBeam;
+				e.beam.verticalCurveHeight = 1.0;
+			}
+			memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+			const double middle = (c.low + c.high) / 2.0;
+			memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, length / 2.0, middle - r, 0.6, c.high - c.low } };
+		});
+		double exact = 0.0, straight = 0.0;
+		constexpr int Steps = 600;
+		for (int i = 0; i < Steps; ++i)
+			for (int j = 0; j < Steps; ++j) {
+				const double t = -0.3 + (i + 0.5) * 0.6 / Steps, y = c.low + (j + 0.5) * (c.high - c.low) / Steps;
+				const double cell = 0.6 / Steps * (c.high - c.low) / Steps;
+				exact += c.through (t, y) * cell;
+				straight += breadth (y) * cell;
+			}
+		// The body's circles are 120 chords, swept over chords of 3 degrees at most, which keep a
+		// band near the top of the section up to 0.2 % short of the arc.
+		const double chords = 2.5e-3 * exact;
+		ASSERT_GT (std::abs (straight - exact), 2.0 * chords);
+		const API_ElementQuantity q = ShQuantities (beam);
+		EXPECT_NEAR (q.beam.holesVolume, exact, chords);
+		// The quantities measure as the body does.
+		const double body = ShVolumeOf (BodiesOf (beam)), gross = ShVolumeOf (BodiesOf (beam, false));
+		EXPECT_NEAR (body, q.beam.volume, 1e-3 * q.beam.volume);
+		EXPECT_NEAR (gross - body, q.beam.holesVolume, 1e-9);
+		EXPECT_EQ (q.beam.holesNumber, 1);
+	}
 }
 
 TEST_F (SegmentAndHoleBodyTest, ARectangularOrRoundBeamTurnsItsSectionByItsProfileAngle)
