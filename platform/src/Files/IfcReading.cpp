@@ -1067,7 +1067,7 @@ AttributeData IfcMEPSystemOf (const Json& json)
 // of its name, else a copy of it made now (with its guid while that is free).
 Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
 {
-	const API_Attr_Head& head = system.attribute.header;
+	const StoredAttributeHead& head = system.attribute.header;
 	if (const AttributeData* same = FindAttributeByGuid (project, API_MEPSystemID, head.guid))
 		return same->attribute.header.index.ToInt32_Deprecated ();
 	if (const AttributeData* named = FindAttributeByName (project, API_MEPSystemID, system.name))
