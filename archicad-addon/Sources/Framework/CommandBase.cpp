@@ -204,10 +204,12 @@ void AddGuidObjectState (GS::ObjectState& object, const char* name, const API_Gu
 	AddReadField (idObject, "guid", GS::ObjectState::Value (GuidAnswerText (guid)));
 }
 
+// The id object is made in place in its holder: a list of many ids (creation answers) would
+// otherwise build and move a small tree per id.
 GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& guid)
 {
 	GS::ObjectState named;
-	named.Add (name, CreateGuidObjectState (guid));
+	AddGuidObjectState (named, name.ToCStr (), guid);
 	return named;
 }
 

@@ -19,7 +19,7 @@ namespace {
 void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 {
 	GS::UniString* namePtr = head.uniStringNamePtr;
-	head = attribute.attribute.header;
+	head = attribute.attribute.FullHeader ();
 	head.uniStringNamePtr = namePtr;
 	CopyUtf8Cut (attribute.name.ToUTF8 (), head.name, sizeof (head.name));
 	if (namePtr != nullptr)
@@ -37,7 +37,7 @@ void FillRecord (const AttributeData& found, API_Attribute& attribute)
 {
 	const API_Attr_Head head = attribute.header;
 	const API_BuildingMaterialType texts = attribute.buildingMaterial;
-	attribute = found.attribute;
+	found.attribute.CopyTo (attribute);
 	attribute.header = head;
 	FillHeader (found, attribute.header);
 	if (found.attribute.header.typeID == API_BuildingMaterialID) {

@@ -48,7 +48,7 @@ bool HasFillOfKind (const ProjectState& project, API_FillSubtypeID kind, const A
 	if (fills == project.attributes.end ())
 		return false;
 	return std::any_of (fills->second.begin (), fills->second.end (), [&] (const AttributeData& fill) {
-		return &fill != other && fill.attribute.filltype.subType == kind;
+		return &fill != other && fill.attribute.Filltype ().subType == kind;
 	});
 }
 
@@ -186,7 +186,7 @@ GSErrCode TakeDefinitionExt (const ProjectState& project, const AttributeData* e
 			const API_FillSubtypeID kind = record.filltype.subType;
 			// A project has one solid and one empty fill: a fill may not become a second one, but
 			// one that already is of its kind stays changeable.
-			const bool keepsKind = existing != nullptr && existing->attribute.filltype.subType == kind;
+			const bool keepsKind = existing != nullptr && existing->attribute.Filltype ().subType == kind;
 			if ((kind == APIFill_Solid || kind == APIFill_Empty) && !keepsKind && HasFillOfKind (project, kind, existing))
 				return APIERR_BADPARS;
 			if (!FillListsAgree (record, data))
@@ -259,19 +259,18 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 	std::string key = AttributeKeys::AttributeNameKey (name);
 	if (const auto listed = session.project.attributes.find (type); listed != session.project.attributes.end () && listed->second.FindByName (key) != nullptr)
 		return APIERR_ATTREXIST;
-	AttributeData data {};
-	data.attribute = *attribute;
+	AttributeData data;
 	data.name = name;
-	if (GSErrCode err = take (session.project, nullptr, data.attribute, data))
+	// The lists' checks may settle counts of the record: they work on a copy of the caller's.
+	API_Attribute record = *attribute;
+	if (GSErrCode err = take (session.project, nullptr, record, data))
 		return err;
+	data.attribute = record;
 	AttributeList& list = session.project.attributes[type];
-	API_Attr_Head& head = data.attribute.header;
+	StoredAttributeHead& head = data.attribute.header;
 	head.index = list.empty () ? 1 : list.back ().attribute.header.index.ToInt32_Deprecated () + 1;
 	head.guid = NewGuid ();
 	head.modiTime = static_cast<GSTime> (Now ());
-	head.uniStringNamePtr = nullptr;
-	CopyUtf8Cut (name.ToUTF8 (), head.name, sizeof (head.name));
-	ClearRecordPointers (data.attribute);
 	data.creation = creation;
 	if (data.creation.has_value ())
 		data.creation->creationTime = Now ();
@@ -306,16 +305,15 @@ GSErrCode Modify (API_Attribute* attribute, const TakeLists& take)
 	if (const AttributeData* named = FindAttributeByName (session.project, type, name); named != nullptr && named != found)
 		return APIERR_ATTREXIST;
 	AttributeData data = *found;
-	data.attribute = *attribute;
 	data.name = name;
-	if (GSErrCode err = take (session.project, found, data.attribute, data))
+	API_Attribute record = *attribute;
+	if (GSErrCode err = take (session.project, found, record, data))
 		return err;
-	API_Attr_Head& head = data.attribute.header;
+	data.attribute = record;
+	StoredAttributeHead& head = data.attribute.header;
 	head = found->attribute.header;
 	head.flags = attribute->header.flags;
 	head.modiTime = static_cast<GSTime> (Now ());
-	CopyUtf8Cut (name.ToUTF8 (), head.name, sizeof (head.name));
-	ClearRecordPointers (data.attribute);
 	if (type == API_BuildingMaterialID)
 		TakeMaterialTexts (attribute->buildingMaterial, data, true);
 	AttributeList& list = session.project.attributes[type];

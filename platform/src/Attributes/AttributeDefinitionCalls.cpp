@@ -199,7 +199,7 @@ GSErrCode ACAPI_Attribute_GetDef (API_AttrTypeID typeID, API_AttributeIndex inde
 	}
 	if (typeID == API_ZoneCatID)
 		allocated = data->zoneParams.has_value () ? acstub::StoredParsToHandle (*data->zoneParams, &defs->zone_addParItems) == NoError
-												  : ZoneStampParameters (session.project, data->attribute.zoneCat, defs->zone_addParItems);
+												  : ZoneStampParameters (session.project, data->attribute.ZoneCat (), defs->zone_addParItems);
 	if (!allocated) {
 		ACAPI_DisposeAttrDefsHdls (defs);
 		return APIERR_MEMFULL;

@@ -98,7 +98,7 @@ void ForEachAttributeReference (AttributeData& attribute, const AttributeReferen
 	const API_AttrTypeID type = attribute.attribute.header.typeID;
 	if (type == API_LayerCombID)
 		return;
-	ForEachRecordReference (AttributeRecordFields (type), reinterpret_cast<char*> (&attribute.attribute) + AttributeRecordOffset (type), visit);
+	ForEachRecordReference (AttributeRecordFields (type), static_cast<char*> (attribute.attribute.Record ()), visit);
 	for (CompositeSkin& skin : attribute.skins)
 		VisitAttributeReference (API_BuildingMaterialID, skin.buildingMaterial, visit);
 	for (CompositeSeparator& separator : attribute.separators)

@@ -101,7 +101,7 @@ GSErrCode FindAttributeToChange (ProjectState& project, const API_Attr_Head& hea
 
 bool IsKeptAttribute (const ProjectState& project, const AttributeData& attribute)
 {
-	const API_Attr_Head& head = attribute.attribute.header;
+	const StoredAttributeHead& head = attribute.attribute.header;
 	if (attribute.undeletable)
 		return true;
 	if ((head.typeID == API_LayerID || head.typeID == API_LinetypeID) && head.index == API_AttributeIndex (1))

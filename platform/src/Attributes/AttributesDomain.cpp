@@ -52,16 +52,14 @@ API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name,
 	AttributeList& attributes = session.project.attributes[type];
 	if (index == 0)
 		index = attributes.empty () ? 1 : attributes.back ().attribute.header.index.ToInt32_Deprecated () + 1;
-	AttributeData data {};
+	API_Attribute full {};
 	if (record != nullptr)
-		data.attribute = *record;
-	data.attribute.header = {};
-	data.attribute.header.typeID = type;
-	data.attribute.header.index = index;
-	data.attribute.header.flags = record != nullptr ? record->header.flags : 0;
-	data.attribute.header.modiTime = record != nullptr && record->header.modiTime != 0 ? record->header.modiTime : BuiltAttributeTime;
-	data.attribute.header.guid = GivenOrNewGuid (guid);
-	ClearRecordPointers (data.attribute);
+		full = *record;
+	full.header.typeID = type;
+	AttributeData data {};
+	data.attribute = full;
+	data.attribute.header = { type, index, record != nullptr ? record->header.flags : 0, GivenOrNewGuid (guid),
+							  record != nullptr && record->header.modiTime != 0 ? record->header.modiTime : BuiltAttributeTime };
 	data.name = name;
 	InsertInIndexOrder (attributes, std::move (data));
 	return index;
@@ -110,13 +108,13 @@ bool ChangeAttributeRecord (API_AttrTypeID type, API_AttributeIndex index, const
 	AttributeData* attribute = FindStored (type, index);
 	if (attribute == nullptr)
 		return false;
-	const API_Attr_Head head = attribute->attribute.header;
-	change (attribute->attribute);
-	attribute->attribute.header.typeID = head.typeID;
-	attribute->attribute.header.index = head.index;
-	attribute->attribute.header.guid = head.guid;
-	attribute->attribute.header.uniStringNamePtr = nullptr;
-	ClearRecordPointers (attribute->attribute);
+	const StoredAttributeHead head = attribute->attribute.header;
+	API_Attribute record = attribute->attribute.Full ();
+	change (record);
+	record.header.typeID = head.typeID;
+	record.header.index = head.index;
+	record.header.guid = head.guid;
+	attribute->attribute = record;
 	return true;
 }
 
@@ -462,12 +460,11 @@ void DefinitionFromJson (const Json& json, const std::string& where, AttributeDa
 
 Json AttributeToJson (const AttributeData& data)
 {
-	const API_Attr_Head& head = data.attribute.header;
+	const StoredAttributeHead& head = data.attribute.header;
 	Json json = { { "type", FileNameOf (AttributeTypeNames, head.typeID) }, { "index", head.index.ToInt32_Deprecated () },
 				  { "guid", GuidText (head.guid) }, { "name", data.name.ToUTF8 () }, { "flags", head.flags } };
 	const FieldTable& table = AttributeRecordFields (head.typeID);
-	const size_t offset = AttributeRecordOffset (head.typeID);
-	Json record = FieldsToJson (table, reinterpret_cast<const char*> (&data.attribute) + offset);
+	Json record = FieldsToJson (table, static_cast<const char*> (data.attribute.Record ()));
 	if (!record.empty ())
 		json["record"] = std::move (record);
 	if (head.modiTime != 0)
@@ -487,7 +484,7 @@ Json AttributeToJson (const AttributeData& data)
 AttributeData AttributeFromJson (const Json& json, const std::string& where)
 {
 	AttributeData data {};
-	API_Attr_Head& head = data.attribute.header;
+	StoredAttributeHead& head = data.attribute.header;
 	head.typeID = FileIdOf (AttributeTypeNames, Member (json, "type", where), where + ".type");
 	head.index = ReadIntegerValue<Int32> (Member (json, "index", where), where + ".index");
 	head.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
@@ -495,7 +492,7 @@ AttributeData AttributeFromJson (const Json& json, const std::string& where)
 	if (json.contains ("flags"))
 		head.flags = ReadIntegerValue<UInt32> (json["flags"], where + ".flags");
 	if (json.contains ("record"))
-		FieldsFromJson (AttributeRecordFields (head.typeID), reinterpret_cast<char*> (&data.attribute) + AttributeRecordOffset (head.typeID),
+		FieldsFromJson (AttributeRecordFields (head.typeID), static_cast<char*> (data.attribute.Record ()),
 						json["record"], where + ".record");
 	if (json.contains ("modificationTime"))
 		head.modiTime = ReadIntegerValue<UInt64> (json["modificationTime"], where + ".modificationTime");
@@ -569,8 +566,6 @@ std::string DescribeAttributeChange (const API_Attribute& record, const void* ha
 	AttributeData data {};
 	data.attribute = record;
 	data.name = RequestedName (record.header);
-	data.attribute.header.uniStringNamePtr = nullptr;
-	ClearRecordPointers (data.attribute);
 	if (record.header.typeID == API_BuildingMaterialID)
 		TakeMaterialTexts (record.buildingMaterial, data, false);
 	ReadHandedLists (record, handed, extended, data);
@@ -666,7 +661,7 @@ void LoadAttributes (const Json& file, ProjectState& project, short&)
 	LoadFolders (file, project);
 	ForEachListed (file, "attributes", [&] (const Json& item, const std::string& where) {
 		AttributeData attribute = AttributeFromJson (item, where);
-		const API_Attr_Head& head = attribute.attribute.header;
+		const StoredAttributeHead& head = attribute.attribute.header;
 		if (FindAttribute (project, head.typeID, head.index) != nullptr || HoldsAttributeGuid (project, head.guid))
 			throw std::runtime_error (where + ": a second attribute with this index or guid");
 		if (!IsNullGuid (attribute.folder) && !project.attributeFolders[head.typeID].Contains (attribute.folder))

@@ -130,13 +130,6 @@ const AttributeData* PenTableInEffect (const ProjectState& project, bool layout)
 	return nullptr;
 }
 
-void ClearRecordPointers (API_Attribute& attribute)
-{
-	attribute.material.texture.fileLoc = nullptr;
-	attribute.filltype.texture.fileLoc = nullptr;
-	attribute.buildingMaterial.id = attribute.buildingMaterial.manufacturer = attribute.buildingMaterial.description = nullptr;
-}
-
 void CopyUtf8Cut (const std::string& text, char* target, size_t capacity)
 {
 	size_t length = std::min<size_t> (text.size (), capacity - 1);

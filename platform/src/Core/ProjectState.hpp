@@ -28,6 +28,7 @@
 #include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
 #include "Core/SharedIndexedList.hpp"
+#include "Core/StoredAttributeRecord.hpp"
 #include "Core/StoredRecord.hpp"
 
 #include <array>
@@ -99,7 +100,7 @@ struct StoredUserData {
 // An attribute's record, its name and (AttributeDefinitionData) its lists and extra data, with
 // what the attribute carries beside its definition: user data and its folder.
 struct AttributeData : AttributeDefinitionData {
-	API_Attribute attribute;	// header.uniStringNamePtr and the record's other pointers stay null
+	StoredAttributeRecord attribute;	// the header and the type's own record, without pointers
 	GS::UniString name;
 	std::optional<StoredUserData> userData;	// none: the attribute holds no user data
 	API_Guid      folder = APINULLGuid;		// null: the root folder of its type
@@ -1059,8 +1060,6 @@ const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID 
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid);
 // The pen table in effect for layouts (layout) or for model windows; null when the project has none.
 const AttributeData* PenTableInEffect (const ProjectState& project, bool layout);
-// Nulls the pointers a record carries for its reader (texture location, building material texts).
-void ClearRecordPointers (API_Attribute& attribute);
 // Copies UTF-8 text into a fixed zero-terminated field, cut on a character boundary.
 void CopyUtf8Cut (const std::string& text, char* target, size_t capacity);
 // What ACAPI_Attribute_Get hands out: the whole record, the caller's name and text buffers filled,

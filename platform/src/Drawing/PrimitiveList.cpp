@@ -153,9 +153,9 @@ void PrimitiveList::FillLines (const ProjectState& project, const std::vector<Sh
 	begin.hatchBorder = HatchRecord (style);
 	begin.hatchBorder.head.typeID = API_PrimCtrl_HatchLinesBegID;
 	const AttributeData* fill = FindAttribute (project, API_FilltypeID, style.fill);
-	const double spacing = fill != nullptr ? fill->attribute.filltype.hYSpac * modelPerPaperMM : 0.0;
-	if (fill != nullptr && fill->attribute.filltype.subType == APIFill_Vector && spacing > PrimitiveTolerance) {
-		const double angle = fill->attribute.filltype.hAngle;
+	const double spacing = fill != nullptr ? fill->attribute.Filltype ().hYSpac * modelPerPaperMM : 0.0;
+	if (fill != nullptr && fill->attribute.Filltype ().subType == APIFill_Vector && spacing > PrimitiveTolerance) {
+		const double angle = fill->attribute.Filltype ().hAngle;
 		std::vector<std::vector<API_Coord>> rings;
 		double yMin = HUGE_VAL;
 		double yMax = -HUGE_VAL;

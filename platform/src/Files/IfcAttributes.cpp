@@ -121,7 +121,7 @@ IfcAttributeMap::IfcAttributeMap (ProjectState& project, std::vector<AttributeDa
 	std::map<std::pair<API_AttrTypeID, std::string>, API_AttributeIndex> made;
 	std::vector<AttributeData> toMake;
 	for (AttributeData& attribute : attributes) {
-		const API_Attr_Head& head = attribute.attribute.header;
+		const StoredAttributeHead& head = attribute.attribute.header;
 		const IfcAttributeKey key { head.typeID, head.index.ToInt32_Deprecated () };
 		if (const AttributeData* named = FindAttributeByName (project, head.typeID, attribute.name)) {
 			indices[key] = named->attribute.header.index;
@@ -143,7 +143,7 @@ IfcAttributeMap::IfcAttributeMap (ProjectState& project, std::vector<AttributeDa
 	}
 	for (AttributeData& attribute : toMake) {
 		ForEachAttributeReference (attribute, [&] (API_AttrTypeID type, API_AttributeIndex& index) { index = Map (type, index); });
-		API_Attr_Head& head = attribute.attribute.header;
+		StoredAttributeHead& head = attribute.attribute.header;
 		if (IsNullGuid (head.guid) || IsGuidInUse (project, head.guid))
 			head.guid = NewGuid ();
 		// Its folder and its place among what the project cannot do without were the file's project's.

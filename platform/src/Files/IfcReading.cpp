@@ -1008,7 +1008,7 @@ const AttributeData* IfcMEPSystemServing (const ProjectState& project, const Att
 // project has none (with its guid while that is free).
 Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
 {
-	const API_Attr_Head& head = system.attribute.header;
+	const StoredAttributeHead& head = system.attribute.header;
 	if (const AttributeData* serving = IfcMEPSystemServing (project, system))
 		return serving->attribute.header.index.ToInt32_Deprecated ();
 	AttributeList& list = project.attributes[API_MEPSystemID];

@@ -198,7 +198,7 @@ UInt32 RoomImageFillColor (const ProjectState& project, const API_ZoneType& zone
 	const AttributeData* category = FindAttribute (project, API_ZoneCatID, zone.catInd);
 	if (category == nullptr)
 		return OpaqueColor (RoomImageDefaultFill);
-	const API_RGBColor& rgb = category->attribute.zoneCat.rgb;
+	const API_RGBColor& rgb = category->attribute.ZoneCat ().rgb;
 	return OpaqueColor ({ (1.0 + rgb.f_red) / 2.0, (1.0 + rgb.f_green) / 2.0, (1.0 + rgb.f_blue) / 2.0 });
 }
 

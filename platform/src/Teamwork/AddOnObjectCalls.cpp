@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -139,8 +140,8 @@ GSErrCode CreateObject (const GS::UniString& name, GSConstHandle content, AddOnO
 	object.name = name;
 	object.kind = kind;
 	object.content = HandleBytes (content);
-	EditAddOnObjects (session.project).objects.push_back (object);
 	*objectId = object.guid;
+	EditAddOnObjects (session.project).objects.push_back (std::move (object));
 	return NoError;
 }
 
@@ -380,8 +381,8 @@ GSErrCode ACAPI_AddOnObject_CreateUniqueObjectMore (const GS::Array<GS::UniStrin
 		object.guid = NewGuid ();
 		object.name = name;
 		object.kind = AddOnObjectKind::Unique;
-		EditAddOnObjects (session.project).objects.push_back (object);
 		guids.Push (object.guid);
+		EditAddOnObjects (session.project).objects.push_back (std::move (object));
 	}
 	*objectIds = guids;
 	return NoError;

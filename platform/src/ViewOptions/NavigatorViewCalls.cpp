@@ -101,7 +101,7 @@ void ApplyLayerCombination (Session& session, const AttributeData& combination)
 											 [] (const AttributeData& a, API_AttributeIndex wanted) { return a.attribute.header.index < wanted; });
 		if (found == list.end () || found->attribute.header.index != index)
 			continue;
-		API_Attribute& layer = found->attribute;
+		StoredAttributeRecord& layer = found->attribute;
 		const GSFlags flags = (layer.header.flags & ~RecalledLayerFlags) | (state.lFlags & RecalledLayerFlags);
 		if (flags != layer.header.flags || layer.layer.conClassId != state.conClassId) {
 			layer.header.flags = flags;

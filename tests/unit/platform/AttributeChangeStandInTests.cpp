@@ -6,6 +6,7 @@
 #include "GSRoot/HashTable.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "GSRoot/Optional.hpp"
+#include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -15,6 +16,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -371,6 +373,59 @@ TEST_F (AttributeChangeStandInTest, UndoOfAnEarlierElementStepKeepsTheAttributes
 	EXPECT_EQ (Read (API_MaterialID, "Made after the wall").header.guid, surface.header.guid);	// ... the attribute stays
 	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
 	EXPECT_EQ (Read (API_MaterialID, "Made after the wall").header.guid, surface.header.guid);
+}
+
+// Surfaces and zone categories keep their large records apart from the attribute: a read gives back
+// the whole record, never a pointer the creating caller held, and a refused change leaves it whole.
+TEST_F (AttributeChangeStandInTest, LargeRecordsAreKeptWholeWithoutTheCallersPointers)
+{
+	GS::UniString surfaceName ("Oak - Oiled");
+	API_Attribute surface = Named (API_MaterialID, surfaceName);
+	surface.material.surfaceRGB = { 0.5, 0.25, 0.125 };
+	surface.material.ambientPc = 55;
+	surface.material.texture.xSize = 1.5;
+	const char16_t texture[] = u"Oak";
+	std::memcpy (surface.material.texture.texName, texture, sizeof (texture));
+	IO::Location callersLocation (GS::UniString ("/tmp/oak.jpg"));
+	surface.material.texture.fileLoc = &callersLocation;
+	ASSERT_EQ (ACAPI_Attribute_Create (&surface, nullptr, 0, {}), NoError);
+
+	GS::UniString zoneName ("Storage");
+	API_Attribute category = Named (API_ZoneCatID, zoneName);
+	const char16_t code[] = u"ST-1";
+	std::memcpy (category.zoneCat.catCode, code, sizeof (code));
+	category.zoneCat.rgb = { 0.9, 0.8, 0.7 };
+	ASSERT_EQ (ACAPI_Attribute_Create (&category, nullptr, 0, {}), NoError);
+
+	const auto readSurface = [] (const char* name) {
+		GS::UniString text (name);
+		API_Attribute read = Named (API_MaterialID, text);
+		EXPECT_EQ (ACAPI_Attribute_Get (&read), NoError);
+		return read;
+	};
+	API_Attribute read = readSurface ("oak - oiled");
+	std::unique_ptr<IO::Location> location (read.material.texture.fileLoc);
+	EXPECT_NE (read.material.texture.fileLoc, &callersLocation);	// the read's own location
+	EXPECT_EQ (read.material.surfaceRGB.f_green, 0.25);
+	EXPECT_EQ (read.material.ambientPc, 55);
+	EXPECT_EQ (read.material.texture.xSize, 1.5);
+	EXPECT_EQ (std::u16string (reinterpret_cast<const char16_t*> (read.material.texture.texName)), u"Oak");
+
+	// A change refused for its name (another surface has it) changes nothing of the record.
+	GS::UniString taken ("Glass - Clear");
+	API_Attribute rename = Read (API_MaterialID, "Oak - Oiled");
+	rename.header.uniStringNamePtr = &taken;
+	rename.material.ambientPc = 10;
+	EXPECT_EQ (ACAPI_Attribute_Modify (&rename, nullptr), APIERR_ATTREXIST);
+	API_Attribute again = readSurface ("Oak - Oiled");
+	location.reset (again.material.texture.fileLoc);
+	EXPECT_EQ (again.material.ambientPc, 55);
+	EXPECT_EQ (again.material.texture.xSize, 1.5);
+
+	const API_Attribute storage = Read (API_ZoneCatID, "storage");
+	EXPECT_EQ (storage.header.guid, category.header.guid);
+	EXPECT_EQ (std::u16string (reinterpret_cast<const char16_t*> (storage.zoneCat.catCode)), u"ST-1");
+	EXPECT_EQ (storage.zoneCat.rgb.f_blue, 0.7);
 }
 
 TEST_F (AttributeChangeStandInTest, TheModelShowsAChangedBuildingMaterialsSurface)
