@@ -17,6 +17,9 @@ SUCCESS = {"success": True}
 BAD_ELEMENT_TYPE = -2130313111  # 0x81060069
 NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 FLOWS = {"FlowIn": "SINK", "FlowOut": "SOURCE", "FlowNotDefined": "NOTDEFINED"}
+# The diffuser's second set in the services files of another program: a flag, a count, a ratio and a choice.
+ACOUSTICS = [("Maker_Acoustics", "Attenuated", "IfcBoolean", "local"), ("Maker_Acoustics", "Slots", "IfcInteger", "local"),
+             ("Maker_Acoustics", "Damping", "IfcReal", "local"), ("Maker_Acoustics", "Pattern", "IfcLabel", "local")]
 GUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
 
 # The duct runs along x, turns at (3, -2) and ends along +y at the diffuser, which faces back down it.
@@ -48,6 +51,15 @@ def relabelled(answer):
         return value
 
     return walk(answer)
+
+
+def rounded(value):
+    """The answer with its reals to 9 places: a length read back from millimetres is the one written."""
+    if isinstance(value, dict):
+        return {k: rounded(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    return round(value, 9) if isinstance(value, float) else value
 
 
 def guids_in(answer):
@@ -676,6 +688,44 @@ class IfcMEPTest(SavedSampleTestCase):
                     self.host.call("Host.OpenProject", {"path": saved})
                     self.assertEqual(properties(guids), [a, a, b, c, d])
 
+    def test_mep_products_keep_their_property_sets_through_an_ifc_file_of_their_own(self):
+        # What another program's file gave the MEP products (each joined duct's sets on its rigid
+        # segment, the diffuser's texts, length, flag, count, ratio and choice) is what they answer
+        # again once a file the stand-in saved of them is opened, or merged as copies, in either
+        # schema: the IFC2X3 translator writes millimetres, which read back as metres.
+        def answer(guids):
+            read = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["elementIFCProperties"]
+            return rounded([entry["ifcProperties"] for entry in read])
+
+        for option, schema, unit in (("fittings", "IFC4", "m"), ("network", "IFC2X3", "mm")):
+            for translator in ("General Translator", "Structural Analysis Translator"):
+                with self.subTest(option=option, schema=schema, translator=translator):
+                    self.read_foreign(option, schema, unit, "open")
+                    # Every MEP element, the routes' parts among them.
+                    guids = [e["elementId"]["guid"].upper() for e in self.host.execute_ok("GetMEPElements")["elements"]]
+                    before = answer(guids)
+                    kept = [(p["propertySetName"], p["name"], p["valueType"], p["source"]) for entry in before for p in entry]
+                    if option == "fittings":
+                        # The route and its first rigid segment hold Duct A's sets; B's insulation is on the second.
+                        self.assertEqual(kept.count(("Maker_Segment", "Length", "IfcLengthMeasure", "local")), 5)
+                        self.assertEqual(kept.count(("Maker_Insulation", "Thickness", "IfcLengthMeasure", "local")), 1)
+                    else:
+                        self.assertTrue(set(ACOUSTICS) <= set(kept))
+                        [pattern] = [p for entry in before for p in entry if p["name"] == "Pattern"]
+                        self.assertEqual(pattern["propertyType"], "EnumeratedValue")
+                    target = self.save("Kept-%s-%s.ifc" % (option, translator.split()[0]), translator)
+                    self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                    self.assertEqual(answer(guids), before)
+                    # Each merged copy answers its original's sets.
+                    found = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [global_id(g) for g in guids]})["elementsByIFCIds"]
+                    self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+                    again = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [global_id(g) for g in guids]})["elementsByIFCIds"]
+                    copies = []
+                    for original, now in zip(found, again):
+                        [copy] = [e["elementId"]["guid"] for e in now["elements"] if e not in original["elements"]]
+                        copies.append(copy)
+                    self.assertEqual(answer(copies), before)
+
     def test_a_merge_that_makes_an_mep_system_needs_the_right_to_make_it(self):
         # A duct of a system of its own goes out; the sample, opened again, lacks that system.
         [made] = self.host.execute_ok("CreateMEPSystems", {"mepSystemDataArray": [{"name": "Exchange Air", "domain": "Ventilation"}]})["attributeIds"]
@@ -743,10 +793,10 @@ class IfcMEPTest(SavedSampleTestCase):
                     file_ids = {name: gid for gid, name in re.findall(r"^#\d+= ?IFC(?:DUCTFITTING|FLOWFITTING|AIRTERMINAL|FLOWTERMINAL)\('([0-9A-Za-z_$]{22})',[^,]*,'(\w+)'", text, re.M)}
                     ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": branch}, {"elementId": terminal}]})["elementIFCIds"]
                     self.assertEqual([i["externalIFCId"] for i in ids], [file_ids["Tee"], file_ids["Diffuser"]])
-                    # The terminal answers the diffuser's set, its neck 0.2 m.
+                    # The terminal answers the diffuser's sets, its neck 0.2 m.
                     [read] = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": terminal}]})["elementIFCProperties"]
                     self.assertEqual([(p["propertySetName"], p["name"], p["valueType"], p["source"]) for p in read["ifcProperties"]],
-                                     [("Maker_Terminal", "Mark", "IfcLabel", "local"), ("Maker_Terminal", "Neck", "IfcLengthMeasure", "local")])
+                                     [("Maker_Terminal", "Mark", "IfcLabel", "local"), ("Maker_Terminal", "Neck", "IfcLengthMeasure", "local")] + ACOUSTICS)
                     self.assertEqual(read["ifcProperties"][0]["value"], "T1")
                     self.assertAlmostEqual(float(read["ifcProperties"][1]["value"]), 0.2, places=9)
 

@@ -89,7 +89,10 @@
 #include <ifcpp/IFC4/include/IfcProductDefinitionShape.h>
 #include <ifcpp/IFC4/include/IfcProfileTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcProject.h>
+#include <ifcpp/IFC4/include/IfcInteger.h>
+#include <ifcpp/IFC4/include/IfcPropertyEnumeratedValue.h>
 #include <ifcpp/IFC4/include/IfcPropertySet.h>
+#include <ifcpp/IFC4/include/IfcReal.h>
 #include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
 #include <ifcpp/IFC4/include/IfcRatioMeasure.h>
 #include <ifcpp/IFC4/include/IfcReal.h>
@@ -411,6 +414,26 @@ public:
 				value->m_NominalValue = L (length);
 			set->m_HasProperties.push_back (value);
 		}
+		return set;
+	}
+
+	// A set of values of other types than texts and lengths: a flag, a count, a ratio, a choice.
+	shared_ptr<IfcPropertySet> Acoustics ()
+	{
+		auto set = Root<IfcPropertySet> (L"Maker_Acoustics");
+		const auto single = [&] (const wchar_t* name, shared_ptr<IfcValue> nominal) {
+			auto value = Add<IfcPropertySingleValue> ();
+			value->m_Name = std::make_shared<IfcIdentifier> (name);
+			value->m_NominalValue = nominal;
+			set->m_HasProperties.push_back (value);
+		};
+		single (L"Attenuated", std::make_shared<IfcBoolean> (true));
+		single (L"Slots", std::make_shared<IfcInteger> (4));
+		single (L"Damping", std::make_shared<IfcReal> (0.35));
+		auto pattern = Add<IfcPropertyEnumeratedValue> ();
+		pattern->m_Name = std::make_shared<IfcIdentifier> (L"Pattern");
+		pattern->m_EnumerationValues = { std::make_shared<IfcLabel> (L"Swirl") };
+		set->m_HasProperties.push_back (pattern);
 		return set;
 	}
 
@@ -833,7 +856,7 @@ public:
 	// A round duct main (0.1 m in radius) 2.5 m up along x, from 0 to 3.9 and from 4.1 to 8, with a
 	// tee at (4, 0) whose third port leads along y into a branch duct from 0.1 to 3, and an air
 	// terminal of a 1 m cube's body at the branch's end, its one port there facing back down it, with
-	// a set of its mark and neck size; and a second terminal whose port meets no duct (sizes in tests/e2e/test_ifc_mep.py). IFC2X3
+	// a set of its mark and neck size and one of its acoustics; and a second terminal whose port meets no duct (sizes in tests/e2e/test_ifc_mep.py). IFC2X3
 	// has no terminals by kind, only the flow terminal of a type object of its kind.
 	void Network ()
 	{
@@ -856,6 +879,7 @@ public:
 		const auto [diffuser, diffuserPorts] = terminal (L"Diffuser", { 4, 3, 2.5 });
 		const auto [loose, loosePorts] = terminal (L"Loose", { 10, 3, 2.5 });
 		Define (diffuser, Set (L"Maker_Terminal", { { L"Mark", L"T1", 0.0 }, { L"Neck", L"", 0.2 } }));
+		Define (diffuser, Acoustics ());
 		Connect (firstPorts[1], teePorts[0]);
 		Connect (teePorts[1], secondPorts[0]);
 		Connect (teePorts[2], branchPorts[0]);

@@ -202,6 +202,12 @@ private:
 	std::unique_ptr<Model> model;
 };
 
+// The IFC value type of a STEP keyword ("IFCLENGTHMEASURE": "IfcLengthMeasure"); an unknown
+// keyword stays as it is.
+std::string IfcValueTypeName (const std::string& keyword);
+// The power of the length unit in a measure of the type: 1 for lengths, 2 areas, 3 volumes, else 0.
+int IfcLengthPowerOf (const std::string& type);
+
 // Each set related to its product, its own ids derived from the element's; a set that keeps no
 // property is left out (IFC's sets are never empty).
 void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<model::IfcPropertySet>& sets);

@@ -6,6 +6,7 @@
 // where the file connects its ports; the rest of the services stays bodies (Morphs), and the
 // report window says why.
 #include "Files/IfcForeign.hpp"
+#include "Files/IfcFilesInternal.hpp"
 #include "Files/IfcForeignGeometry.hpp"
 #include "Files/IfcStep.hpp"
 #include "MEP/MEPExchange.hpp"
@@ -1435,31 +1436,13 @@ Box BoxOf (const Solids& solids)
 	return box;
 }
 
-const std::map<std::string, std::string>& ValueTypeNames ()
-{
-	static const std::map<std::string, std::string> names = [] {
-		std::map<std::string, std::string> table;
-		for (const char* name : { "IfcLabel", "IfcText", "IfcIdentifier", "IfcDescriptiveMeasure", "IfcBoolean", "IfcLogical", "IfcInteger",
-								  "IfcCountMeasure", "IfcReal", "IfcLengthMeasure", "IfcPositiveLengthMeasure", "IfcAreaMeasure", "IfcVolumeMeasure",
-								  "IfcPlaneAngleMeasure", "IfcPositivePlaneAngleMeasure", "IfcRatioMeasure", "IfcPositiveRatioMeasure",
-								  "IfcNormalisedRatioMeasure", "IfcThermodynamicTemperatureMeasure", "IfcMassMeasure", "IfcMassDensityMeasure",
-								  "IfcThermalTransmittanceMeasure", "IfcThermalConductivityMeasure", "IfcPowerMeasure", "IfcPressureMeasure",
-								  "IfcTimeMeasure", "IfcLuminousFluxMeasure", "IfcForceMeasure", "IfcFrequencyMeasure", "IfcElectricCurrentMeasure",
-								  "IfcElectricVoltageMeasure", "IfcVolumetricFlowRateMeasure", "IfcNumericMeasure" })
-			table[IfcEntityKeyword (name)] = name;
-		return table;
-	} ();
-	return names;
-}
-
 // A property value in the model's units (lengths, areas and volumes in metres).
 IFCAPI::Value PropertyValue (const Value& value, double scale)
 {
 	using Any = IFCAPI::Value::AnyValue;
 	if (value.kind != Value::Typed || value.items.empty ())
 		return IFCAPI::Value (GS::UniString ("IfcLabel"), std::nullopt);
-	const auto known = ValueTypeNames ().find (value.text);
-	const GS::UniString type ((known != ValueTypeNames ().end () ? known->second : value.text).c_str ());
+	const GS::UniString type (IfcValueTypeName (value.text).c_str ());
 	const Value& datum = value.items.front ();
 	if (datum.kind == Value::Text)
 		return IFCAPI::Value (type, Any (GS::UniString (datum.text.c_str ())));

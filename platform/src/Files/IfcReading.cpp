@@ -279,11 +279,13 @@ struct IfcReadStory {
 	double      level = 0.0;
 };
 
-// An MEP product of the file: its object's guid in the record, its GlobalId, its absolute frame.
+// An MEP product of the file: its object's guid in the record, its GlobalId, its absolute frame,
+// and the property sets written for it (what another program's file gave it), as its local ones.
 struct IfcReadMEPPlace {
-	API_Guid                guid;
-	std::string             globalId;
-	std::optional<IfcFrame> frame;
+	API_Guid                      guid;
+	std::string                   globalId;
+	std::optional<IfcFrame>       frame;
+	std::vector<IFCAPI::Property> properties;
 };
 
 struct IfcReadModel {
@@ -358,6 +360,105 @@ void IfcReadDate (const std::map<int, StepEntity>& entities, const StepValue& da
 	}
 	if (year > 0 && year < 10000 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
 		into.year = static_cast<Int16> (year), into.month = static_cast<UInt8> (month), into.day = static_cast<UInt8> (day);
+}
+
+// A measure of the file's units in metres (of the power given): divided by the units a metre holds
+// where those are whole, as the save multiplied by them, so that what went out comes back the same.
+double IfcInMetres (double value, int power, double metresPerUnit)
+{
+	const double unitsPerMetre = std::round (1.0 / metresPerUnit);
+	for (int k = 0; k < power; ++k)
+		value = unitsPerMetre >= 1.0 ? value / unitsPerMetre : value * metresPerUnit;
+	return value;
+}
+
+// A typed value of the file as the IFC value it was written from, lengths, areas and volumes back
+// in metres; "$" is a value without datum.
+IFCAPI::Value IfcValueOfStep (const StepValue& typed, double metresPerUnit)
+{
+	using Any = IFCAPI::Value::AnyValue;
+	if (typed.kind != StepValue::Typed || typed.items.empty ())
+		return IFCAPI::Value (GS::UniString ("IfcLabel"), std::nullopt);
+	const std::string name = IfcValueTypeName (typed.text);
+	const GS::UniString type (name.c_str ());
+	const StepValue& datum = typed.items.front ();
+	switch (datum.kind) {
+		case StepValue::Text:
+			return IFCAPI::Value (type, Any (GS::UniString (datum.text.c_str ())));
+		case StepValue::Enum: {
+			if (typed.text == "IFCBOOLEAN")
+				return IFCAPI::Value (type, Any (datum.text == "T"));
+			const IFCAPI::IfcLogical logical = datum.text == "T" ? IFCAPI::IfcLogical::True : datum.text == "F" ? IFCAPI::IfcLogical::False : IFCAPI::IfcLogical::Unknown;
+			return IFCAPI::Value (type, Any (logical));
+		}
+		case StepValue::Number:
+			if (typed.text == "IFCINTEGER" && datum.number == std::floor (datum.number) && std::fabs (datum.number) < 9.2e18)
+				return IFCAPI::Value (type, Any (static_cast<Int64> (datum.number)));
+			return IFCAPI::Value (type, Any (IfcInMetres (datum.number, IfcLengthPowerOf (name), metresPerUnit)));
+		default:
+			return IFCAPI::Value (type, std::nullopt);
+	}
+}
+
+// The properties of a property set the stand-in wrote of IFC properties, of each kind it writes;
+// a member of another kind is left out.
+std::vector<IFCAPI::Property> IfcPropertiesOfSet (const std::map<int, StepEntity>& entities, const StepEntity& set, double metresPerUnit)
+{
+	std::vector<IFCAPI::Property> properties;
+	const GS::UniString setName (IfcTextOf (set.args[2]).c_str ());
+	const auto values = [&] (const StepValue& list) {
+		GS::Array<IFCAPI::Value> read;
+		for (const StepValue& item : list.items)
+			read.Push (IfcValueOfStep (item, metresPerUnit));
+		return read;
+	};
+	for (const StepValue& member : set.args[4].items) {
+		const StepEntity* property = IfcEntityAt (entities, member, nullptr);
+		if (property == nullptr || property->args.size () < 3)
+			continue;
+		const std::vector<StepValue>& a = property->args;
+		const GS::UniString name (IfcTextOf (a[0]).c_str ());
+		if (property->type == "IFCPROPERTYSINGLEVALUE")
+			properties.emplace_back (setName, name, IFCAPI::PropertySingleValue (IfcValueOfStep (a[2], metresPerUnit)));
+		else if (property->type == "IFCPROPERTYENUMERATEDVALUE")
+			properties.emplace_back (setName, name, IFCAPI::PropertyEnumeratedValue (values (a[2])));
+		else if (property->type == "IFCPROPERTYLISTVALUE")
+			properties.emplace_back (setName, name, IFCAPI::PropertyListValue (values (a[2])));
+		else if (property->type == "IFCPROPERTYBOUNDEDVALUE" && a.size () >= 5)
+			properties.emplace_back (setName, name, IFCAPI::PropertyBoundedValue (IfcValueOfStep (a[3], metresPerUnit), IfcValueOfStep (a[2], metresPerUnit),
+																				   IfcValueOfStep (a.size () >= 6 ? a[5] : StepValue {}, metresPerUnit)));
+		else if (property->type == "IFCPROPERTYTABLEVALUE" && a.size () >= 4)
+			properties.emplace_back (setName, name, IFCAPI::PropertyTableValue (values (a[2]), values (a[3])));
+	}
+	return properties;
+}
+
+// The property sets written for each MEP product (known by the ids they were written with, so
+// sets of other kinds stay IFC's), in the file's order.
+void IfcReadMEPSets (const std::map<int, StepEntity>& entities, const std::map<int, size_t>& mepProducts, std::vector<IfcReadMEPPlace>& places,
+					 double metresPerUnit)
+{
+	for (const auto& [id, entity] : entities) {
+		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[4].kind != StepValue::List)
+			continue;
+		const StepEntity* set = IfcEntityAt (entities, entity.args[5], "IFCPROPERTYSET");
+		if (set == nullptr || set->args.size () != 5 || set->args[4].kind != StepValue::List)
+			continue;
+		// The record's own set is named for the product as well.
+		const std::string name = IfcTextOf (set->args[2]);
+		if (name == "Orvak_Element")
+			continue;
+		for (int productId : IfcRefs (entity.args[4])) {
+			const auto product = mepProducts.find (productId);
+			if (product == mepProducts.end ())
+				continue;
+			IfcReadMEPPlace& place = places[product->second];
+			if (IfcTextOf (set->args[0]) != IfcGlobalIdOf (IfcNamedGuid (place.guid, name, 'P')))
+				continue;
+			for (IFCAPI::Property& property : IfcPropertiesOfSet (entities, *set, metresPerUnit))
+				place.properties.push_back (std::move (property));
+		}
+	}
 }
 
 // What goes out beside each element's record: the property sets of its property groups (known by
@@ -508,6 +609,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		return IfcFrame { outer->x + cs * own.x - sn * own.y, outer->y + sn * own.x + cs * own.y, outer->z + own.z, outer->angle + own.angle };
 	};
 	std::map<int, IfcReadElement> products;
+	std::map<int, size_t> mepProducts;	// product: its place
 	for (const auto& [id, entity] : *entities) {
 		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[5].kind != StepValue::Ref)
 			continue;
@@ -559,6 +661,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 				if (!place.frame.has_value ())
 					return std::nullopt;
 			}
+			mepProducts[placed.front ()] = model.mepPlaces.size ();
 			model.mepPlaces.push_back (std::move (place));
 			continue;
 		}
@@ -605,6 +708,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 	}
 	IfcReadPortFlows (*entities, model.mep);
 	IfcReadBeside (*entities, products);
+	IfcReadMEPSets (*entities, mepProducts, model.mepPlaces, metresPerUnit);
 	for (auto& [id, product] : products)
 		model.elements.push_back (std::move (product));
 	return model;
@@ -1228,14 +1332,19 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 				products.emplace_back (place.globalId, now->second);
 		IfcSizeMEPSegmentsAsFiled (session.project, *text, products);
 		// As for the other elements, a GlobalId of the file that is not the element's own stays
-		// its external one (a merged copy's is the original's).
-		for (const IfcReadMEPPlace& place : model->mepPlaces)
-			if (const auto now = renamed.find (place.guid); now != renamed.end () && !place.globalId.empty () && place.globalId != IfcGlobalIdOf (now->second) &&
-															IfcGuidOfGlobalId (place.globalId).has_value ()) {
-				ElementIfcData data;
+		// its external one (a merged copy's is the original's); the sets written for a product
+		// are its local ones again.
+		for (const IfcReadMEPPlace& place : model->mepPlaces) {
+			const auto now = renamed.find (place.guid);
+			if (now == renamed.end ())
+				continue;
+			ElementIfcData data;
+			if (!place.globalId.empty () && place.globalId != IfcGlobalIdOf (now->second) && IfcGuidOfGlobalId (place.globalId).has_value ())
 				data.mergedFrom = place.globalId;
+			data.properties = place.properties;
+			if (!data.mergedFrom.empty () || !data.properties.empty ())
 				SetElementIfcData (session.project, now->second, std::move (data));
-			}
+		}
 	};
 	if (merge) {
 		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes, mepSystems))

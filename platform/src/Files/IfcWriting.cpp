@@ -48,6 +48,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <variant>
 
 namespace acstub {
@@ -315,12 +316,8 @@ const std::map<std::string, IfcDatum>& IfcValueTypes ()
 // A measure in the model's units (metres) as the file writes it; other reals stay.
 double IfcInFileUnits (const IfcWriter& w, const std::string& type, double value)
 {
-	if (type == "IfcLengthMeasure" || type == "IfcPositiveLengthMeasure" || type == "IfcNonNegativeLengthMeasure")
-		return value * w.unitsPerMetre;
-	if (type == "IfcAreaMeasure")
-		return value * w.unitsPerMetre * w.unitsPerMetre;
-	if (type == "IfcVolumeMeasure")
-		return value * w.unitsPerMetre * w.unitsPerMetre * w.unitsPerMetre;
+	for (int k = IfcLengthPowerOf (type); k > 0; --k)
+		value *= w.unitsPerMetre;
 	return value;
 }
 
@@ -979,6 +976,25 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	return out.str ();
 }
 
+}
+
+int IfcLengthPowerOf (const std::string& type)
+{
+	if (type == "IfcLengthMeasure" || type == "IfcPositiveLengthMeasure" || type == "IfcNonNegativeLengthMeasure")
+		return 1;
+	return type == "IfcAreaMeasure" ? 2 : type == "IfcVolumeMeasure" ? 3 : 0;
+}
+
+std::string IfcValueTypeName (const std::string& keyword)
+{
+	static const std::unordered_map<std::string, std::string> names = [] {
+		std::unordered_map<std::string, std::string> table;
+		for (const auto& [name, datum] : IfcValueTypes ())
+			table.emplace (IfcEntityKeyword (name.c_str ()), name);
+		return table;
+	} ();
+	const auto known = names.find (keyword);
+	return known != names.end () ? known->second : keyword;
 }
 
 void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<IfcPropertySet>& sets)
