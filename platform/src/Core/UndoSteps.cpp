@@ -84,29 +84,17 @@ ProjectState SnapshotOf (ProjectState& project)
 template <typename T, typename K>
 bool SameBuckets (const SharedBucketMap<T, K>& a, const SharedBucketMap<T, K>& b)
 {
-	for (size_t i = 0; i < SharedBucketMap<T, K>::BucketCount; ++i)
-		if (a.BucketAt (i) != b.BucketAt (i))
-			return false;
-	return true;
+	return a.SharesAllBuckets (b);
 }
 
 // A bucket copied for a write that was then refused holds the very same records.
 bool SameElementRecords (const SharedBucketMap<ElementPtr>& a, const SharedBucketMap<ElementPtr>& b)
 {
-	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
-		const auto* was = a.BucketAt (i);
-		const auto* now = b.BucketAt (i);
-		if (was == now)
-			continue;
-		if (was == nullptr || now == nullptr || was->size () != now->size ())
-			return false;
-		for (const auto& [guid, element] : *was) {
-			const auto found = now->find (guid);
-			if (found == now->end () || found->second != element)
-				return false;
-		}
-	}
-	return true;
+	if (a.size () != b.size ())
+		return false;
+	bool same = true;
+	a.ForEachEntryNotIn (b, [&] (const auto&) { same = false; });
+	return same;
 }
 
 bool SameSharedStores (const ProjectState& a, const ProjectState& b)
@@ -280,22 +268,9 @@ private:
 std::unordered_set<API_Guid> ChangedElements (const ProjectState& from, const ProjectState& to)
 {
 	std::unordered_set<API_Guid> changed;
-	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
-		const auto* was = from.elements.BucketAt (i);
-		const auto* now = to.elements.BucketAt (i);
-		if (was == now)
-			continue;
-		if (was != nullptr)
-			for (const auto& [guid, element] : *was) {
-				const auto found = now != nullptr ? now->find (guid) : decltype (now->end ()) {};
-				if (now == nullptr || found == now->end () || found->second != element)
-					changed.insert (guid);
-			}
-		if (now != nullptr)
-			for (const auto& [guid, element] : *now)
-				if (was == nullptr || was->count (guid) == 0)
-					changed.insert (guid);
-	}
+	const auto note = [&] (const auto& entry) { changed.insert (entry.first); };
+	from.elements.ForEachEntryNotIn (to.elements, note);
+	to.elements.ForEachEntryNotIn (from.elements, note);
 	return changed;
 }
 
