@@ -282,23 +282,28 @@ void QueueNetChanges (Session& session, const ProjectState& from, const ProjectS
 	const std::unordered_set<API_Guid> differing = ChangedElements (from, to);
 	if (differing.empty ())
 		return;
-	// The events go in creation order, as the user sees the elements come and go.
-	for (const API_Guid& guid : to.elementOrder) {
-		if (differing.count (guid) == 0)
-			continue;
-		const ElementData* now = FindElement (to, guid);
-		if (now == nullptr)
-			continue;
-		const auto was = from.elements.find (guid);
-		if (was == from.elements.end ())
-			QueueEvent (session, back, now->element.header);
-		else if (was->second.get () != now)
-			QueueEvent (session, changed, now->element.header);
+	// The events go in creation order, as the user sees the elements come and go: the order of
+	// the creation indices, among the elements the order lists.
+	struct Event {
+		UInt32               creationIndex;
+		API_ElementDBEventID id;
+		const ElementData*   element;
+	};
+	std::vector<Event> arriving, leaving;
+	for (const API_Guid& guid : differing) {
+		if (const ElementData* now = FindElement (to, guid)) {
+			if (to.elementOrder.Holds (guid, now->creationIndex))
+				arriving.push_back ({ now->creationIndex, from.elements.contains (guid) ? changed : back, now });
+		} else if (const ElementData* was = FindElement (from, guid)) {
+			if (from.elementOrder.Holds (guid, was->creationIndex))
+				leaving.push_back ({ was->creationIndex, gone, was });
+		}
 	}
-	for (const API_Guid& guid : from.elementOrder)
-		if (differing.count (guid) != 0 && to.elements.count (guid) == 0)
-			if (const ElementData* was = FindElement (from, guid))
-				QueueEvent (session, gone, was->element.header);
+	for (std::vector<Event>* events : { &arriving, &leaving }) {
+		std::sort (events->begin (), events->end (), [] (const Event& a, const Event& b) { return a.creationIndex < b.creationIndex; });
+		for (const Event& event : *events)
+			QueueEvent (session, event.id, event.element->element.header);
+	}
 }
 
 // Moves the project along the journal: one step from the undo list to the redo list or back.
