@@ -1,14 +1,11 @@
-// The elements of a project by guid, in buckets that the copies of the project (the undo history)
-// share: copying the map copies a few page handles only, and the first change of a bucket in one
-// copy gives that copy a page and a bucket of its own. The buckets double in number as the map
-// grows, so a bucket holds a handful of entries whatever the project's size, and an undoable step
-// costs what it changes, not the size of the project. Other keys than guids (the GlobalIds of IFC
-// entities) are kept the same way. Internal to acplatform.
+// The elements of a project by guid, in a fixed number of buckets that the copies of the project
+// (the undo history) share: copying the map copies the bucket handles only, and the first change of
+// a bucket in one copy gives that copy a bucket of its own. So an undoable step costs what it
+// changes, not the size of the project. Other keys than guids (the GlobalIds of IFC entities) are
+// kept the same way. Internal to acplatform.
 //
-// Iteration is always read-only (a walk over a project never unshares it) and goes bucket by
-// bucket in the order of the keys' hashes, which doubling keeps; find and operator[] on a map that
-// can change hand out writable entries and unshare the bucket they fall in. As in a hash map, an
-// entry stays where it is while others come and go; iterators hold until the buckets double.
+// Iteration is always read-only (a walk over a project never unshares it); find and operator[] on
+// a map that can change hand out writable entries and unshare the bucket they fall in.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
@@ -21,7 +18,6 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace acstub::model {
 
@@ -31,13 +27,7 @@ public:
 	using Bucket = std::unordered_map<Key, Value>;
 	using value_type = typename Bucket::value_type;
 
-	static constexpr size_t MinBucketCount = 1024;
-	// Entries a bucket holds on average before the buckets double: a step that changes one copies
-	// about this many.
-	static constexpr size_t MaxLoad = 8;
-	// Buckets a page holds: a copy of the map copies one handle per page, a change of a bucket the
-	// handles of its page.
-	static constexpr size_t PageSize = 64;
+	static constexpr size_t BucketCount = 1024;
 
 	template <bool Writable>
 	class Iterator {
@@ -60,7 +50,7 @@ public:
 		Iterator& operator++ ()
 		{
 			++inner;
-			if (inner == map->BucketAt (bucket)->end ())
+			if (inner == map->buckets[bucket]->end ())
 				*this = map->FirstFrom (bucket + 1);
 			return *this;
 		}
@@ -70,13 +60,10 @@ public:
 			++*this;
 			return was;
 		}
-		// Every end is the same: an iterator past the last bucket.
 		template <bool W>
 		bool operator== (const Iterator<W>& other) const
 		{
-			const bool atEnd = map == nullptr || bucket >= map->bucketCount;
-			const bool otherAtEnd = other.map == nullptr || other.bucket >= other.map->bucketCount;
-			return atEnd || otherAtEnd ? atEnd == otherAtEnd : bucket == other.bucket && inner == other.inner;
+			return bucket == other.bucket && (bucket == BucketCount || inner == other.inner);
 		}
 		template <bool W>
 		bool operator!= (const Iterator<W>& other) const { return !(*this == other); }
@@ -88,175 +75,133 @@ public:
 		friend class Iterator;
 
 		const SharedBucketMap* map = nullptr;
-		size_t bucket = 0;
+		size_t bucket = BucketCount;
 		Inner  inner {};
 	};
 
 	using iterator = Iterator<true>;
 	using const_iterator = Iterator<false>;
 
-	SharedBucketMap () : pages (MinBucketCount / PageSize) {}
-
 	size_t size () const { return entries; }
 	bool   empty () const { return entries == 0; }
 	void   reserve (size_t) {}
 	void   clear ()
 	{
-		pages.assign (MinBucketCount / PageSize, nullptr);
-		bucketCount = MinBucketCount;
-		shift = MinShift;
+		for (size_t i = 0; i < BucketCount; ++i)
+			if (buckets[i] != nullptr) {
+				buckets[i].reset ();
+				stamps[i] = FreshStamp ();
+			}
 		entries = 0;
 	}
 
 	const_iterator begin () const { return FirstFrom (0); }
-	const_iterator end () const { return const_iterator (this, bucketCount, {}); }
+	const_iterator end () const { return const_iterator (this, BucketCount, {}); }
 
-	const_iterator find (const Key& key) const
+	const_iterator find (const Key& guid) const
 	{
-		const size_t index = BucketOf (key);
-		const Bucket* bucket = BucketAt (index);
+		const size_t index = BucketOf (guid);
+		const Bucket* bucket = buckets[index].get ();
 		if (bucket == nullptr)
 			return end ();
-		const auto found = bucket->find (key);
+		const auto found = bucket->find (guid);
 		return found == bucket->end () ? end () : const_iterator (this, index, found);
 	}
 
-	iterator find (const Key& key)
+	iterator find (const Key& guid)
 	{
-		const size_t index = BucketOf (key);
-		const Bucket* held = BucketAt (index);
-		if (held == nullptr || held->count (key) == 0)
-			return iterator (this, bucketCount, {});
+		const size_t index = BucketOf (guid);
+		if (buckets[index] == nullptr || buckets[index]->count (guid) == 0)
+			return iterator (this, BucketCount, {});
 		Bucket& bucket = OwnBucket (index);
-		return iterator (this, index, bucket.find (key));
+		return iterator (this, index, bucket.find (guid));
 	}
 
-	size_t count (const Key& key) const
+	size_t count (const Key& guid) const
 	{
-		const Bucket* bucket = BucketAt (BucketOf (key));
-		return bucket != nullptr ? bucket->count (key) : 0;
+		const Bucket* bucket = buckets[BucketOf (guid)].get ();
+		return bucket != nullptr ? bucket->count (guid) : 0;
 	}
-	bool contains (const Key& key) const { return count (key) != 0; }
+	bool contains (const Key& guid) const { return count (guid) != 0; }
 
-	const Value& at (const Key& key) const
+	const Value& at (const Key& guid) const
 	{
-		const Bucket* bucket = BucketAt (BucketOf (key));
+		const Bucket* bucket = buckets[BucketOf (guid)].get ();
 		if (bucket == nullptr)
 			throw std::out_of_range ("no element of this guid");
-		return bucket->at (key);
+		return bucket->at (guid);
 	}
 
-	Value& operator[] (const Key& key)
+	Value& operator[] (const Key& guid)
 	{
-		if (!contains (key))
-			RoomFor (entries + 1);
-		Bucket& bucket = OwnBucket (BucketOf (key));
+		Bucket& bucket = OwnBucket (BucketOf (guid));
 		const size_t before = bucket.size ();
-		Value& value = bucket[key];
+		Value& value = bucket[guid];
 		entries += bucket.size () - before;
 		return value;
 	}
 
 	// Adds the entry unless the key has one: false then, and the entry stays as it was.
-	bool emplace (const Key& key, Value value)
+	bool emplace (const Key& guid, Value value)
 	{
-		if (contains (key))
+		const size_t index = BucketOf (guid);
+		if (count (guid) != 0)
 			return false;
-		RoomFor (entries + 1);
-		OwnBucket (BucketOf (key)).emplace (key, std::move (value));
+		OwnBucket (index).emplace (guid, std::move (value));
 		++entries;
 		return true;
 	}
 
-	size_t erase (const Key& key)
+	size_t erase (const Key& guid)
 	{
-		if (!contains (key))
+		const size_t index = BucketOf (guid);
+		if (count (guid) == 0)
 			return 0;
-		OwnBucket (BucketOf (key)).erase (key);
+		OwnBucket (index).erase (guid);
 		--entries;
 		return 1;
 	}
 
-	// The bucket a key falls in, of this map's present bucket count: where two maps have as many
-	// buckets and share the bucket a key falls in, they hold the same entry for it.
-	size_t BucketOf (const Key& key) const { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> shift); }
-	size_t BucketCount () const { return bucketCount; }
-	const Bucket* BucketAt (size_t index) const
-	{
-		const Page* page = pages[index / PageSize].get ();
-		return page != nullptr ? page->buckets[index % PageSize].get () : nullptr;
-	}
+	// Whether two maps share the bucket a guid falls in: then they hold the same entry for it.
+	static size_t BucketOf (const Key& guid) { return (std::hash<Key> () (guid) * 0x9E3779B97F4A7C15ull) >> 54; }
+	const Bucket* BucketAt (size_t index) const { return buckets[index].get (); }
 	// What a bucket holds, as a number: every change of a bucket gives it a fresh one and copies of
-	// the map carry it, so where two maps (or one map at two times) of as many buckets have the
-	// same number for a bucket, it holds the same entries in both, whether they still share it or
-	// not. Doubling gives every bucket that holds entries a fresh number.
-	UInt64 BucketStamp (size_t index) const
-	{
-		const Page* page = pages[index / PageSize].get ();
-		return page != nullptr ? page->stamps[index % PageSize] : 0;
-	}
+	// the map carry it, so where two maps (or one map at two times) have the same number for a
+	// bucket, it holds the same entries in both, whether they still share it or not.
+	UInt64 BucketStamp (size_t index) const { return stamps[index]; }
 	// Whether two maps share every bucket: then they hold the same entries.
 	bool SharesAllBuckets (const SharedBucketMap& other) const
 	{
-		if (bucketCount != other.bucketCount)
-			return false;
-		for (size_t p = 0; p < pages.size (); ++p) {
-			if (pages[p] == other.pages[p])
-				continue;
-			for (size_t i = p * PageSize; i < (p + 1) * PageSize; ++i)
-				if (BucketAt (i) != other.BucketAt (i))
-					return false;
-		}
+		for (size_t i = 0; i < BucketCount; ++i)
+			if (buckets[i] != other.buckets[i])
+				return false;
 		return true;
 	}
 
 	// Calls visit (entry) for every entry of this map that the other lacks or holds another value
-	// for, in this map's order. The pages and buckets the two share hold the same entries and are
-	// passed over, so the cost follows what differs (unless the buckets doubled in one of them).
+	// for, in this map's order. The buckets the two share hold the same entries and are passed
+	// over, so the cost follows what differs.
 	template <typename Visit>
 	void ForEachEntryNotIn (const SharedBucketMap& other, Visit&& visit) const
 	{
-		const auto differs = [&] (const value_type& entry) {
-			const auto found = other.find (entry.first);
-			return found == other.end () || !(found->second == entry.second);
-		};
-		if (bucketCount != other.bucketCount) {
-			for (const value_type& entry : *this)
-				if (differs (entry))
-					visit (entry);
-			return;
-		}
-		for (size_t p = 0; p < pages.size (); ++p) {
-			if (pages[p] == other.pages[p] || pages[p] == nullptr)
+		for (size_t i = 0; i < BucketCount; ++i) {
+			const Bucket* mine = buckets[i].get ();
+			const Bucket* theirs = other.buckets[i].get ();
+			if (mine == nullptr || mine == theirs)
 				continue;
-			for (size_t i = p * PageSize; i < (p + 1) * PageSize; ++i) {
-				const Bucket* mine = BucketAt (i);
-				if (mine == nullptr || mine == other.BucketAt (i))
-					continue;
-				for (const value_type& entry : *mine)
-					if (differs (entry))
-						visit (entry);
+			for (const value_type& entry : *mine) {
+				const auto found = theirs != nullptr ? theirs->find (entry.first) : typename Bucket::const_iterator {};
+				if (theirs == nullptr || found == theirs->end () || !(found->second == entry.second))
+					visit (entry);
 			}
 		}
 	}
 
 private:
-	struct Page {
-		std::array<std::shared_ptr<Bucket>, PageSize> buckets;
-		std::array<UInt64, PageSize>                  stamps {};	// 0: never changed, so empty
-	};
-
-	static constexpr unsigned MinShift = 54;	// 64 less the bits of MinBucketCount
-
 	Bucket& OwnBucket (size_t index)
 	{
-		std::shared_ptr<Page>& page = pages[index / PageSize];
-		if (page == nullptr)
-			page = std::make_shared<Page> ();
-		else if (page.use_count () > 1)
-			page = std::make_shared<Page> (*page);
-		std::shared_ptr<Bucket>& bucket = page->buckets[index % PageSize];
-		page->stamps[index % PageSize] = FreshStamp ();
+		std::shared_ptr<Bucket>& bucket = buckets[index];
+		stamps[index] = FreshStamp ();
 		if (bucket == nullptr)
 			bucket = std::make_shared<Bucket> ();
 		else if (bucket.use_count () > 1)
@@ -264,64 +209,11 @@ private:
 		return *bucket;
 	}
 
-	// Doubles the buckets until the map can hold so many entries: each bucket splits in two by the
-	// next bit of its keys' hashes, so the order of the walk stays that of the hashes. A bucket the
-	// map holds alone gives its entries over as they are (their addresses stay); one it shares
-	// with a copy is copied.
-	void RoomFor (size_t wanted)
-	{
-		while (wanted > bucketCount * MaxLoad) {
-			std::vector<std::shared_ptr<Page>> grown (2 * bucketCount / PageSize);
-			const unsigned grownShift = shift - 1;
-			for (size_t i = 0; i < bucketCount; ++i) {
-				std::shared_ptr<Page>& page = pages[i / PageSize];
-				if (page == nullptr || page->buckets[i % PageSize] == nullptr)
-					continue;
-				std::shared_ptr<Bucket>& held = page->buckets[i % PageSize];
-				const bool alone = page.use_count () == 1 && held.use_count () == 1;
-				std::shared_ptr<Bucket> halves[2];
-				const auto half = [&] (const Key& key) -> Bucket& {
-					std::shared_ptr<Bucket>& into = halves[(std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> grownShift & 1];
-					if (into == nullptr)
-						into = std::make_shared<Bucket> ();
-					return *into;
-				};
-				if (alone)
-					while (!held->empty ()) {
-						auto node = held->extract (held->begin ());
-						half (node.key ()).insert (std::move (node));
-					}
-				else
-					for (const value_type& entry : std::as_const (*held))
-						half (entry.first).emplace (entry);
-				for (size_t h = 0; h < 2; ++h) {
-					if (halves[h] == nullptr)
-						continue;
-					const size_t index = 2 * i + h;
-					std::shared_ptr<Page>& into = grown[index / PageSize];
-					if (into == nullptr)
-						into = std::make_shared<Page> ();
-					into->buckets[index % PageSize] = std::move (halves[h]);
-					into->stamps[index % PageSize] = FreshStamp ();
-				}
-			}
-			pages = std::move (grown);
-			bucketCount *= 2;
-			shift = grownShift;
-		}
-	}
-
 	const_iterator FirstFrom (size_t index) const
 	{
-		for (; index < bucketCount; ++index) {
-			if (index % PageSize == 0 && pages[index / PageSize] == nullptr) {
-				index += PageSize - 1;
-				continue;
-			}
-			const Bucket* bucket = BucketAt (index);
-			if (bucket != nullptr && !bucket->empty ())
-				return const_iterator (this, index, bucket->begin ());
-		}
+		for (; index < BucketCount; ++index)
+			if (buckets[index] != nullptr && !buckets[index]->empty ())
+				return const_iterator (this, index, std::as_const (*buckets[index]).begin ());
 		return end ();
 	}
 
@@ -329,10 +221,9 @@ private:
 
 	static inline std::atomic<UInt64> lastStamp { 0 };	// of every map of this kind
 
-	std::vector<std::shared_ptr<Page>> pages;	// bucketCount / PageSize; none: a page of empty buckets
-	size_t   bucketCount = MinBucketCount;
-	unsigned shift = MinShift;
-	size_t   entries = 0;
+	std::array<std::shared_ptr<Bucket>, BucketCount> buckets;
+	std::array<UInt64, BucketCount>                  stamps {};	// 0: never changed, so empty
+	size_t entries = 0;
 };
 
 }

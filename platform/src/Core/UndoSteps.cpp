@@ -290,13 +290,29 @@ void QueueNetChanges (Session& session, const ProjectState& from, const ProjectS
 		const ElementData*   element;
 	};
 	std::vector<Event> arriving, leaving;
-	for (const API_Guid& guid : differing) {
-		if (const ElementData* now = FindElement (to, guid)) {
-			if (to.elementOrder.Holds (guid, now->creationIndex))
-				arriving.push_back ({ now->creationIndex, from.elements.contains (guid) ? changed : back, now });
-		} else if (const ElementData* was = FindElement (from, guid)) {
-			if (from.elementOrder.Holds (guid, was->creationIndex))
-				leaving.push_back ({ was->creationIndex, gone, was });
+	const auto arrive = [&] (const API_Guid& guid, const ElementData* now) {
+		arriving.push_back ({ now->creationIndex, from.elements.contains (guid) ? changed : back, now });
+	};
+	const auto leave = [&] (const ElementData* was) { leaving.push_back ({ was->creationIndex, gone, was }); };
+	// Many changes: one walk over each order; few on a large project: each one's place is looked up.
+	if (differing.size () * 16 > to.elementOrder.size () + from.elementOrder.size ()) {
+		for (const API_Guid& guid : to.elementOrder)
+			if (differing.count (guid) != 0)
+				if (const ElementData* now = FindElement (to, guid))
+					arrive (guid, now);
+		for (const API_Guid& guid : from.elementOrder)
+			if (differing.count (guid) != 0 && !to.elements.contains (guid))
+				if (const ElementData* was = FindElement (from, guid))
+					leave (was);
+	} else {
+		for (const API_Guid& guid : differing) {
+			if (const ElementData* now = FindElement (to, guid)) {
+				if (to.elementOrder.Holds (guid, now->creationIndex))
+					arrive (guid, now);
+			} else if (const ElementData* was = FindElement (from, guid)) {
+				if (from.elementOrder.Holds (guid, was->creationIndex))
+					leave (was);
+			}
 		}
 	}
 	for (std::vector<Event>* events : { &arriving, &leaving }) {

@@ -558,12 +558,24 @@ void FollowCompositeChanges (ProjectState& project)
 
 void FollowCompositeChanges (ProjectState& project, const ProjectState& following)
 {
+	using Buckets = SharedBucketMap<ElementPtr>;
 	std::vector<ElementData> changed;
-	project.elements.ForEachEntryNotIn (following.elements, [&] (const auto& entry) {
-		if (entry.second != nullptr && HasThickness (*entry.second))
-			if (std::optional<ElementData> followed = FollowedComposite (project, *entry.second))
+	for (size_t i = 0; i < Buckets::BucketCount; ++i) {
+		const Buckets::Bucket* mine = project.elements.BucketAt (i);
+		const Buckets::Bucket* theirs = following.elements.BucketAt (i);
+		if (mine == nullptr || mine == theirs)
+			continue;
+		for (const auto& [guid, data] : *mine) {
+			// The type first: most elements have no thickness, and the look-up costs more.
+			if (data == nullptr || !HasThickness (*data))
+				continue;
+			if (theirs != nullptr)
+				if (const auto found = theirs->find (guid); found != theirs->end () && found->second == data)
+					continue;
+			if (std::optional<ElementData> followed = FollowedComposite (project, *data))
 				changed.push_back (std::move (*followed));
-	});
+		}
+	}
 	PutFollowed (project, changed);
 }
 

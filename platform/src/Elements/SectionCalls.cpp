@@ -177,8 +177,10 @@ struct SectionCandidate {
 	API_Guid   guid;
 	ElementPtr record;	// null: not read yet, or not in the store when last looked for
 	PlanBox    box;
-	UInt32     bucket;	// of the element map, at its bucket count of the stamps held
+	UInt16     bucket;	// of the element map
 };
+
+using ElementBuckets = SharedBucketMap<ElementPtr>;
 
 // The floor-plan model elements, kept up with the element order, so that a new section looks at
 // them alone and not at the section elements of every section made before it, and builds again
@@ -217,7 +219,7 @@ std::vector<SectionCandidate>& SectionCandidates (const ProjectState& project)
 			continue;
 		const ElementData* element = FindElement (project, entry.guid);
 		if (element != nullptr && SectionCanShow (*element))
-			cache.candidates.push_back ({ entry.guid, nullptr, {}, UInt32 (project.elements.BucketOf (entry.guid)) });
+			cache.candidates.push_back ({ entry.guid, nullptr, {}, UInt16 (ElementBuckets::BucketOf (entry.guid)) });
 	}
 	if (cache.scanned > 0)
 		cache.lastScanned = order.SlotAt (cache.scanned - 1).guid;
@@ -242,11 +244,8 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 	bandBox.maxY += slack;
 	std::vector<SectionCandidate>& candidates = SectionCandidates (project);
 	std::vector<UInt64>& stamps = Candidates ().bucketStamps;
-	// The buckets doubled since (or none were taken yet): every record is looked up again.
-	const bool stampsKnown = stamps.size () == project.elements.BucketCount ();
+	const bool stampsKnown = stamps.size () == ElementBuckets::BucketCount;
 	for (SectionCandidate& candidate : candidates) {
-		if (!stampsKnown)
-			candidate.bucket = UInt32 (project.elements.BucketOf (candidate.guid));
 		const ElementPtr* current = &candidate.record;
 		if (!stampsKnown || candidate.record == nullptr || stamps[candidate.bucket] != project.elements.BucketStamp (candidate.bucket)) {
 			const auto found = project.elements.find (candidate.guid);
@@ -289,8 +288,8 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 			sectElem.database = database;
 			shown.push_back (std::move (sectElem));
 		}
-	stamps.resize (project.elements.BucketCount ());
-	for (size_t i = 0; i < stamps.size (); ++i)
+	stamps.resize (ElementBuckets::BucketCount);
+	for (size_t i = 0; i < ElementBuckets::BucketCount; ++i)
 		stamps[i] = project.elements.BucketStamp (i);
 	return shown;
 }

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <set>
 #include <cstring>
@@ -203,8 +202,8 @@ TEST (SharedBucketMapTest, ABucketsStampMovesWithEveryChangeOfIt)
 {
 	using Map = acstub::model::SharedBucketMap<int>;
 	const API_Guid guid = GuidNumber (7);
+	const size_t bucket = Map::BucketOf (guid);
 	Map map;
-	const size_t bucket = map.BucketOf (guid);
 	const UInt64 empty = map.BucketStamp (bucket);
 	map.emplace (guid, 1);
 	const UInt64 added = map.BucketStamp (bucket);
@@ -222,73 +221,6 @@ TEST (SharedBucketMapTest, ABucketsStampMovesWithEveryChangeOfIt)
 	EXPECT_EQ (map.BucketStamp (bucket), changed);		// a read leaves it
 	map.clear ();
 	EXPECT_NE (map.BucketStamp (bucket), changed);
-}
-
-// The buckets double as the map grows: every entry stays findable and in place, the walk visits
-// each once in the order of the buckets, a copy taken before keeps what it held, and the copies
-// share what neither changed since.
-TEST (SharedBucketMapTest, TheBucketsDoubleWithTheMapAndCopiesKeepTheirEntries)
-{
-	using Map = acstub::model::SharedBucketMap<size_t>;
-	const auto guidOf = [] (size_t n) {
-		API_Guid guid;
-		std::memcpy (guid.bytes.data (), &n, sizeof (n));
-		guid.bytes[15] = 1;
-		return guid;
-	};
-	constexpr size_t Full = Map::MinBucketCount * Map::MaxLoad;	// as many as the first buckets take
-	constexpr size_t Count = 4 * Full + 3;		// three doublings
-	Map map;
-	for (size_t n = 0; n < Full; ++n)
-		map.emplace (guidOf (n), n);
-	EXPECT_EQ (map.BucketCount (), Map::MinBucketCount);
-	const size_t* first = &std::as_const (map).find (guidOf (0))->second;
-	for (size_t n = Full; n < 2 * Full + 3; ++n)
-		map[guidOf (n)] = n;
-	EXPECT_EQ (map.BucketCount (), 4 * Map::MinBucketCount);
-	EXPECT_EQ (&std::as_const (map).find (guidOf (0))->second, first);	// a bucket the map held alone gave its entries over
-	const Map before = map;
-	for (size_t n = 2 * Full + 3; n < Count; ++n)
-		map[guidOf (n)] = n;
-	EXPECT_EQ (map.BucketCount (), 8 * Map::MinBucketCount);
-	EXPECT_EQ (map.size (), Count);
-	for (size_t n = 0; n < Count; n += 997)
-		EXPECT_EQ (map.at (guidOf (n)), n);
-	size_t walked = 0, lastBucket = 0;
-	std::set<size_t> seen;
-	for (const auto& [guid, n] : map) {
-		const size_t bucket = map.BucketOf (guid);
-		EXPECT_GE (bucket, lastBucket);
-		lastBucket = bucket;
-		seen.insert (n);
-		++walked;
-	}
-	EXPECT_EQ (walked, Count);
-	EXPECT_EQ (seen.size (), Count);
-
-	EXPECT_EQ (before.size (), 2 * Full + 3);
-	EXPECT_FALSE (before.contains (guidOf (Count - 1)));
-	EXPECT_EQ (before.at (guidOf (5)), 5u);
-	EXPECT_FALSE (before.SharesAllBuckets (map));
-	size_t differing = 0;
-	map.ForEachEntryNotIn (before, [&] (const auto&) { ++differing; });
-	EXPECT_EQ (differing, Count - before.size ());
-
-	Map copy = map;
-	EXPECT_TRUE (copy.SharesAllBuckets (map));
-	copy[guidOf (7)] = 70;
-	copy.erase (guidOf (8));
-	std::vector<size_t> changed;
-	copy.ForEachEntryNotIn (map, [&] (const auto& entry) { changed.push_back (entry.second); });
-	EXPECT_EQ (changed, std::vector<size_t> { 70 });
-	changed.clear ();
-	map.ForEachEntryNotIn (copy, [&] (const auto& entry) { changed.push_back (entry.second); });
-	std::sort (changed.begin (), changed.end ());
-	EXPECT_EQ (changed, (std::vector<size_t> { 7, 8 }));
-	EXPECT_EQ (map.at (guidOf (7)), 7u);
-	map.clear ();
-	EXPECT_EQ (map.BucketCount (), Map::MinBucketCount);
-	EXPECT_EQ (copy.at (guidOf (7)), 70u);
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)

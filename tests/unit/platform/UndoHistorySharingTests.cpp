@@ -100,36 +100,6 @@ TEST_F (UndoHistorySharingTest, AStepInALargeProjectIsUndoneAndRedoneExactly)
 	EXPECT_EQ (HeightOf (deleted), 3.0);
 }
 
-// A step that grows the store past the point where its buckets double is undone and redone
-// exactly, though the two versions share no bucket then; the model checks hold throughout.
-TEST_F (UndoHistorySharingTest, AStepThatDoublesTheBucketsIsUndoneAndRedoneExactly)
-{
-	constexpr size_t Count = 8190;	// two short of doubling the store's 1,024 buckets
-	std::vector<API_Guid> walls;
-	for (size_t i = 0; i < Count; ++i)
-		walls.push_back (acstub::AddWall ({ double (i), 0.0 }, { double (i) + 0.5, 0.0 }, 0.2, 3.0));
-	acstub::SetModelChecks (true);
-	std::vector<API_Guid> created;
-	ASSERT_EQ (ACAPI_CallUndoableCommand ("Grow", [&] () -> GSErrCode {
-				   for (int i = 0; i < 10; ++i)
-					   created.push_back (acstub::AddWall ({ double (i), 5.0 }, { double (i) + 0.5, 5.0 }, 0.2, 3.0));
-				   return ACAPI_Element_Delete ({ walls[100] });
-			   }),
-			   NoError);
-	EXPECT_EQ (WallCount (), Count + 9);
-	std::string title;
-	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
-	EXPECT_EQ (WallCount (), Count);
-	EXPECT_EQ (HeightOf (walls[100]), 3.0);
-	for (const API_Guid& guid : created)
-		EXPECT_EQ (HeightOf (guid), -1.0);
-	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
-	EXPECT_EQ (WallCount (), Count + 9);
-	EXPECT_EQ (HeightOf (walls[100]), -1.0);
-	EXPECT_EQ (HeightOf (created.back ()), 3.0);
-	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
-}
-
 double ThicknessOf (const API_Guid& guid)
 {
 	API_Element element {};
