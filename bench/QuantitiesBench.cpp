@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +187,19 @@ void UndoStep ()
 		std::abort ();
 }
 
+void RedoStep ()
+{
+	std::string title;
+	if (acstub::RedoLastStep (title) != NoError)
+		std::abort ();
+}
+
+double Median (std::vector<double> seconds)
+{
+	std::sort (seconds.begin (), seconds.end ());
+	return seconds[seconds.size () / 2];
+}
+
 void RunMixedModel ()
 {
 	std::printf ("In a model of walls, windows, columns, slabs and zones on %d stories\n", int (StoryCount));
@@ -217,6 +231,25 @@ void RunMixedModel ()
 			std::printf (", cost per column over 1,500 in 10k: %.2f%s", perColumn / firstPerColumn,
 						 perColumn / firstPerColumn <= 1.2 ? " (goal <= 1.2)" : " (goal <= 1.2)  OVER");
 		std::printf ("\n");
+		// The step's undo and redo, one after the other.
+		CheckAnswered (acstub::HandleJsonRequest (create), "elements", columns);
+		std::vector<double> undos, redos;
+		for (int run = 0; run < 3; ++run) {
+			undos.push_back (FirstSeconds (UndoStep));
+			redos.push_back (FirstSeconds (RedoStep));
+		}
+		UndoStep ();
+		std::printf ("    its undo %.1f ms, its redo %.1f ms", Median (undos) * 1e3, Median (redos) * 1e3);
+		// And of a step of one column, where the model is all but the whole of what the undo sees.
+		CheckAnswered (acstub::HandleJsonRequest (RequestText ("CreateColumns", ColumnsData (1))), "elements", 1);
+		undos.clear ();
+		redos.clear ();
+		for (int run = 0; run < 5; ++run) {
+			undos.push_back (FirstSeconds (UndoStep));
+			redos.push_back (FirstSeconds (RedoStep));
+		}
+		UndoStep ();
+		std::printf ("; of one column: undo %.2f ms, redo %.2f ms\n", Median (undos) * 1e3, Median (redos) * 1e3);
 	}
 }
 

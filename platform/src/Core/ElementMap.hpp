@@ -178,6 +178,25 @@ public:
 		return true;
 	}
 
+	// Calls visit (entry) for every entry of this map that the other lacks or holds another value
+	// for, in this map's order. The buckets the two share hold the same entries and are passed
+	// over, so the cost follows what differs.
+	template <typename Visit>
+	void ForEachEntryNotIn (const SharedBucketMap& other, Visit&& visit) const
+	{
+		for (size_t i = 0; i < BucketCount; ++i) {
+			const Bucket* mine = buckets[i].get ();
+			const Bucket* theirs = other.buckets[i].get ();
+			if (mine == nullptr || mine == theirs)
+				continue;
+			for (const value_type& entry : *mine) {
+				const auto found = theirs != nullptr ? theirs->find (entry.first) : typename Bucket::const_iterator {};
+				if (theirs == nullptr || found == theirs->end () || !(found->second == entry.second))
+					visit (entry);
+			}
+		}
+	}
+
 private:
 	Bucket& OwnBucket (size_t index)
 	{

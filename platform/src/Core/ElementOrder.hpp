@@ -119,6 +119,9 @@ public:
 			Own (place.chunk)[place.at].stamp = stamp;
 	}
 
+	// Whether the order lists the element (an opening's marker it does not).
+	bool Holds (const API_Guid& guid, UInt32 creationIndex) const { return Locate (guid, creationIndex).found; }
+
 	std::vector<API_Guid> Guids () const { return { begin (), end () }; }
 	// The entries with their gaps, by position: every chunk but the last is full.
 	size_t       SlotCount () const { return chunks.empty () ? 0 : (chunks.size () - 1) * ChunkSize + chunks.back ()->size (); }

@@ -84,29 +84,17 @@ ProjectState SnapshotOf (ProjectState& project)
 template <typename T, typename K>
 bool SameBuckets (const SharedBucketMap<T, K>& a, const SharedBucketMap<T, K>& b)
 {
-	for (size_t i = 0; i < SharedBucketMap<T, K>::BucketCount; ++i)
-		if (a.BucketAt (i) != b.BucketAt (i))
-			return false;
-	return true;
+	return a.SharesAllBuckets (b);
 }
 
 // A bucket copied for a write that was then refused holds the very same records.
 bool SameElementRecords (const SharedBucketMap<ElementPtr>& a, const SharedBucketMap<ElementPtr>& b)
 {
-	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
-		const auto* was = a.BucketAt (i);
-		const auto* now = b.BucketAt (i);
-		if (was == now)
-			continue;
-		if (was == nullptr || now == nullptr || was->size () != now->size ())
-			return false;
-		for (const auto& [guid, element] : *was) {
-			const auto found = now->find (guid);
-			if (found == now->end () || found->second != element)
-				return false;
-		}
-	}
-	return true;
+	if (a.size () != b.size ())
+		return false;
+	bool same = true;
+	a.ForEachEntryNotIn (b, [&] (const auto&) { same = false; });
+	return same;
 }
 
 bool SameSharedStores (const ProjectState& a, const ProjectState& b)
@@ -280,22 +268,9 @@ private:
 std::unordered_set<API_Guid> ChangedElements (const ProjectState& from, const ProjectState& to)
 {
 	std::unordered_set<API_Guid> changed;
-	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
-		const auto* was = from.elements.BucketAt (i);
-		const auto* now = to.elements.BucketAt (i);
-		if (was == now)
-			continue;
-		if (was != nullptr)
-			for (const auto& [guid, element] : *was) {
-				const auto found = now != nullptr ? now->find (guid) : decltype (now->end ()) {};
-				if (now == nullptr || found == now->end () || found->second != element)
-					changed.insert (guid);
-			}
-		if (now != nullptr)
-			for (const auto& [guid, element] : *now)
-				if (was == nullptr || was->count (guid) == 0)
-					changed.insert (guid);
-	}
+	const auto note = [&] (const auto& entry) { changed.insert (entry.first); };
+	from.elements.ForEachEntryNotIn (to.elements, note);
+	to.elements.ForEachEntryNotIn (from.elements, note);
 	return changed;
 }
 
@@ -307,23 +282,44 @@ void QueueNetChanges (Session& session, const ProjectState& from, const ProjectS
 	const std::unordered_set<API_Guid> differing = ChangedElements (from, to);
 	if (differing.empty ())
 		return;
-	// The events go in creation order, as the user sees the elements come and go.
-	for (const API_Guid& guid : to.elementOrder) {
-		if (differing.count (guid) == 0)
-			continue;
-		const ElementData* now = FindElement (to, guid);
-		if (now == nullptr)
-			continue;
-		const auto was = from.elements.find (guid);
-		if (was == from.elements.end ())
-			QueueEvent (session, back, now->element.header);
-		else if (was->second.get () != now)
-			QueueEvent (session, changed, now->element.header);
+	// The events go in creation order, as the user sees the elements come and go: the order of
+	// the creation indices, among the elements the order lists.
+	struct Event {
+		UInt32               creationIndex;
+		API_ElementDBEventID id;
+		const ElementData*   element;
+	};
+	std::vector<Event> arriving, leaving;
+	const auto arrive = [&] (const API_Guid& guid, const ElementData* now) {
+		arriving.push_back ({ now->creationIndex, from.elements.contains (guid) ? changed : back, now });
+	};
+	const auto leave = [&] (const ElementData* was) { leaving.push_back ({ was->creationIndex, gone, was }); };
+	// Many changes: one walk over each order; few on a large project: each one's place is looked up.
+	if (differing.size () * 16 > to.elementOrder.size () + from.elementOrder.size ()) {
+		for (const API_Guid& guid : to.elementOrder)
+			if (differing.count (guid) != 0)
+				if (const ElementData* now = FindElement (to, guid))
+					arrive (guid, now);
+		for (const API_Guid& guid : from.elementOrder)
+			if (differing.count (guid) != 0 && !to.elements.contains (guid))
+				if (const ElementData* was = FindElement (from, guid))
+					leave (was);
+	} else {
+		for (const API_Guid& guid : differing) {
+			if (const ElementData* now = FindElement (to, guid)) {
+				if (to.elementOrder.Holds (guid, now->creationIndex))
+					arrive (guid, now);
+			} else if (const ElementData* was = FindElement (from, guid)) {
+				if (from.elementOrder.Holds (guid, was->creationIndex))
+					leave (was);
+			}
+		}
 	}
-	for (const API_Guid& guid : from.elementOrder)
-		if (differing.count (guid) != 0 && to.elements.count (guid) == 0)
-			if (const ElementData* was = FindElement (from, guid))
-				QueueEvent (session, gone, was->element.header);
+	for (std::vector<Event>* events : { &arriving, &leaving }) {
+		std::sort (events->begin (), events->end (), [] (const Event& a, const Event& b) { return a.creationIndex < b.creationIndex; });
+		for (const Event& event : *events)
+			QueueEvent (session, event.id, event.element->element.header);
+	}
 }
 
 // Moves the project along the journal: one step from the undo list to the redo list or back.

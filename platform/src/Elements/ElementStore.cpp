@@ -514,28 +514,69 @@ void FollowCompositeThickness (const ProjectState& project, StoredRecord& elemen
 			*fields->thickness = *total;
 }
 
-void FollowCompositeChanges (ProjectState& project)
+namespace {
+
+bool HasThickness (const ElementData& data)
 {
-	std::vector<ElementData> changed;
-	for (const auto& [guid, data] : project.elements) {
-		if (data == nullptr)
-			continue;
-		const API_ElemTypeID type = data->element.header.type.typeID;
-		if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
-			continue;
-		StoredRecord record = data->element;
-		const std::optional<ThicknessFields> fields = ThicknessFieldsOf (record);
-		const double was = *fields->thickness;
-		FollowCompositeThickness (project, record);
-		if (*fields->thickness != was) {
-			changed.push_back (*data);
-			changed.back ().element = record;
-		}
-	}
+	const API_ElemTypeID type = data.element.header.type.typeID;
+	return type == API_WallID || type == API_SlabID || type == API_RoofID || type == API_ShellID;
+}
+
+// The element with its record's thickness taken from its composite; none when that is already so.
+std::optional<ElementData> FollowedComposite (const ProjectState& project, const ElementData& data)
+{
+	StoredRecord record = data.element;
+	const std::optional<ThicknessFields> fields = ThicknessFieldsOf (record);
+	const double was = *fields->thickness;
+	FollowCompositeThickness (project, record);
+	if (*fields->thickness == was)
+		return std::nullopt;
+	std::optional<ElementData> changed (data);
+	changed->element = record;
+	return changed;
+}
+
+void PutFollowed (ProjectState& project, std::vector<ElementData>& changed)
+{
 	for (ElementData& element : changed) {
 		element.element.header.modiStamp = NextStamp (project);
 		PutElement (project, std::move (element));
 	}
+}
+
+}
+
+void FollowCompositeChanges (ProjectState& project)
+{
+	std::vector<ElementData> changed;
+	for (const auto& [guid, data] : project.elements)
+		if (data != nullptr && HasThickness (*data))
+			if (std::optional<ElementData> followed = FollowedComposite (project, *data))
+				changed.push_back (std::move (*followed));
+	PutFollowed (project, changed);
+}
+
+void FollowCompositeChanges (ProjectState& project, const ProjectState& following)
+{
+	using Buckets = SharedBucketMap<ElementPtr>;
+	std::vector<ElementData> changed;
+	for (size_t i = 0; i < Buckets::BucketCount; ++i) {
+		const Buckets::Bucket* mine = project.elements.BucketAt (i);
+		const Buckets::Bucket* theirs = following.elements.BucketAt (i);
+		if (mine == nullptr || mine == theirs)
+			continue;
+		for (const auto& [guid, data] : *mine) {
+			// The type first: most elements have no thickness, and the look-up costs more.
+			if (data == nullptr || !HasThickness (*data))
+				continue;
+			if (theirs != nullptr)
+				if (const auto found = theirs->find (guid); found != theirs->end () && found->second == data)
+					continue;
+			if (std::optional<ElementData> followed = FollowedComposite (project, *data))
+				changed.push_back (std::move (*followed));
+		}
+	}
+	PutFollowed (project, changed);
 }
 
 API_Guid WallEndCellOf (const API_Coord& point)

@@ -18,6 +18,10 @@ long AutomaticIdNumber (const ElementData& element, const std::string& prefix);
 // change of composites, every element takes its composite's thickness again.
 void FollowCompositeThickness (const ProjectState& project, StoredRecord& element);
 void FollowCompositeChanges (ProjectState& project);
+// The same where the project's elements differ from those of a project that follows the
+// composites already (the open project, for a copy of it put back): the elements they share are
+// as thick as their composites.
+void FollowCompositeChanges (ProjectState& project, const ProjectState& following);
 // parametersShared: the element's parameter list went through ShareEqualParameters already, so
 // it is not hashed again (a window's list is some 13 kB).
 void PutElement (ProjectState& project, ElementData element, bool parametersShared = false);

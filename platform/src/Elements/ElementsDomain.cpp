@@ -218,9 +218,12 @@ bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
 }
 
 // Composites change outside the undo journal: a project put back from it takes their thickness.
-void FollowCompositesOfRestored (ProjectState& restored, ProjectState&)
+// The open project follows them at every change of a composite, so only the elements the copy
+// holds otherwise (those changed since, its walls of a composite changed since among them) can
+// be behind.
+void FollowCompositesOfRestored (ProjectState& restored, ProjectState& current)
 {
-	FollowCompositeChanges (restored);
+	FollowCompositeChanges (restored, current);
 }
 
 // The file items follow the element records and the creation order alone.

@@ -100,6 +100,81 @@ TEST_F (UndoHistorySharingTest, AStepInALargeProjectIsUndoneAndRedoneExactly)
 	EXPECT_EQ (HeightOf (deleted), 3.0);
 }
 
+double ThicknessOf (const API_Guid& guid)
+{
+	API_Element element {};
+	return acstub::GetStoredElement (guid, element) ? element.wall.thickness : -1.0;
+}
+
+// Composites change outside the undo journal: a wall that an undo or redo puts back takes the
+// thickness of its composite as it is now, whether the step changed the wall or made it.
+TEST_F (UndoHistorySharingTest, AWallPutBackByUndoOrRedoTakesItsCompositesThicknessOfNow)
+{
+	API_Attribute record {};
+	record.compWall.nComps = 2;
+	const API_AttributeIndex composite = acstub::AddAttribute (API_CompWallID, "Two skins", &record);
+	ASSERT_TRUE (acstub::SetCompositeSkins (composite, { { 0.1, 1, false }, { 0.1, 1, true } }));
+	ASSERT_TRUE (acstub::SetCompositeSeparators (composite, std::vector<acstub::CompositeSeparator> (3)));
+	const API_Guid other = acstub::AddWall ({ 0.0, 5.0 }, { 4.0, 5.0 }, 0.2, 3.0);
+	API_Guid wall {};
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Create", [&] () -> GSErrCode {
+				   API_Element element = acstub::MakeElement (API_WallID);
+				   element.wall.endC = { 4.0, 0.0 };
+				   element.wall.thickness = 0.5;
+				   element.wall.height = 3.0;
+				   element.wall.modelElemStructureType = API_CompositeStructure;
+				   element.wall.composite = composite;
+				   const GSErrCode err = ACAPI_Element_Create (&element, nullptr);
+				   wall = element.header.guid;
+				   return err;
+			   }),
+			   NoError);
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.2);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Raise", [&] () -> GSErrCode {
+				   API_Element element {};
+				   element.header.guid = wall;
+				   if (GSErrCode err = ACAPI_Element_Get (&element))
+					   return err;
+				   element.wall.height = 4.5;
+				   API_Element mask {};
+				   ACAPI_ELEMENT_MASK_CLEAR (mask);
+				   ACAPI_ELEMENT_MASK_SET (mask, API_WallType, height);
+				   return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+			   }),
+			   NoError);
+
+	const auto setSecondSkin = [&] (double thickness) {
+		API_Attribute changed {};
+		changed.header.typeID = API_CompWallID;
+		changed.header.index = composite;
+		ASSERT_EQ (ACAPI_Attribute_Get (&changed), NoError);
+		API_AttributeDefExt defs {};
+		ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_CompWallID, composite, &defs), NoError);
+		ASSERT_NE (defs.cwall_compItems, nullptr);
+		(*defs.cwall_compItems)[1].fillThick = thickness;
+		ASSERT_EQ (ACAPI_Attribute_ModifyExt (&changed, &defs), NoError);
+		ACAPI_DisposeAttrDefsHdlsExt (&defs);
+	};
+	setSecondSkin (0.25);
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.35);	// the wall follows at once
+	acstub::SetModelChecks (true);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the wall of before the raise
+	EXPECT_EQ (HeightOf (wall), 3.0);
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.35);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// no wall
+	EXPECT_EQ (ThicknessOf (wall), -1.0);
+	setSecondSkin (0.2);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);	// the wall as it was made
+	EXPECT_EQ (HeightOf (wall), 3.0);
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.3);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);	// and raised
+	EXPECT_EQ (HeightOf (wall), 4.5);
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.3);
+	EXPECT_DOUBLE_EQ (ThicknessOf (other), 0.2);	// a basic wall keeps its own
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+}
+
 // A step that changed nothing is no entry of the undo list: Undo undoes the step before it, and a
 // step undone before it can still be redone. A step that changed a store beside the elements is one.
 TEST_F (UndoHistorySharingTest, AStepThatChangedNothingLeavesNothingToUndo)
