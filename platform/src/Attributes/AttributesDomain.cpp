@@ -6,6 +6,7 @@
 #include "Attributes/ProfileImageFile.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/StoredUserData.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Library/StoredAddParFile.hpp"
 #include "Records/RecordFields.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
@@ -98,6 +99,9 @@ bool ChangeAttributeDefinition (API_AttrTypeID type, API_AttributeIndex index, c
 	if (attribute == nullptr)
 		return false;
 	change (*attribute);
+	// The elements of a composite are as thick as its skins, here as after any change of them.
+	if (type == API_CompWallID)
+		FollowCompositeChanges (session.project);
 	return true;
 }
 

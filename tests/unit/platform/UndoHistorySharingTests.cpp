@@ -155,6 +155,9 @@ TEST_F (UndoHistorySharingTest, AWallPutBackByUndoOrRedoTakesItsCompositesThickn
 		ASSERT_EQ (ACAPI_Attribute_ModifyExt (&changed, &defs), NoError);
 		ACAPI_DisposeAttrDefsHdlsExt (&defs);
 	};
+	// The builders' own hook changes skins too, and the wall follows it as it follows the API.
+	ASSERT_TRUE (acstub::SetCompositeSkins (composite, { { 0.1, 1, false }, { 0.15, 1, true } }));
+	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.25);
 	setSecondSkin (0.25);
 	EXPECT_DOUBLE_EQ (ThicknessOf (wall), 0.35);	// the wall follows at once
 	acstub::SetModelChecks (true);
