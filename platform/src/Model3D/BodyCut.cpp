@@ -32,13 +32,16 @@ CutVec CutCross (const CutVec& a, const CutVec& b)
 }
 
 // A crossing is keyed by its edge, the lower vertex index first, so that both faces of the edge
-// name (and compute) the same point.
+// name (and compute) the same point; one at a vertex on the plane by that vertex, so that every
+// face around it meets there, however many of its edges reach up from it.
 uint64_t CutEdgeKey (UInt32 a, UInt32 b)
 {
 	const UInt32 lo = std::min (a, b);
 	const UInt32 hi = std::max (a, b);
 	return (uint64_t (lo) << 32) | hi;
 }
+
+uint64_t CutVertexKey (UInt32 v) { return (uint64_t (v) << 32) | v; }
 
 struct CutCrossing {
 	uint64_t key;
@@ -102,8 +105,10 @@ public:
 					const UInt32 b = face.vertices[i + 1 < end ? i + 1 : start];
 					if (a >= distances.size () || b >= distances.size ())
 						continue;
-					if ((distances[a] > 0.0) != (distances[b] > 0.0))
-						crossings.push_back ({ CutEdgeKey (a, b), CrossingPoint (a, b), 0.0 });
+					if ((distances[a] > 0.0) != (distances[b] > 0.0)) {
+						const uint64_t key = distances[a] == 0.0 ? CutVertexKey (a) : distances[b] == 0.0 ? CutVertexKey (b) : CutEdgeKey (a, b);
+						crossings.push_back ({ key, CrossingPoint (a, b), 0.0 });
+					}
 				}
 				start = std::max (start, end);
 			}
@@ -118,6 +123,9 @@ public:
 				return l.along != r.along ? l.along < r.along : l.key < r.key;
 			});
 			for (size_t i = 0; i + 1 < crossings.size (); i += 2) {
+				// A face touching the plane at a vertex only adds nothing.
+				if (crossings[i].key == crossings[i + 1].key)
+					continue;
 				segments.push_back ({ crossings[i].key, crossings[i + 1].key });
 				points.emplace (crossings[i].key, crossings[i].point);
 				points.emplace (crossings[i + 1].key, crossings[i + 1].point);
@@ -125,6 +133,10 @@ public:
 		}
 	}
 
+	// Each face's segments run along the plane's normal cross the face's, so every loop keeps the
+	// solid on its left: a chain follows them from start to end. Where strips of the section meet
+	// at a vertex on the plane, more than one segment leaves it; the sharpest left turn keeps to the
+	// strip the chain came along, so that touching strips come out as loops of their own.
 	void ChainLoops ()
 	{
 		std::unordered_map<uint64_t, std::vector<size_t>> atKey;
@@ -140,21 +152,18 @@ public:
 			used[first] = true;
 			const uint64_t startKey = segments[first].from;
 			std::vector<Vec3> loop { points.at (startKey) };
+			uint64_t previous = startKey;
 			uint64_t current = segments[first].to;
 			bool closed = true;
 			while (current != startKey) {
 				loop.push_back (points.at (current));
-				size_t next = segments.size ();
-				for (size_t s : atKey[current])
-					if (!used[s]) {
-						next = s;
-						break;
-					}
+				size_t next = NextSegment (atKey[current], used, previous, current);
 				if (next == segments.size ()) {
 					closed = false;		// the body is not closed here; the open chain is no section
 					break;
 				}
 				used[next] = true;
+				previous = current;
 				current = segments[next].from == current ? segments[next].to : segments[next].from;
 			}
 			if (closed)
@@ -207,6 +216,54 @@ public:
 	bool Empty () const { return loops.empty (); }
 
 private:
+	// The unused segment leaving the current point, the leftmost turn from the way the chain came
+	// when there are several; failing any, one merely touching it, as a face turned against the
+	// others would leave.
+	size_t NextSegment (const std::vector<size_t>& here, const std::vector<bool>& used, uint64_t previous, uint64_t current) const
+	{
+		size_t best = segments.size ();
+		double bestTurn = 0.0;
+		bool several = false;
+		for (size_t s : here) {
+			if (used[s] || segments[s].from != current)
+				continue;
+			if (best == segments.size ()) {
+				best = s;
+				continue;
+			}
+			if (!several) {
+				bestTurn = Turn (previous, current, segments[best].to);
+				several = true;
+			}
+			const double turn = Turn (previous, current, segments[s].to);
+			if (turn > bestTurn) {
+				best = s;
+				bestTurn = turn;
+			}
+		}
+		if (best != segments.size ())
+			return best;
+		for (size_t s : here)
+			if (!used[s])
+				return s;
+		return segments.size ();
+	}
+
+	// The turn from a to b on to c about the plane's normal, in [-pi, pi): going straight back is
+	// the last choice.
+	double Turn (uint64_t a, uint64_t b, uint64_t c) const
+	{
+		const Vec3& pa = points.at (a);
+		const Vec3& pb = points.at (b);
+		const Vec3& pc = points.at (c);
+		const CutVec in = CutSub (pb, pa);
+		const CutVec out = CutSub (pc, pb);
+		const double inU = CutDot (in, frameX), inV = CutDot (in, frameY);
+		const double outU = CutDot (out, frameX), outV = CutDot (out, frameY);
+		const double turn = std::atan2 (inU * outV - inV * outU, inU * outU + inV * outV);
+		return turn >= 3.141592653589793 ? -turn : turn;
+	}
+
 	Vec3 CrossingPoint (UInt32 a, UInt32 b) const
 	{
 		const UInt32 lo = std::min (a, b);

@@ -5,6 +5,7 @@
 // shared planes.
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "Geometry/Polygon2D.hpp"
 #include "BodyVolume.hpp"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,72 @@ TEST (BodySubtractTest, RandomCuttersOnAGridTakeExactlyWhatTheyHoldOfTheBox)
 	}
 	EXPECT_EQ (failed, 0);
 	EXPECT_GT (notConvex, 800);
+}
+
+}
+
+namespace {
+
+// A profile through a 2 by 1 by 2 box along y, one corner of it on the box's face x = -0.5 and one
+// on its top: the later pieces' planes pass through the vertex the corner leaves there, where the
+// section's strips on either side of that corner meet. Within the face (z, x) it keeps the
+// hexagon (1, 1.25), (0.75, 0.5), (0.75, -0.5), (1.25, -0.5), (2, -0.25), (2, 0.5): by the
+// shoelace, 3.25 / 2 = 1.625, times the depth of 1.
+TEST (BodySubtractTest, ACornerOnTheFaceWhereSectionStripsMeetLeavesTheBodyClosed)
+{
+	const Box box { -0.5, 1.5, -0.5, 0.5, 0.0, 2.0 };
+	const Cutter cutter { { { 1.0, 1.25 }, { 0.75, 0.5 }, { 0.75, -1.25 }, { 1.25, -0.5 }, { 2.0, -0.25 }, { 3.0, -0.25 } }, Axis::Y, -1.5, 1.5 };
+	ASSERT_NEAR (TakenOf (box, cutter), 1.625, 1e-12);
+	ModelBody body = BoxBody (box);
+	std::string problem;
+	EXPECT_TRUE (Subtract (body, cutter, problem)) << problem;
+	EXPECT_NEAR (ClosedBodyVolume (body, problem), 4.0 - 1.625, 1e-9);
+	EXPECT_EQ (problem, "");
+}
+
+}
+
+namespace {
+
+double HorizontalCutArea (const ModelBody& body, double z, size_t& polygons)
+{
+	const API_Plane3D plane { { 0, 0, z }, { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
+	GS::Array<Geometry::CustomMultiPolygon2D> sections;
+	double area = -1.0;
+	acstub::model::CutBody (body, plane, sections, area);
+	polygons = 0;
+	double fromPolygons = 0.0;
+	for (const Geometry::CustomMultiPolygon2D& section : sections)
+		for (UIndex p = 0; p < section.GetPolygonCount (); ++p, ++polygons)
+			for (UIndex c = 0; c < section.GetPolygon (p).GetContourCount (); ++c) {
+				std::vector<API_Coord> loop;
+				for (const Geometry::Point2D& vertex : section.GetPolygon (p).GetContour (c).GetVertices ())
+					loop.push_back ({ vertex.x, vertex.y });
+				fromPolygons += SignedArea (loop);
+			}
+	EXPECT_NEAR (fromPolygons, area, 1e-12);
+	return area;
+}
+
+// A 2 by 1 by 2 box with a V notched through its top along y, the notch's foot at x = 1, z = 1.
+// The plan cut at the foot, seen just below it, is the whole 2 by 1 footprint, met along the
+// foot's edge by the strips either side of the notch; at z = 1.5 the notch's sides are at
+// x = 0.75 and 1.25, leaving two strips of 0.75 by 1.
+TEST (BodySubtractTest, APlanCutThroughTheFootOfANotchFillsBothSides)
+{
+	const Box box { 0.0, 2.0, 0.0, 1.0, 0.0, 2.0 };
+	const Cutter notch { { { 1.0, 1.0 }, { 3.0, 2.0 }, { 3.0, 0.0 } }, Axis::Y, -1.0, 2.0 };
+	ModelBody body = BoxBody (box);
+	std::string problem;
+	ASSERT_TRUE (Subtract (body, notch, problem)) << problem;
+	ASSERT_NEAR (ClosedBodyVolume (body, problem), 4.0 - 0.5, 1e-12);
+	size_t polygons = 0;
+	EXPECT_NEAR (HorizontalCutArea (body, 1.0, polygons), 2.0, 1e-12);
+	EXPECT_GE (polygons, 1u);
+	EXPECT_NEAR (HorizontalCutArea (body, 1.5, polygons), 1.5, 1e-12);
+	EXPECT_EQ (polygons, 2u);
+	EXPECT_NEAR (HorizontalCutArea (body, 0.5, polygons), 2.0, 1e-12);
+	EXPECT_EQ (polygons, 1u);
 }
 
 }
