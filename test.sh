@@ -8,7 +8,7 @@
 # is built, at normal priority, so the suites have the cores they ask for and the builds take what
 # is left. The builds are staggered, main first, then the sanitizer tree, then ThreadSanitizer's:
 # the first has every core and the others a few, and as a tree is built the ones still building
-# start again with its cores. So the suites of the first trees run while the last ones build, the
+# start again with as many compilers as the memory beside its suite holds. So the suites of the first trees run while the last ones build, the
 # builds filling what a suite's last long tests leave idle, and the last suite (the shortest) runs
 # alone. One suite runs at a time, with every core (the robustness harness and the end-to-end
 # suites time their calls: two suites side by side would halve what each call has).
@@ -34,17 +34,25 @@ for config in $CONFIGS; do
 done
 echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cores"
 
-# The jobs of a build still going, by its place among them: the first has every core and the
-# others share the rest of twice as many, so that no more compilers run at once than with three
-# equal builds side by side (those of the sanitizer tree take the most memory); the last one alone
-# has a core more than there are, to fill what a suite leaves.
+# The jobs of a build still going, by its place among them. While the first tree builds, no suite
+# runs: it has every core and the others share the rest of twice as many, so that no more
+# compilers run at once than with three equal builds side by side. Once a suite runs beside the
+# builds, memory bounds them rather than cores: the main suite holds about 10 GB (the robustness
+# harness's shards about 1 GB each), and a compiler of the sanitizer tree up to about 1.5 GB, so
+# the builds still going share what the memory left beside a suite holds (one build two thirds of
+# it), and never more than a core more than there are.
+MEMORY_GB="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo 0)"
+BESIDE_JOBS=$(( (MEMORY_GB - 10) * 2 / 3 ))
+[ "$BESIDE_JOBS" -le "$(( JOBS + 1 ))" ] || BESIDE_JOBS=$(( JOBS + 1 ))
+[ "$BESIDE_JOBS" -ge 2 ] || BESIDE_JOBS=2
 build_jobs() {
 	case "$2.$1" in
-		1.0) jobs=$(( JOBS + 1 )) ;;
-		2.0|3.0) jobs="$JOBS" ;;
-		2.1) jobs=$(( JOBS - 1 )) ;;
+		3.0) jobs="$JOBS" ;;
 		3.1) jobs=$(( JOBS / 2 )) ;;
-		*) jobs=$(( JOBS - 1 - JOBS / 2 )) ;;
+		3.*) jobs=$(( JOBS - 1 - JOBS / 2 )) ;;
+		1.0) jobs="$BESIDE_JOBS" ;;
+		2.0) jobs=$(( BESIDE_JOBS - BESIDE_JOBS / 3 )) ;;
+		*) jobs=$(( BESIDE_JOBS / 3 )) ;;
 	esac
 	[ "$jobs" -ge 1 ] || jobs=1
 	echo "$jobs"
