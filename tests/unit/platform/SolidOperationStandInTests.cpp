@@ -56,6 +56,17 @@ bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 	return !runs.empty ();
 }
 
+// The morph's quantities as Archicad lists them.
+API_MorphQuantity MorphQuantityOf (const API_Guid& morph)
+{
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	EXPECT_EQ (ACAPI_Element_GetQuantities (morph, &params, &quantities, nullptr), NoError);
+	return quantity.morph;
+}
+
 // A prism of the counter-clockwise outline from z = 0 to height, faces outward; without a top
 // when open.
 Modeler::MeshBody Prism (const std::vector<API_Coord>& outline, double height, bool open = false)
@@ -222,15 +233,11 @@ TEST_F (SolidOperationStandInTest, BodiesThatAreNotConvexAreCombinedAsTheSolidsT
 		EXPECT_TRUE (EveryEdgeHasTwoFaces (body));
 		EXPECT_NE (body.status & Modeler::MeshBodyClosed, 0u);
 
-		API_ElementQuantity quantity {};
-		GS::Array<API_CompositeQuantity> composites;
-		API_Quantities quantities { &quantity, &composites };
-		const API_QuantityPar params { 0.0 };
-		ASSERT_EQ (ACAPI_Element_GetQuantities (result[0], &params, &quantities, nullptr), NoError);
-		EXPECT_NEAR (quantity.morph.volume, c.volume, 1e-9);
-		EXPECT_NEAR (quantity.morph.surface, c.surface, 1e-9);
-		EXPECT_NEAR (quantity.morph.floorPlanArea, c.planArea, 1e-9);
-		EXPECT_NEAR (quantity.morph.floorPlanPerimeter, c.planPerimeter, 1e-9);
+		const API_MorphQuantity quantity = MorphQuantityOf (result[0]);
+		EXPECT_NEAR (quantity.volume, c.volume, 1e-9);
+		EXPECT_NEAR (quantity.surface, c.surface, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanArea, c.planArea, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanPerimeter, c.planPerimeter, 1e-9);
 
 		// Undo brings both morphs back and takes the result away.
 		std::string title;
@@ -241,6 +248,48 @@ TEST_F (SolidOperationStandInTest, BodiesThatAreNotConvexAreCombinedAsTheSolidsT
 			ASSERT_TRUE (acstub::GetStoredElement (back, element, &kept));
 			ASSERT_TRUE (kept.morphBody.has_value ());
 		}
+	}
+}
+
+TEST_F (SolidOperationStandInTest, AResultWithHolesInItsFacesTakesPartInTheNextOperation)
+{
+	// A 2 x 2 x 2 box less a 1 x 1 x 4 bar through its middle is a ring (6 m3) whose top and bottom
+	// have a hole. The same bar again: added, it stands out 1 m above and below (10 m3; the ring's
+	// 4 outer and 4 inner walls go for the box's 4 sides, the top and bottom each a face with a
+	// hole, the bar's 8 sides and 2 ends outside the box; surface 16 + 2 x 3 + 8 + 2); taken away,
+	// it touches the ring's inner walls only and leaves the ring as it was.
+	const struct {
+		const char*          what;
+		API_SolidOperationID operation;
+		double               volume, surface;
+		size_t               faces, holes, corners;
+	} cases[] = {
+		{ "added", APISolid_Add, 10.0, 32.0, 16, 2, 24 },
+		{ "taken away", APISolid_Substract, 6.0, 4 * 4.0 + 2 * 3.0 + 4 * 2.0, 10, 2, 16 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		acstub::ResetStandIn ();
+		const API_Guid box = acstub::AddMorph (acstub::BoxMeshBody ({ 2, 2, 2 }), { 60, 0, 0 });
+		GS::Array<API_Guid> ring;
+		ASSERT_EQ (Operate (box, acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 4 }), { 60.5, 0.5, -1 }), APISolid_Substract, ring), NoError);
+		GS::Array<API_Guid> result;
+		ASSERT_EQ (Operate (ring[0], acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 4 }), { 60.5, 0.5, -1 }), c.operation, result), NoError);
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		ASSERT_TRUE (acstub::GetStoredElement (result[0], element, &memo));
+		const Modeler::MeshBody& body = *memo.morphBody;
+		EXPECT_NEAR (BodyVolume (body), c.volume, 1e-9);
+		EXPECT_EQ (body.polygons.size (), c.faces);
+		size_t holes = 0;
+		for (const Modeler::MeshBodyPolygon& polygon : body.polygons)
+			holes += polygon.holeStarts.size ();
+		EXPECT_EQ (holes, c.holes);
+		EXPECT_EQ (body.vertices.size (), c.corners);
+		EXPECT_TRUE (EveryEdgeHasTwoFaces (body));
+		const API_MorphQuantity quantity = MorphQuantityOf (result[0]);
+		EXPECT_NEAR (quantity.surface, c.surface, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanArea, c.operation == APISolid_Add ? 4.0 : 3.0, 1e-9);
 	}
 }
 
