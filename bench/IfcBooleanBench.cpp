@@ -2,7 +2,7 @@
 // 6,240 triangles with a copy of itself moved by a third of its radius (union and intersection),
 // with itself unmoved, and less a box through it; and spheres of 1,560 to 24,960 triangles with
 // their moved copy, to show how the cost grows with the faces (goal: near-linear).
-#include "Files/IfcForeignGeometry.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include <benchmark/benchmark.h>
 

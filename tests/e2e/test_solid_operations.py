@@ -108,6 +108,39 @@ class SolidOperationResultBodyTest(HostTestCase):
                 self.assertEqual(len(geometry["bodies"]), 1)
                 self.assertAlmostEqual(faces_area(geometry["bodies"][0]), quantities["surface"], places=9)
 
+    def test_an_l_shaped_morph_is_cut_and_filled_as_the_solid_it_is(self):
+        def quantities_of(element_id):
+            [read] = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(element_id)})["quantitiesOfElements"]
+            return read["quantities"]
+
+        def operate(target, operator, operation):
+            made = self.host.execute_ok("CreateMorphs", {"morphsData": [operator]})["elements"]
+            answer = self.host.execute_ok("CreateSolidOperations", {"operations": [
+                {"targetId": target, "operatorId": made[0]["elementId"], "operation": operation}]})
+            [result] = answer["results"][0]["elements"]
+            return result["elementId"]
+
+        # A 2 x 2 x 1 box less its 1 x 1 corner at x, y > 71, 1: an L of 3 m3.
+        [start] = self.host.execute_ok("CreateMorphs", {"morphsData": [box(70, 0, 0, 2, 2, 1)]})["elements"]
+        shape = operate(start["elementId"], box(71, 1, -1, 1, 1, 3), "Subtraction")
+        self.assertAlmostEqual(quantities_of(shape)["volume"], 3.0, places=9)
+        # A bar upright over x 71.5..72.5 flush with the arm's sides takes off its last half metre:
+        # plan (0,0) (1.5,0) (1.5,1) (1,1) (1,2) (0,2), 2.5 m2 and 7 m round; surface 2 x 2.5 + 7.
+        shape = operate(shape, box(71.5, 0, -1, 1, 1, 3), "Subtraction")
+        for key, value in {"volume": 2.5, "surface": 12.0, "floorPlanArea": 2.5, "floorPlanPerimeter": 7.0}.items():
+            self.assertAlmostEqual(quantities_of(shape)[key], value, places=9, msg=key)
+        level = {"basePoint": {"x": 0, "y": 0, "z": 0.5}, "axisX": {"x": 1, "y": 0, "z": 0},
+                 "axisY": {"x": 0, "y": 1, "z": 0}, "axisZ": {"x": 0, "y": 0, "z": 1}}
+        [body] = self.host.execute_ok("GetCutPolygonsOfElements", {"elements": items(shape), "cutPlane": level})["cutPolygons"][0]["bodies"]
+        self.assertEqual([round(shoelace(p["polygonOutline"]), 9) for p in body["polygons"]], [2.5])
+        # A 1 x 2 x 1 box over x 71..72 overlaps what is left of the arm and fills the corner: the
+        # 2 x 2 x 1 box again, the overlap counted once.
+        shape = operate(shape, box(71, 0, 0, 1, 2, 1), "Addition")
+        for key, value in {"volume": 4.0, "surface": 16.0, "floorPlanArea": 4.0, "floorPlanPerimeter": 8.0}.items():
+            self.assertAlmostEqual(quantities_of(shape)[key], value, places=9, msg=key)
+        [geometry] = self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(shape)})["geometries3D"]
+        self.assertEqual(len(geometry["bodies"][0]["polygons"]), 6)
+
 
 class SolidLinksTest(HostTestCase):
 

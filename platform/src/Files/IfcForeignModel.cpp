@@ -7,7 +7,7 @@
 // report window says why.
 #include "Files/IfcForeign.hpp"
 #include "Files/IfcFilesInternal.hpp"
-#include "Files/IfcForeignGeometry.hpp"
+#include "Model3D/SolidGeometry.hpp"
 #include "Files/IfcStep.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "MEP/MEPRouteGeometry.hpp"

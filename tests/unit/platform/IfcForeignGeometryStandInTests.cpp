@@ -1,7 +1,7 @@
 // The plain geometry under the reader of other programs' IFC files: bodies cut by a plane stay
 // closed and hold the volume computed by hand (caps with holes, faces that are not convex), and
 // arcs are divided within their bounds.
-#include "Files/IfcForeignGeometry.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include <gtest/gtest.h>
 

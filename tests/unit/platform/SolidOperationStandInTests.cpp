@@ -1,5 +1,6 @@
 // The stand-in's one-off solid operations on morphs and its solid links.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIQuantities.hpp"
 #include "ACAPI/APISolidOperations.hpp"
 #include "Modeler/MeshBody.hpp"
 #include "StandIn/Calls.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,6 +54,39 @@ bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 		if (runs.count ({ edge.second, edge.first }) == 0 || runs.at ({ edge.second, edge.first }) != count)
 			return false;
 	return !runs.empty ();
+}
+
+// The morph's quantities as Archicad lists them.
+API_MorphQuantity MorphQuantityOf (const API_Guid& morph)
+{
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	EXPECT_EQ (ACAPI_Element_GetQuantities (morph, &params, &quantities, nullptr), NoError);
+	return quantity.morph;
+}
+
+// A prism of the counter-clockwise outline from z = 0 to height, faces outward; without a top
+// when open.
+Modeler::MeshBody Prism (const std::vector<API_Coord>& outline, double height, bool open = false)
+{
+	Modeler::MeshBody body;
+	const Int32 n = static_cast<Int32> (outline.size ());
+	for (double z : { 0.0, height })
+		for (const API_Coord& c : outline)
+			body.vertices.push_back ({ c.x, c.y, z });
+	Modeler::MeshBodyPolygon bottom, top;
+	for (Int32 k = 0; k < n; ++k) {
+		bottom.vertices.push_back (n - 1 - k);
+		top.vertices.push_back (n + k);
+		body.polygons.push_back ({ { k, (k + 1) % n, n + (k + 1) % n, n + k }, {} });
+	}
+	body.polygons.push_back (bottom);
+	if (!open)
+		body.polygons.push_back (top);
+	body.status = open ? 0u : Modeler::MeshBodyClosed;
+	return body;
 }
 
 class SolidOperationStandInTest : public ::testing::Test {
@@ -147,6 +182,134 @@ TEST_F (SolidOperationStandInTest, ThePiecesOfAResultAreOneBodyWithoutTheFacesWh
 		for (const Modeler::MeshBodyEdge& edge : body.edges)
 			EXPECT_GE (edge.pgon2, 0);
 	}
+}
+
+TEST_F (SolidOperationStandInTest, BodiesThatAreNotConvexAreCombinedAsTheSolidsTheyAre)
+{
+	// The L: a 2 x 2 x 1 box less its 1 x 1 corner at x, y > 1 (3 m3). Each result is worked out
+	// by hand from the pieces it keeps.
+	const std::vector<API_Coord> l { { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } };
+	const struct {
+		const char*          what;
+		API_SolidOperationID operation;
+		Modeler::MeshBody    other;
+		API_Coord3D          otherAt;
+		double               volume, surface, planArea, planPerimeter;
+		size_t               faces, corners;
+	} cases[] = {
+		// A 1 x 1 x 3 bar upright over x 1.5..2.5, y 0..1, flush with the arm's sides, takes off
+		// the arm's last half metre: the L of plan (0,0) (1.5,0) (1.5,1) (1,1) (1,2) (0,2), 2.5 m2,
+		// outline 7 m; surface 2 x 2.5 + 7 x 1.
+		{ "less a bar", APISolid_Substract, acstub::BoxMeshBody ({ 1, 1, 3 }), { 1.5, 0, -1 }, 2.5, 12.0, 2.5, 7.0, 8, 12 },
+		// The same bar from below cuts as a plain subtraction.
+		{ "less a bar downwards", APISolid_SubstractDown, acstub::BoxMeshBody ({ 1, 1, 3 }), { 1.5, 0, -1 }, 2.5, 12.0, 2.5, 7.0, 8, 12 },
+		// A unit cube over 0.5..1.5 in x and y, 0.5..1.5 high, keeps the L of plan 0.75 m2
+		// (outline 1 + 0.5 + 0.5 + 0.5 + 0.5 + 1 = 4 m) from 0.5 to 1 m: 0.375 m3, 2 x 0.75 + 4 x 0.5.
+		{ "with a cube", APISolid_Intersect, acstub::BoxMeshBody ({ 1, 1, 1 }), { 0.5, 0.5, 0.5 }, 0.375, 3.5, 0.75, 4.0, 8, 12 },
+		// A 1 x 2 x 1 box over x 1..2 overlaps the arm's end (1 m3) and fills the corner: one
+		// 2 x 2 x 1 box of 6 faces, 3 + 2 - 1 = 4 m3.
+		{ "and a box filling the corner", APISolid_Add, acstub::BoxMeshBody ({ 1, 2, 1 }), { 1, 0, 0 }, 4.0, 16.0, 4.0, 8.0, 6, 8 },
+		// The cube of the intersection adds 1 - 0.375 m3. Surface: the L's bottom 3, its top less
+		// the cube's 0.75 m2 there 2.25, the cube's top 1 and its bottom over the corner 0.25, the
+		// L's sides 8 less 2 x 0.25 inside the cube, the cube's sides 4 less 0.5 + 0.5 + 0.25 +
+		// 0.25 inside the L. In plan the L gains the corner's 0.25 m2, its outline stays 8 m.
+		{ "and a raised cube", APISolid_Add, acstub::BoxMeshBody ({ 1, 1, 1 }), { 0.5, 0.5, 0.5 }, 3.625, 16.5, 3.25, 8.0, 14, 24 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		acstub::ResetStandIn ();
+		const API_Guid shape = acstub::AddMorph (Prism (l, 1.0), { 0, 0, 0 });
+		const API_Guid other = acstub::AddMorph (c.other, c.otherAt);
+		GS::Array<API_Guid> result;
+		ASSERT_EQ (Operate (shape, other, c.operation, result), NoError);
+		ASSERT_EQ (result.GetSize (), 1u);
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		ASSERT_TRUE (acstub::GetStoredElement (result[0], element, &memo));
+		const Modeler::MeshBody& body = *memo.morphBody;
+		EXPECT_NEAR (BodyVolume (body), c.volume, 1e-9);
+		EXPECT_EQ (body.polygons.size (), c.faces);
+		EXPECT_EQ (body.vertices.size (), c.corners);
+		EXPECT_TRUE (EveryEdgeHasTwoFaces (body));
+		EXPECT_NE (body.status & Modeler::MeshBodyClosed, 0u);
+
+		const API_MorphQuantity quantity = MorphQuantityOf (result[0]);
+		EXPECT_NEAR (quantity.volume, c.volume, 1e-9);
+		EXPECT_NEAR (quantity.surface, c.surface, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanArea, c.planArea, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanPerimeter, c.planPerimeter, 1e-9);
+
+		// Undo brings both morphs back and takes the result away.
+		std::string title;
+		ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+		EXPECT_FALSE (acstub::GetStoredElement (result[0], element));
+		for (const API_Guid& back : { shape, other }) {
+			acstub::ElementMemoData kept;
+			ASSERT_TRUE (acstub::GetStoredElement (back, element, &kept));
+			ASSERT_TRUE (kept.morphBody.has_value ());
+		}
+	}
+}
+
+TEST_F (SolidOperationStandInTest, AResultWithHolesInItsFacesTakesPartInTheNextOperation)
+{
+	// A 2 x 2 x 2 box less a 1 x 1 x 4 bar through its middle is a ring (6 m3) whose top and bottom
+	// have a hole. The same bar again: added, it stands out 1 m above and below (10 m3; the ring's
+	// 4 outer and 4 inner walls go for the box's 4 sides, the top and bottom each a face with a
+	// hole, the bar's 8 sides and 2 ends outside the box; surface 16 + 2 x 3 + 8 + 2); taken away,
+	// it touches the ring's inner walls only and leaves the ring as it was.
+	const struct {
+		const char*          what;
+		API_SolidOperationID operation;
+		double               volume, surface;
+		size_t               faces, holes, corners;
+	} cases[] = {
+		{ "added", APISolid_Add, 10.0, 32.0, 16, 2, 24 },
+		{ "taken away", APISolid_Substract, 6.0, 4 * 4.0 + 2 * 3.0 + 4 * 2.0, 10, 2, 16 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		acstub::ResetStandIn ();
+		const API_Guid box = acstub::AddMorph (acstub::BoxMeshBody ({ 2, 2, 2 }), { 60, 0, 0 });
+		GS::Array<API_Guid> ring;
+		ASSERT_EQ (Operate (box, acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 4 }), { 60.5, 0.5, -1 }), APISolid_Substract, ring), NoError);
+		GS::Array<API_Guid> result;
+		ASSERT_EQ (Operate (ring[0], acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 4 }), { 60.5, 0.5, -1 }), c.operation, result), NoError);
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		ASSERT_TRUE (acstub::GetStoredElement (result[0], element, &memo));
+		const Modeler::MeshBody& body = *memo.morphBody;
+		EXPECT_NEAR (BodyVolume (body), c.volume, 1e-9);
+		EXPECT_EQ (body.polygons.size (), c.faces);
+		size_t holes = 0;
+		for (const Modeler::MeshBodyPolygon& polygon : body.polygons)
+			holes += polygon.holeStarts.size ();
+		EXPECT_EQ (holes, c.holes);
+		EXPECT_EQ (body.vertices.size (), c.corners);
+		EXPECT_TRUE (EveryEdgeHasTwoFaces (body));
+		const API_MorphQuantity quantity = MorphQuantityOf (result[0]);
+		EXPECT_NEAR (quantity.surface, c.surface, 1e-9);
+		EXPECT_NEAR (quantity.floorPlanArea, c.operation == APISolid_Add ? 4.0 : 3.0, 1e-9);
+	}
+}
+
+TEST_F (SolidOperationStandInTest, ABodyThatDoesNotCloseMakesNoResult)
+{
+	// The L without its top is a surface: no operation on it answers success, and nothing changes.
+	const std::vector<API_Coord> l { { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } };
+	const API_Guid open = acstub::AddMorph (Prism (l, 1.0, true), { 50, 0, 0 });
+	const API_Guid box = acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 3 }), { 51.5, 0, -1 });
+	for (API_SolidOperationID operation : { APISolid_Substract, APISolid_Intersect, APISolid_Add }) {
+		GS::Array<API_Guid> result;
+		EXPECT_EQ (Operate (open, box, operation, result), APIERR_BADPARS) << operation;
+		EXPECT_EQ (Operate (box, open, operation, result), APIERR_BADPARS) << operation;
+		EXPECT_TRUE (result.IsEmpty ());
+	}
+	API_Element element {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (open, element, &memo));
+	EXPECT_EQ (memo.morphBody->polygons.size (), 7u);
+	EXPECT_TRUE (acstub::GetStoredElement (box, element));
 }
 
 TEST_F (SolidOperationStandInTest, RefusalsChangeNothing)

@@ -1,6 +1,7 @@
-// The plain geometry of the reader of other programs' IFC files: vectors, frames (affine, since a
-// mapped item may scale), faces, arcs divided into chords, the contours of parametric profiles,
-// and closed bodies cut by a plane or combined with each other. No file, no project. Internal to acplatform.
+// The plain geometry of closed bodies and of the reader of other programs' IFC files: vectors,
+// frames (affine, since a mapped item may scale), faces, arcs divided into chords, the contours of
+// parametric profiles, and closed bodies cut by a plane or combined with each other (the IFC
+// reader's booleans and the morphs' solid operations). No file, no project. Internal to acplatform.
 #pragma once
 
 #include <cmath>

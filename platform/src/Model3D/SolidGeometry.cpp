@@ -2,7 +2,7 @@
 // divided so that no chord strays more than a millimetre from its arc, nor spans more than 5
 // degrees: a profile's area and a body's volume then stay within a fraction of a percent of the
 // curved shape's.
-#include "Files/IfcForeignGeometry.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include "Core/PlanGeometry.hpp"
 #include "Model3D/PlanRegionBoolean.hpp"

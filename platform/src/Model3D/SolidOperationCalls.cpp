@@ -1,16 +1,17 @@
 // One-off solid operations on two morphs: both are replaced by a new morph with the resulting body.
-// Bodies are worked on as convex solids: the intersection of two convex bodies is exact (clipping
-// one by the face planes of the other); a subtraction is the target cut into the convex pieces that
-// lie outside the operator, an addition the target plus the operator's pieces outside the target.
-// The pieces are then made one closed body: faces where two pieces touch go, faces of one plane
-// side by side become one. A body that is not convex is taken as it is: a subtraction or
-// intersection keeps the target's body, an addition holds both bodies. Upward and downward
-// subtractions cut like a plain subtraction.
+// Two convex bodies are worked on as such: their intersection is exact (clipping one by the face
+// planes of the other); a subtraction is the target cut into the convex pieces that lie outside the
+// operator, an addition the target plus the operator's pieces outside the target. A body that is
+// not convex goes through the exact boolean of closed bodies instead; bodies that do not close
+// make no result. The pieces are then made one closed body: faces where two pieces touch go,
+// faces of one plane side by side become one. Upward and downward subtractions cut like a plain
+// subtraction.
 #include "ACAPI/APISolidOperations.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -71,32 +73,66 @@ bool SolidOpInverse (const API_Tranmat& m, API_Tranmat& inverse)
 	return true;
 }
 
-// The body's outer contours in world coordinates (holes of faces are not kept: a convex body has none).
-SolidOpSolid SolidOpWorldSolid (const Modeler::MeshBody& body, const API_Tranmat& m)
+// The body's faces in world coordinates, outline then holes, outward (a memo may run its faces
+// inward, and a mirroring placement turns them over); each hole runs against its outline.
+std::vector<acstub::ifcread::Face> SolidOpWorldFaces (const Modeler::MeshBody& body, const API_Tranmat& m)
 {
-	SolidOpSolid solid;
+	using acstub::ifcread::Face;
+	using acstub::ifcread::Loop;
+	using acstub::ifcread::Vec;
+	const auto area = [] (const Loop& loop) {
+		Vec sum;
+		for (size_t k = 0; k < loop.size (); ++k)
+			sum = sum + acstub::ifcread::Cross (loop[k], loop[(k + 1) % loop.size ()]);
+		return sum;
+	};
+	std::vector<Face> faces;
 	for (const Modeler::MeshBodyPolygon& polygon : body.polygons) {
-		const size_t end = polygon.holeStarts.empty () ? polygon.vertices.size () : static_cast<size_t> (polygon.holeStarts.front ());
-		SolidOpFace face;
-		for (size_t k = 0; k < end; ++k) {
-			const Int32 index = polygon.vertices[k];
-			if (index < 0 || static_cast<size_t> (index) >= body.vertices.size ())
+		Face face;
+		for (size_t c = 0; c <= polygon.holeStarts.size (); ++c) {
+			const size_t from = c == 0 ? 0 : static_cast<size_t> (std::max<Int32> (polygon.holeStarts[c - 1], 0));
+			const size_t to = std::min (polygon.vertices.size (), c < polygon.holeStarts.size () ? static_cast<size_t> (std::max<Int32> (polygon.holeStarts[c], 0)) : polygon.vertices.size ());
+			Loop loop;
+			for (size_t k = from; k < to; ++k) {
+				const Int32 index = polygon.vertices[k];
+				if (index < 0 || static_cast<size_t> (index) >= body.vertices.size ())
+					continue;
+				const Modeler::MeshBodyVertex& v = body.vertices[static_cast<size_t> (index)];
+				const SolidOpPoint p = SolidOpApply (m, { v.x, v.y, v.z });
+				loop.push_back ({ p.x, p.y, p.z });
+			}
+			if (loop.size () < 3)
 				continue;
-			const Modeler::MeshBodyVertex& v = body.vertices[index];
-			face.push_back (SolidOpApply (m, { v.x, v.y, v.z }));
+			if (c == 0)
+				face.outer = std::move (loop);
+			else if (!face.outer.empty ()) {
+				if (acstub::ifcread::Dot (area (loop), area (face.outer)) > 0.0)
+					std::reverse (loop.begin (), loop.end ());
+				face.holes.push_back (std::move (loop));
+			}
 		}
-		if (face.size () >= 3)
-			solid.push_back (face);
+		if (!face.outer.empty ())
+			faces.push_back (std::move (face));
 	}
-	// A memo may run its faces inward, and a mirroring placement turns them over: outward here.
-	double sixfold = 0.0;
-	for (const SolidOpFace& face : solid)
-		for (size_t k = 1; k + 1 < face.size (); ++k)
-			sixfold += SolidOpDot (face[0], SolidOpCross (face[k], face[k + 1]));
-	if (sixfold < 0.0)
-		for (SolidOpFace& face : solid)
-			std::reverse (face.begin (), face.end ());
-	return solid;
+	if (acstub::ifcread::SignedVolume (faces) < 0.0)
+		acstub::ifcread::Reverse (faces);
+	return faces;
+}
+
+// The outlines of faces without holes as a solid for the convex work; false when a face has one
+// (no convex body has such a face).
+bool SolidOpOutlines (const std::vector<acstub::ifcread::Face>& faces, SolidOpSolid& solid)
+{
+	solid.clear ();
+	for (const acstub::ifcread::Face& face : faces) {
+		if (!face.holes.empty ())
+			return false;
+		SolidOpFace outline;
+		for (const acstub::ifcread::Vec& p : face.outer)
+			outline.push_back ({ p.x, p.y, p.z });
+		solid.push_back (std::move (outline));
+	}
+	return true;
 }
 
 bool SolidOpFacePlane (const SolidOpFace& face, SolidOpPlane& plane)
@@ -663,26 +699,50 @@ Modeler::MeshBody SolidOpMeshBody (const std::vector<SolidOpSolid>& solids, cons
 	return body;
 }
 
-// The resulting solids in world coordinates; empty when nothing is left.
-std::vector<SolidOpSolid> SolidOpResult (const SolidOpSolid& target, const SolidOpSolid& operatorSolid, Int32 operation)
+// The resulting solids in world coordinates; empty when nothing is left, none when the bodies
+// make no closed result. A hole of a face of the result stands as a contour of its own, running
+// against its outline, so that the merge takes it out of the face.
+std::optional<std::vector<SolidOpSolid>> SolidOpResult (const std::vector<acstub::ifcread::Face>& targetFaces,
+														const std::vector<acstub::ifcread::Face>& operatorFaces, Int32 operation)
 {
+	SolidOpSolid target, operatorSolid;
 	std::vector<SolidOpPlane> targetPlanes, operatorPlanes;
-	const bool convex = SolidOpConvexPlanes (target, targetPlanes) && SolidOpConvexPlanes (operatorSolid, operatorPlanes);
+	const bool convex = SolidOpOutlines (targetFaces, target) && SolidOpOutlines (operatorFaces, operatorSolid) &&
+						SolidOpConvexPlanes (target, targetPlanes) && SolidOpConvexPlanes (operatorSolid, operatorPlanes);
+	if (!convex) {
+		const acstub::ifcread::BodyOperation how = operation == APISolid_Add		   ? acstub::ifcread::BodyOperation::Union
+												 : operation == APISolid_Intersect ? acstub::ifcread::BodyOperation::Intersection
+																				   : acstub::ifcread::BodyOperation::Difference;
+		const std::optional<std::vector<acstub::ifcread::Face>> combined = acstub::ifcread::CombineBodies (targetFaces, operatorFaces, how);
+		if (!combined.has_value ())
+			return std::nullopt;
+		if (combined->empty ())
+			return std::vector<SolidOpSolid> {};
+		SolidOpSolid contours;
+		for (const acstub::ifcread::Face& face : *combined) {
+			const auto add = [&] (const acstub::ifcread::Loop& loop) {
+				SolidOpFace contour;
+				for (const acstub::ifcread::Vec& p : loop)
+					contour.push_back ({ p.x, p.y, p.z });
+				contours.push_back (std::move (contour));
+			};
+			add (face.outer);
+			for (const acstub::ifcread::Loop& hole : face.holes)
+				add (hole);
+		}
+		return std::vector<SolidOpSolid> { std::move (contours) };
+	}
 	if (operation == APISolid_Add) {
-		if (!convex)
-			return { target, operatorSolid };
 		std::vector<SolidOpSolid> result { target };
 		for (SolidOpSolid& piece : SolidOpOutsidePieces (operatorSolid, targetPlanes))
 			result.push_back (std::move (piece));
 		return result;
 	}
-	if (!convex)
-		return { target };
 	if (operation == APISolid_Intersect) {
 		SolidOpSolid common = SolidOpClipAll (target, operatorPlanes);
 		if (common.empty ())
-			return {};
-		return { common };
+			return std::vector<SolidOpSolid> {};
+		return std::vector<SolidOpSolid> { common };
 	}
 	return SolidOpOutsidePieces (target, operatorPlanes);
 }
@@ -733,15 +793,16 @@ GSErrCode ACAPI_Element_SolidOperation_Create (const API_Guid& target, const API
 	API_Tranmat toLocal {};
 	if (!SolidOpInverse (placement, toLocal))
 		return APIERR_BADPARS;
-	const std::vector<SolidOpSolid> solids = SolidOpResult (SolidOpWorldSolid (targetBody, placement),
-															SolidOpWorldSolid (operatorBody, operatorData.element.morph.tranmat), operation);
-	if (solids.empty ())
+	// Nothing left, or bodies that do not close, make no morph: both stay as they are.
+	const std::optional<std::vector<SolidOpSolid>> solids =
+		SolidOpResult (SolidOpWorldFaces (targetBody, placement), SolidOpWorldFaces (operatorBody, operatorData.element.morph.tranmat), operation);
+	if (!solids.has_value () || solids->empty ())
 		return APIERR_BADPARS;
 
 	ElementData result = targetData;
 	result.element.header.guid = NewGuid ();
 	result.element.header.creaStamp = result.element.header.modiStamp = NextStamp (session.project);
-	result.memo.morphBody = SolidOpMeshBody (solids, toLocal);
+	result.memo.morphBody = SolidOpMeshBody (*solids, toLocal);
 	result.memo.morphMaterialMapTable.reset ();
 	const API_Guid resultGuid = result.element.header.guid;
 	EraseWithDependents (session, { target, operatorElem });
