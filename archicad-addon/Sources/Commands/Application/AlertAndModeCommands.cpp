@@ -146,14 +146,28 @@ GS::ObjectState Get3DCutawayStatusCommand::Execute (const GS::ObjectState&, GS::
 GS::ObjectState Set3DCutawayStatusCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	ACAPI::Cutaway::CuttingPlane cuttingPlane (ACAPI_GetToken ());
-	bool value = false;
-	if (parameters.Get ("cutawayEnabled", value)) {
-		if (const ACAPI::Result<void> set = cuttingPlane.Set3DCutawayStatus (value); set.IsErr ())
+	bool enable = false, show = false;
+	const bool enableGiven = parameters.Get ("cutawayEnabled", enable);
+	const bool showGiven = parameters.Get ("cuttingPlanesVisible", show);
+	// A failure answers with the 3D window as it was: where both are set, the first one's setting
+	// of before is read first, to put it back when the second fails.
+	bool enabledBefore = enable;
+	if (enableGiven && showGiven) {
+		const ACAPI::Result<bool> enabled = cuttingPlane.Is3DCutawayEnabled ();
+		if (enabled.IsErr ())
+			return CreateFailedExecutionResult (enabled.UnwrapErr ().code, "Failed to get whether 3D Cutaway is on.");
+		enabledBefore = enabled.Unwrap ();
+	}
+	if (enableGiven) {
+		if (const ACAPI::Result<void> set = cuttingPlane.Set3DCutawayStatus (enable); set.IsErr ())
 			return CreateFailedExecutionResult (set.UnwrapErr ().code, "Failed to turn 3D Cutaway on or off.");
 	}
-	if (parameters.Get ("cuttingPlanesVisible", value)) {
-		if (const ACAPI::Result<void> set = cuttingPlane.SetCuttingPlanesVisibility (value); set.IsErr ())
+	if (showGiven) {
+		if (const ACAPI::Result<void> set = cuttingPlane.SetCuttingPlanesVisibility (show); set.IsErr ()) {
+			if (enableGiven && enabledBefore != enable)
+				(void) cuttingPlane.Set3DCutawayStatus (enabledBefore);
 			return CreateFailedExecutionResult (set.UnwrapErr ().code, "Failed to show or hide the cutting planes.");
+		}
 	}
 	return CreateSuccessfulExecutionResult ();
 }
