@@ -3,36 +3,17 @@
 // with itself unmoved, and less a box through it; and spheres of 1,560 to 24,960 triangles with
 // their moved copy, to show how the cost grows with the faces (goal: near-linear).
 #include "Model3D/SolidGeometry.hpp"
+#include "SphereMesh.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 namespace {
 
 using namespace acstub::ifcread;
-
-// A sphere of `rings` bands and `segments` around, in triangles (2 x segments x (rings - 1)).
-std::vector<Face> Sphere (Vec centre, double radius, int rings, int segments)
-{
-	const auto at = [&] (int ring, int segment) {
-		const double polar = std::numbers::pi * ring / rings, around = 2.0 * std::numbers::pi * segment / segments;
-		return centre + Vec { std::sin (polar) * std::cos (around), std::sin (polar) * std::sin (around), std::cos (polar) } * radius;
-	};
-	std::vector<Face> faces;
-	for (int r = 0; r < rings; ++r)
-		for (int s = 0; s < segments; ++s) {
-			const Vec a = at (r, s), b = at (r + 1, s), c = at (r + 1, s + 1), d = at (r, s + 1);
-			if (r > 0)
-				faces.push_back ({ { a, b, d }, {} });
-			if (r < rings - 1)
-				faces.push_back ({ { b, c, d }, {} });
-		}
-	return faces;
-}
 
 std::vector<Face> Box (Vec low, Vec high)
 {

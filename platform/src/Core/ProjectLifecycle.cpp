@@ -20,10 +20,11 @@ using namespace model;
 
 namespace model {
 
-void ReturnMemoryOfClosedProject (size_t elementCount)
+void ReturnFreedMemory (size_t elementCount)
 {
 	// The allocator keeps what a large project freed for its own reuse; the user expects a closed
-	// project's memory back. A small one is not worth the walk over the heap.
+	// project's memory back, and an opening not to keep its file's text. A small one is not worth
+	// the walk over the heap.
 	constexpr size_t LargeProject = 10000;
 #ifdef __GLIBC__
 	if (elementCount >= LargeProject)
@@ -80,12 +81,12 @@ void ReleaseClosedProject (ProjectState&& project, std::vector<UndoableStep>&& u
 	const size_t elementCount = closed->project.elements.size ();
 	if (elementCount < LargeClosedProject) {
 		closed.reset ();
-		ReturnMemoryOfClosedProject (elementCount);
+		ReturnFreedMemory (elementCount);
 		return;
 	}
 	TheClosedProjectRelease ().Start ([closed = std::move (closed), elementCount] () mutable {
 		closed.reset ();
-		ReturnMemoryOfClosedProject (elementCount);
+		ReturnFreedMemory (elementCount);
 	});
 }
 
@@ -175,7 +176,7 @@ void ClearProject ()
 	const size_t closing = session.project.elements.size ();
 	StartFreshProject (session.project);
 	ResetSession (session);
-	ReturnMemoryOfClosedProject (closing);
+	ReturnFreedMemory (closing);
 }
 
 void ResetProject ()

@@ -991,12 +991,12 @@ struct EditModeState {
 };
 
 void StartFreshProject (ProjectState& project);
-// Once a project of this many elements is closed (its history gone with it): hands its memory back
-// to the system.
-void ReturnMemoryOfClosedProject (size_t elementCount);
+// Once the records of a project of this many elements are freed (a project closed with its
+// history, or a file's text and values read): hands that memory back to the system.
+void ReturnFreedMemory (size_t elementCount);
 // Frees a closed project and its undo history where it costs the caller nothing: a large one on a
 // worker (its records took the better part of a second of an opening), a small one at once; then
-// returns the memory as ReturnMemoryOfClosedProject does. Nothing else may refer to them.
+// returns the memory as ReturnFreedMemory does. Nothing else may refer to them.
 void ReleaseClosedProject (ProjectState&& project, std::vector<UndoableStep>&& undoHistory, std::vector<UndoableStep>&& redoHistory);
 // Waits until whatever was handed to ReleaseClosedProject is freed.
 void AwaitClosedProjectRelease ();

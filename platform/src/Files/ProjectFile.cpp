@@ -51,7 +51,7 @@ void ProjectFromJson (const Json& json, ProjectState& project, short& activeStor
 			PutElementList (std::move (*elements), project);
 			// The elements read ahead were made on the reading's workers: what they held is given
 			// back, as the store holds them now.
-			ReturnMemoryOfClosedProject (count);
+			ReturnFreedMemory (count);
 		} else if (domain.load != nullptr)
 			domain.load (json, project, activeStory);
 	}

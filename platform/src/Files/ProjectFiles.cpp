@@ -563,7 +563,7 @@ std::string ReadProject (const ProjectText& text, ReadFile& read, bool digestIfK
 			text.file->Close ();
 		// What the reading freed (the values handed to the workers, and their batches) is given
 		// back before the project is built beside the open one.
-		ReturnMemoryOfClosedProject (elements.items.size ());
+		ReturnFreedMemory (elements.items.size ());
 		const Json& file = reader->File ();
 		{
 			const LoadingStreamedListsScope streamedLists (&lists);

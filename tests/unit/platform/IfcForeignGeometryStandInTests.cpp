@@ -2,6 +2,7 @@
 // closed and hold the volume computed by hand (caps with holes, faces that are not convex), and
 // arcs are divided within their bounds.
 #include "Model3D/SolidGeometry.hpp"
+#include "SphereMesh.hpp"
 
 #include <gtest/gtest.h>
 
@@ -288,25 +289,6 @@ TEST (IfcForeignGeometry, UnionIntersectionAndDifferenceOfTurnedBodiesAddUp)
 			EXPECT_TRUE (body->empty () || Closed (*body));
 		EXPECT_FALSE (joined->empty () || less->empty ());
 	}
-}
-
-// A sphere of `rings` bands and `segments` around, in triangles, as meshes come from other programs.
-std::vector<Face> Sphere (Vec centre, double radius, int rings, int segments)
-{
-	const auto at = [&] (int ring, int segment) {
-		const double polar = std::numbers::pi * ring / rings, around = 2.0 * std::numbers::pi * segment / segments;
-		return centre + Vec { std::sin (polar) * std::cos (around), std::sin (polar) * std::sin (around), std::cos (polar) } * radius;
-	};
-	std::vector<Face> faces;
-	for (int r = 0; r < rings; ++r)
-		for (int s = 0; s < segments; ++s) {
-			const Vec a = at (r, s), b = at (r + 1, s), c = at (r + 1, s + 1), d = at (r, s + 1);
-			if (r > 0)
-				faces.push_back ({ { a, b, d }, {} });
-			if (r < rings - 1)
-				faces.push_back ({ { b, c, d }, {} });
-		}
-	return faces;
 }
 
 // Meshes and turned boxes placed at random (seeded): whatever the two overlap, the union and the
