@@ -468,6 +468,8 @@ void BuildSample ()
 	AddSampleMEPSystems ();
 	// The electrical settings, the panel "DB-1" with its circuits and devices.
 	AddSampleElectrical ();
+	// The skylight's part, last of the parts so that every other part keeps its index.
+	AddSampleSkylightPart ();
 	SetActiveStory (0);
 }
 

@@ -6,6 +6,7 @@
 #include "ACAPI/APIGuid.hpp"
 #include "StandIn/Project.hpp"
 
+#include <stdexcept>
 #include <string>
 
 using namespace acstub;
@@ -17,6 +18,16 @@ bool IsMarkerKind (API_LibTypeID kind)
 	return kind == APILib_WindowMarkerID || kind == APILib_DoorMarkerID || kind == APILib_SectionMarkerID || kind == APILib_InteriorElevationMarkerID;
 }
 
+}
+
+Int32 SampleLibraryIndexNamed (const char* name)
+{
+	GS::Array<API_LibraryInfo> libraries;
+	if (ACAPI_LibraryManagement_GetLibraries (&libraries) == NoError)
+		for (UIndex i = 0; i < libraries.GetSize (); ++i)
+			if (libraries[i].name == GS::UniString (name))
+				return static_cast<Int32> (i);
+	throw std::runtime_error (std::string ("the sample's library is missing: ") + name);
 }
 
 void AddSampleLibraries ()

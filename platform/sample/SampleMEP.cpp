@@ -47,16 +47,6 @@ acstub::MEPPortSpec PumpPort (const char* name, double side, FlowDirection flow)
 	return port;
 }
 
-Int32 LibraryIndexNamed (const char* name)
-{
-	GS::Array<API_LibraryInfo> libraries;
-	if (ACAPI_LibraryManagement_GetLibraries (&libraries) == NoError)
-		for (UIndex i = 0; i < libraries.GetSize (); ++i)
-			if (libraries[i].name == GS::UniString (name))
-				return static_cast<Int32> (i);
-	throw std::runtime_error (std::string ("the sample's library is missing: ") + name);
-}
-
 // The parts the MEP tools place: a ceiling diffuser with its supply port and a pump with its inlet
 // and outlet, as files of the built-in library. Fixed unique ids take no guids from the stream.
 struct MEPParts {
@@ -69,7 +59,7 @@ API_Guid AddMEPPart (const char* name, double a, double b, const char* ownUnID, 
 	const Int32 index = acstub::AddLibraryPart (APILib_ObjectID, name, a, b, {}, ownUnID,
 												"{5C0B1E2A-7D3F-4A61-9B8C-0D1E2F3A4B5C}-{6D1C2F3B-8E40-4B72-AC9D-1E2F3A4B5C6D}");
 	if (!acstub::SetLibraryPartMEPPorts (index, kind, domain, ports) ||
-		!acstub::SetLibraryPartFile (index, LibraryIndexNamed ("Orvak Built-in Library"), GS::UniString ("MEP/") + name + ".gsm"))
+		!acstub::SetLibraryPartFile (index, SampleLibraryIndexNamed ("Orvak Built-in Library"), GS::UniString ("MEP/") + name + ".gsm"))
 		throw std::runtime_error (std::string ("the sample's MEP part could not be made: ") + name);
 	return APIGuidFromString (std::string (ownUnID).substr (1, 36).c_str ());
 }

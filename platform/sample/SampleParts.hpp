@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The index of the sample's library of that name; throws when there is none.
+Int32 SampleLibraryIndexNamed (const char* name);
+
 // A text label on a wall, a free symbol label, a level dimension; the project name as an autotext.
 void AddSampleAnnotations ();
 // A spline.
@@ -53,6 +56,8 @@ void AddSampleUCurtainWall ();
 void AddSampleOpeningElements ();
 // A skylight of 0.8 x 1.2 m in the single-plane roof.
 void AddSampleSkylight ();
+// The skylight part "Skylight 30" of the built-in library, placed by the sample's skylight.
+void AddSampleSkylightPart ();
 // The composite "Floor Slab 280 Finished" (a timber finish skin, insulation, a concrete core) and a
 // 4 x 4 m garden room slab of it west of the house.
 void AddSampleFinishedSlab ();

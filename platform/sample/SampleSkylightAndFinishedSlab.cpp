@@ -1,8 +1,11 @@
-// A skylight in the sample roof, and a garden room slab west of the house whose composite has a
+// A skylight in the sample roof with its part, and a garden room slab west of the house whose composite has a
 // finish skin on top of its insulation and concrete core.
 #include "SampleParts.hpp"
 
+#include "ACAPI/APILibraryParts.hpp"
 #include "StandIn/Project.hpp"
+
+#include <stdexcept>
 
 using namespace acstub;
 
@@ -41,6 +44,24 @@ void AddSampleSkylight ()
 	skylight.openingBase.height = 1.2;
 	skylight.openingBase.pen = 1;
 	AddElement (element);
+}
+
+void AddSampleSkylightPart ()
+{
+	const Int32 part = AddLibraryPart (APILib_SkylightID, "Skylight 30", 1.0, 1.0,
+									   { MakeAddPar ("gs_frame_thk", APIParT_Length, 0.06), MakeAddPar ("gs_curb_height", APIParT_Length, 0.15) },
+									   "{2E7A9C41-5B3D-4F86-A1C2-D3E4F5A6B7C8}-{3F8BAD52-6C4E-4097-B2D3-E4F5A6B7C8D9}",
+									   "{00000000-0000-0000-0000-000000000000}-{00000000-0000-0000-0000-000000000000}");
+	if (!SetLibraryPartFile (part, SampleLibraryIndexNamed ("Orvak Built-in Library"), "Skylight 30.gsm"))
+		throw std::runtime_error ("the sample's skylight part could not be made");
+	for (const API_Guid& guid : GetAllElementGuids ()) {
+		API_Element element {};
+		ElementMemoData memo;
+		if (GetStoredElement (guid, element, &memo) && element.header.type.typeID == API_SkylightID) {
+			element.skylight.openingBase.libInd = part;
+			SetStoredElement (element, memo);
+		}
+	}
 }
 
 void AddSampleFinishedSlab ()

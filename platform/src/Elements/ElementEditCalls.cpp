@@ -26,6 +26,9 @@ using namespace acstub::model;
 namespace acstub::model {
 // DimensionCalls.cpp
 void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed);
+// Model3D/BodySkylights.cpp
+std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState& project, const ElementData& skylight);
+std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight);
 }
 
 namespace {
@@ -533,6 +536,30 @@ GSErrCode EditSlideInWall (const ProjectState& project, API_WindowType& opening,
 	return NoError;
 }
 
+// A skylight edited alone slides over its roof or shell: its rectangle goes to the plan box of
+// the edit's image of it, and its height stays its host's surface there, whatever the edit lifts.
+// It may reach past its host's outline but never leaves it. Answers how far its corner moved.
+GSErrCode EditSlideInHost (const ProjectState& project, ElementData& skylight, const EditPlanMap& map, API_Coord& shift)
+{
+	const std::optional<std::vector<API_Coord>> rectangle = SkylightHoleRectangle (project, skylight);
+	if (!rectangle.has_value ())
+		return FindElement (project, skylight.element.skylight.owner) == nullptr ? APIERR_BADID : APIERR_BADPARS;
+	const bool cutBefore = !SkylightHoleContours (project, skylight).empty ();
+	API_Coord low { 1e300, 1e300 };
+	for (const API_Coord& corner : *rectangle) {
+		const API_Coord image = map.Point (corner);
+		low = { std::min (low.x, image.x), std::min (low.y, image.y) };
+	}
+	shift = { low.x - rectangle->front ().x, low.y - rectangle->front ().y };
+	API_SkylightType& record = skylight.element.skylight;
+	record.objLoc += shift.x;
+	record.lower += shift.y;
+	map.Flip (record.openingBase.reflected);
+	if (cutBefore && SkylightHoleContours (project, skylight).empty ())
+		return APIERR_BADPARS;
+	return NoError;
+}
+
 GSErrCode EditCheckEditable (const Session& session, const API_Neig& neig)
 {
 	const ElementData* data = FindElement (session.project, neig.guid);
@@ -553,7 +580,7 @@ GSErrCode EditCheckEditable (const Session& session, const API_Neig& neig)
 	const API_ElemTypeID type = data->element.header.type.typeID;
 	const ElemTypeInfo* info = FindElemTypeInfo (type);
 	// Parts, segments and section elements move only with what they belong to.
-	if (info == nullptr || (info->dependent && !IsWallOpening (type)) || type == API_SectElemID)
+	if (info == nullptr || (info->dependent && !IsWallOpening (type) && type != API_SkylightID) || type == API_SectElemID)
 		return APIERR_BADELEMENTTYPE;
 	return CheckElementEditable (session.project, *data);
 }
@@ -593,6 +620,35 @@ API_Tranmat EditMatrix (const EditPlanMap& map)
 	return matrix;
 }
 
+// An opening edited as a copy: a new element of its own, unlocked.
+void EditBecomeCopy (ProjectState& project, ElementData& edited)
+{
+	edited.element.header.guid = NewGuid ();
+	edited.element.header.creaStamp = NextStamp (project);
+	edited.locked = false;
+}
+
+// A copy is a new skylight in the same host; labels stay with the original.
+GSErrCode EditSkylightAlone (ProjectState& project, const ElementData& root, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
+{
+	ElementData edited = root;
+	if (!withDelete)
+		EditBecomeCopy (project, edited);
+	API_Coord shift {};
+	if (GSErrCode err = EditSlideInHost (project, edited, map, shift); err != NoError)
+		return err;
+	if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
+		return err;
+	edited.element.header.modiStamp = NextStamp (project);
+	const API_Guid stored = edited.element.header.guid;
+	PutElement (project, std::move (edited));
+	(withDelete ? outcome.changed : outcome.created).push_back (stored);
+	if (withDelete)
+		EditSlideLabelsOf (project, stored, shift, outcome);
+	RefreshDimensionsOf (project, stored);
+	return NoError;
+}
+
 GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
 {
 	if (FindElement (project, guid) == nullptr)
@@ -600,11 +656,8 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 	const ElementData& root = *FindElement (project, guid);
 	if (IsWallOpening (root.element.header.type.typeID)) {
 		ElementData edited = root;
-		if (!withDelete) {
-			edited.element.header.guid = NewGuid ();
-			edited.element.header.creaStamp = NextStamp (project);
-			edited.locked = false;
-		}
+		if (!withDelete)
+			EditBecomeCopy (project, edited);
 		API_WindowType& opening = WallOpeningRecord (edited.element);
 		API_Coord shift {};
 		if (GSErrCode err = EditSlideInWall (project, opening, map, shift); err != NoError)
@@ -639,6 +692,9 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 		RefreshDimensionsOf (project, stored);
 		return NoError;
 	}
+
+	if (root.element.header.type.typeID == API_SkylightID)
+		return EditSkylightAlone (project, root, map, withDelete, outcome);
 
 	const std::vector<API_Guid> members = EditWithInhabitants (project, guid, withDelete);
 	EditGuidMap renamed (EditGuidLess);

@@ -128,7 +128,8 @@ std::vector<StoredAddPar> ElementParameterList (const ProjectState& project, con
 		case API_WindowID:
 		case API_DoorID:
 		case API_SkylightID: {
-			const API_OpeningBaseType& opening = element.header.type.typeID == API_DoorID ? element.door.openingBase : element.window.openingBase;
+			const API_ElemTypeID type = element.header.type.typeID;
+			const API_OpeningBaseType& opening = (type == API_DoorID ? element.door : type == API_SkylightID ? element.skylight : element.window).openingBase;
 			a = opening.width;
 			b = opening.height;
 			SetLength (list, "A", a);
