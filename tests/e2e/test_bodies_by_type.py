@@ -2,12 +2,13 @@
 each type created away from it, has a 3D body and a 3D box with height; the created ones have the
 volume, areas and lengths computed by hand, read both from the quantities and from the bodies
 (their volume summed here from the faces). Boxes keep their coordinates in double precision and
-follow a move and its undo."""
+follow a move and its undo. The sample's skylight slides over its roof, grows with its size
+parameters, and its roof's body and quantities follow it, through undo and redo."""
 
 import math
 import unittest
 
-from orvak_host import HostTestCase, ac_version
+from orvak_host import BAD_PARAMETERS, HostTestCase, SavedSampleTestCase, ac_version
 
 # Types the stand-in builds no body for yet: their rows run and must fail until they are switched
 # on here. The curtain wall, stair and railing rows check their parts too.
@@ -386,6 +387,119 @@ class BodiesByTypeTest(HostTestCase):
                 undone = self.box(element_id)["boundingBox3D"]
                 for key in keys:
                     self.assertAlmostEqual(undone[key], before[key], places=9, msg=key)
+
+
+# The sample roof: one plane over x -0.5..10.5, y -0.5..8.5, rising 0.35 rad toward +y from 6 m on its
+# edge at y = -0.5, 0.25 m thick square to its slope, so 0.25 / cos(0.35) plumb. Its skylight's
+# 0.8 x 1.2 m hole stands at x 2..2.8, y 2.5..3.7.
+SAMPLE_ROOF = {"guid": "1677B239-C75D-4E2D-8F0E-4AE2CAF3FA76"}
+SAMPLE_SKYLIGHT = {"guid": "8BAC1CFF-28AB-4B7B-9D6E-5F5FB700F2E4"}
+ROOF_SLOPE = 0.35
+ROOF_PLUMB = 0.25 / math.cos(ROOF_SLOPE)
+ROOF_PLAN_AREA = 11.0 * 9.0
+
+
+class SkylightEditsTest(SavedSampleTestCase):
+
+    def hole(self, skylight=SAMPLE_SKYLIGHT):
+        answer = self.host.execute_ok("GetSkylightHolePolygons", {"elements": items(skylight)})["skylightHolePolygons"][0]
+        self.assertIn("polygonOutline", answer, answer)
+        xs = [p["x"] for p in answer["polygonOutline"]]
+        ys = [p["y"] for p in answer["polygonOutline"]]
+        self.assertEqual(len(xs), 4, answer)
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def assert_hole(self, expected, skylight=SAMPLE_SKYLIGHT):
+        for got, want in zip(self.hole(skylight), expected):
+            self.assertAlmostEqual(got, want, places=9)
+
+    def assert_roof_less(self, hole_area):
+        """The roof has lost the plan area its skylights take, plumb through its plate."""
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(SAMPLE_ROOF)})["quantitiesOfElements"][0]["quantities"]
+        volume = (ROOF_PLAN_AREA - hole_area) * ROOF_PLUMB
+        self.assertAlmostEqual(quantities["volume"], volume, places=9)
+        self.assertAlmostEqual(quantities["grossVolume"], ROOF_PLAN_AREA * ROOF_PLUMB, places=9)
+        self.assertAlmostEqual(quantities["openingsSurface"], hole_area / math.cos(ROOF_SLOPE), places=9)
+        bodies = self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(SAMPLE_ROOF)})["geometries3D"][0]["bodies"]
+        self.assertAlmostEqual(sum(body_volume(body) for body in bodies), volume, places=9)
+
+    def skylight_body(self, skylight=SAMPLE_SKYLIGHT):
+        bodies = self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(skylight)})["geometries3D"][0]["bodies"]
+        box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(skylight)})["boundingBoxes3D"][0]["boundingBox3D"]
+        return sum(body_volume(body) for body in bodies), box
+
+    def move(self, vector, copy=False):
+        item = {"elementId": SAMPLE_SKYLIGHT, "moveVector": p3(*vector)}
+        if copy:
+            item["copy"] = True
+        return self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [item]})["executionResults"][0]
+
+    def test_the_skylight_slides_up_its_roof_grows_with_its_sizes_and_undo_puts_everything_back(self):
+        # 1 m up the roof's plane: cos(0.35) north on the plan and sin(0.35) up, which the skylight
+        # takes from its roof's surface there.
+        run, rise = math.cos(ROOF_SLOPE), math.sin(ROOF_SLOPE)
+        self.assertEqual(self.move((0.0, run, rise)), {"success": True})
+        moved = (2.0, 2.5 + run, 2.8, 3.7 + run)
+        self.assert_hole(moved)
+        self.assert_roof_less(0.8 * 1.2)
+        volume, box = self.skylight_body()
+        self.assertAlmostEqual(volume, 0.8 * 1.2 * ROOF_PLUMB, places=9)
+        self.assertAlmostEqual(box["zMin"], 6.0 + (3.0 + run) * math.tan(ROOF_SLOPE), places=9)
+        self.assertAlmostEqual(box["zMin"] - (6.0 + 3.0 * math.tan(ROOF_SLOPE)), rise, places=9)
+
+        # Its size parameters come from its own part and set the hole's width and height.
+        parameters = self.host.execute_ok("GetGDLParametersOfElements", {"elements": items(SAMPLE_SKYLIGHT)})["gdlParametersOfElements"][0]
+        values = {p["name"]: p.get("value") for p in parameters["parameters"]}
+        self.assertEqual((values["A"], values["B"], values["gs_frame_thk"]), (0.8, 1.2, 0.06), values)
+        answer = self.host.execute_ok("SetGDLParametersOfElements", {"elementsWithGDLParameters": [
+            {"elementId": SAMPLE_SKYLIGHT, "gdlParameters": [{"name": "A", "value": 1.0}, {"name": "B", "value": 1.5}]}]})
+        self.assertEqual(answer, {"executionResults": [{"success": True}]})
+        resized = (2.0, 2.5 + run, 3.0, 4.0 + run)
+        self.assert_hole(resized)
+        self.assert_roof_less(1.5)
+        self.assertAlmostEqual(self.skylight_body()[0], 1.5 * ROOF_PLUMB, places=9)
+
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Set GDL Parameters of Elements"})
+        self.assert_hole(moved)
+        self.assert_roof_less(0.96)
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+        self.assert_hole((2.0, 2.5, 2.8, 3.7))
+        self.assert_roof_less(0.96)
+        self.assertAlmostEqual(self.skylight_body()[1]["zMin"], 6.0 + 3.0 * math.tan(ROOF_SLOPE), places=9)
+        self.host.call("Host.Redo")
+        self.host.call("Host.Redo")
+        self.assert_hole(resized)
+        self.assert_roof_less(1.5)
+
+    def test_the_skylight_reaches_past_its_roof_edge_but_never_leaves_it(self):
+        # 2.9 m west: x -0.9..-0.1, of which the roof holds -0.5..-0.1.
+        self.assertEqual(self.move((-2.9, 0.0, 0.0)), {"success": True})
+        self.assert_hole((-0.5, 2.5, -0.1, 3.7))
+        self.assert_roof_less(0.4 * 1.2)
+        # Wholly off the roof: refused, and it stays where it was.
+        refused = self.move((-3.0, 0.0, 0.0))
+        self.assertEqual(refused, {"success": False, "error": {
+            "code": BAD_PARAMETERS, "message": "Failed to move element with guid " + SAMPLE_SKYLIGHT["guid"] + "!"}})
+        self.assert_hole((-0.5, 2.5, -0.1, 3.7))
+        # The refused step changed nothing, so one undo takes the first move back.
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+        self.assert_hole((2.0, 2.5, 2.8, 3.7))
+        self.assert_roof_less(0.96)
+
+    def test_a_copy_and_a_mirror_image_of_the_skylight_cut_holes_of_their_own(self):
+        self.assertEqual(self.move((4.0, 0.0, 0.0), copy=True), {"success": True})
+        skylights = [e["elementId"] for e in self.host.execute_ok("GetElementsByType", {"elementType": "Skylight"})["elements"]]
+        self.assertEqual(len(skylights), 2, skylights)
+        (copy,) = [s for s in skylights if s != SAMPLE_SKYLIGHT]
+        self.assert_hole((2.0, 2.5, 2.8, 3.7))
+        self.assert_hole((6.0, 2.5, 6.8, 3.7), copy)
+        self.assert_roof_less(2 * 0.96)
+        # Mirrored about the line x = 5: x 7.2..8.
+        answer = self.host.execute_ok("MirrorElements", {"elementsWithMirrorAxes": [
+            {"elementId": SAMPLE_SKYLIGHT, "mirrorAxis": {"beginPoint": point(5.0, 0.0), "endPoint": point(5.0, 1.0)}}]})
+        self.assertEqual(answer, {"executionResults": [{"success": True}]})
+        self.assert_hole((7.2, 2.5, 8.0, 3.7))
+        self.assert_roof_less(2 * 0.96)
 
 
 if __name__ == "__main__":
