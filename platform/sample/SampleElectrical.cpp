@@ -15,21 +15,11 @@ namespace {
 
 constexpr UInt64 SampleElectricalGuidSeed = 0x454C454354524943ull;
 
-Int32 LibraryIndexOf (const char* name)
-{
-	GS::Array<API_LibraryInfo> libraries;
-	if (ACAPI_LibraryManagement_GetLibraries (&libraries) == NoError)
-		for (UIndex i = 0; i < libraries.GetSize (); ++i)
-			if (libraries[i].name == GS::UniString (name))
-				return static_cast<Int32> (i);
-	throw std::runtime_error (std::string ("the sample's library is missing: ") + name);
-}
-
 API_Guid AddElectricalPart (const char* name, double a, double b, const char* ownUnID, const char* kind, bool keepsOwnSize)
 {
 	const Int32 index = acstub::AddLibraryPart (APILib_ObjectID, name, a, b, {}, ownUnID);
 	if (!acstub::SetLibraryPartElectricalTool (index, kind, keepsOwnSize) ||
-		!acstub::SetLibraryPartFile (index, LibraryIndexOf ("Orvak Built-in Library"), GS::UniString ("MEP/") + name + ".gsm"))
+		!acstub::SetLibraryPartFile (index, SampleLibraryIndexNamed ("Orvak Built-in Library"), GS::UniString ("MEP/") + name + ".gsm"))
 		throw std::runtime_error (std::string ("the sample's electrical part could not be made: ") + name);
 	const std::string unID (ownUnID);
 	return APIGuidFromString (unID.substr (1, 36).c_str ());

@@ -21,7 +21,10 @@ struct API_EditPars {
 };
 
 // Edits each listed element (named by the guid of its neig) with what lives in it: a wall carries
-// its windows, doors and openings. Inside an undoable step only; refuses the whole list, changing
+// its windows, doors and openings. A window or door edited alone slides along its wall, a skylight
+// over its roof or shell (its height its host's there); either is refused (APIERR_BADPARS) where
+// it would leave its host. Parts and segments move only with their owners
+// (APIERR_BADELEMENTTYPE). Inside an undoable step only; refuses the whole list, changing
 // nothing, when one element names nothing (APIERR_BADID), may not be edited (APIERR_LAYERLOCKED,
 // APIERR_NOACCESSRIGHT) or lies in another database than the current one (APIERR_BADDATABASE).
 GSErrCode ACAPI_Element_Edit (const GS::Array<API_Neig>& elemNeigs, const API_EditPars& pars);

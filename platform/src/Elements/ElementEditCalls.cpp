@@ -628,6 +628,18 @@ void EditBecomeCopy (ProjectState& project, ElementData& edited)
 	edited.locked = false;
 }
 
+// The edited element (or its copy) goes into the model when the model takes it.
+GSErrCode EditStore (ProjectState& project, ElementData edited, bool withDelete, EditOutcome& outcome)
+{
+	if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
+		return err;
+	edited.element.header.modiStamp = NextStamp (project);
+	const API_Guid stored = edited.element.header.guid;
+	PutElement (project, std::move (edited));
+	(withDelete ? outcome.changed : outcome.created).push_back (stored);
+	return NoError;
+}
+
 // A copy is a new skylight in the same host; labels stay with the original.
 GSErrCode EditSkylightAlone (ProjectState& project, const ElementData& root, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
 {
@@ -637,12 +649,9 @@ GSErrCode EditSkylightAlone (ProjectState& project, const ElementData& root, con
 	API_Coord shift {};
 	if (GSErrCode err = EditSlideInHost (project, edited, map, shift); err != NoError)
 		return err;
-	if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
-		return err;
-	edited.element.header.modiStamp = NextStamp (project);
 	const API_Guid stored = edited.element.header.guid;
-	PutElement (project, std::move (edited));
-	(withDelete ? outcome.changed : outcome.created).push_back (stored);
+	if (GSErrCode err = EditStore (project, std::move (edited), withDelete, outcome); err != NoError)
+		return err;
 	if (withDelete)
 		EditSlideLabelsOf (project, stored, shift, outcome);
 	RefreshDimensionsOf (project, stored);
@@ -725,12 +734,8 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 			}
 		SettleDrawingBounds (project, edited);
 		// A drag far enough takes the element out of the model's range.
-		if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
+		if (GSErrCode err = EditStore (project, std::move (edited), withDelete, outcome); err != NoError)
 			return err;
-		edited.element.header.modiStamp = NextStamp (project);
-		const API_Guid stored = edited.element.header.guid;
-		PutElement (project, std::move (edited));
-		(withDelete ? outcome.changed : outcome.created).push_back (stored);
 	}
 	for (const API_Guid& member : outcome.changed)
 		RefreshDimensionsOf (project, member);

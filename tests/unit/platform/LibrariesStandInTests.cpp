@@ -212,10 +212,12 @@ TEST_F (LibrariesStandInTest, TheSampleLibrariesAreFoldersTheHostLaysOut)
 	EXPECT_EQ (GetPart (1).path, (builtIn / "Window Casement 30.gsm").string ());
 	EXPECT_EQ (std::u16string (GetPart (1).part.file_UName), u"Window Casement 30.gsm");
 	EXPECT_TRUE (fs::is_regular_file (fs::path (list[2].location.ToDisplayText ().ToUTF8 ()) / "package.xml"));
-	EXPECT_EQ (GetPart (sampleCount - 4).path, (office / "Office Desk 30.gsm").string ());
-	// The MEP tools' parts come last, in the built-in library, the electrical tools' after the others.
-	EXPECT_EQ (GetPart (sampleCount - 2).path, (builtIn / "MEP" / "Circulation Pump 30.gsm").string ());
-	EXPECT_EQ (GetPart (sampleCount).path, (builtIn / "MEP" / "Socket Outlet 30.gsm").string ());
+	EXPECT_EQ (GetPart (sampleCount - 5).path, (office / "Office Desk 30.gsm").string ());
+	// The MEP tools' parts come next, in the built-in library, the electrical tools' after the
+	// others; the skylight's part last.
+	EXPECT_EQ (GetPart (sampleCount - 3).path, (builtIn / "MEP" / "Circulation Pump 30.gsm").string ());
+	EXPECT_EQ (GetPart (sampleCount - 1).path, (builtIn / "MEP" / "Socket Outlet 30.gsm").string ());
+	EXPECT_EQ (GetPart (sampleCount).path, (builtIn / "Skylight 30.gsm").string ());
 }
 
 TEST_F (LibrariesStandInTest, PartsKeepTheirIndicesWhenTheirLibraryGoesAndComesBack)

@@ -4,6 +4,7 @@
 // skylight is what its host lost, and the quantities follow. Opening elements extruded plumb
 // through a roof cut it the same way. Figures by hand.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIElementEdit.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APIGeometryQueries.hpp"
 #include "ACAPI/APIUndo.hpp"
@@ -98,6 +99,15 @@ protected:
 		Geometry::CustomPolygon2D hole;
 		EXPECT_EQ (ACAPI_Element_GetSkylightHolePolygon (skylight, hole), NoError);
 		return hole.GetContourCount () > 0 ? hole.GetArea () : 0.0;
+	}
+
+	static API_Box3D Box (const API_Guid& guid)
+	{
+		API_Elem_Head head {};
+		head.guid = guid;
+		API_Box3D box {};
+		EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
+		return box;
 	}
 
 	static API_RoofQuantity Quantities (const API_Guid& roof)
@@ -329,14 +339,7 @@ TEST_F (SkylightCutTest, ASkylightGoesPlumbThroughItsShellWhichLosesWhatItHolds)
 		EXPECT_NEAR (quantity.shell.volume, cut.volume, 1e-9);
 		EXPECT_NEAR (quantity.shell.referenceSurface, cut.areas.at (APISurfaceType_Top), 1e-9);
 		// The skylight's box is its hole's, placed from the shell's box, on the shell's surface.
-		const auto boxOf = [] (const API_Guid& guid) {
-			API_Elem_Head head {};
-			head.guid = guid;
-			API_Box3D box {};
-			EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
-			return box;
-		};
-		const API_Box3D host = boxOf (shell), box = boxOf (skylight);
+		const API_Box3D host = Box (shell), box = Box (skylight);
 		EXPECT_NEAR (host.xMin, c.shape.profiles.front ().arcAngles.empty () ? 16.0 : 13.8, 1e-4);
 		EXPECT_NEAR (host.yMin, -3.0, 1e-9);
 		EXPECT_NEAR (box.xMin, std::max (host.xMin + c.x, host.xMin), 1e-9);
@@ -348,6 +351,47 @@ TEST_F (SkylightCutTest, ASkylightGoesPlumbThroughItsShellWhichLosesWhatItHolds)
 		EXPECT_NEAR (quantity.shell.floorPlanArea, (host.xMax - host.xMin) * 3.0 - c.opened, 1e-9);
 		EXPECT_EQ (acstub::model::CheckDomains (acstub::model::TheSession ().project), std::vector<std::string> {});
 	}
+}
+
+TEST_F (SkylightCutTest, ASkylightDraggedAloneSlidesOverItsShellAndNeverLeavesIt)
+{
+	// The plate of 4 x 3 m from (16, -3), 0.2 thick; the 1 m square hole 1 m into it each way.
+	const API_Guid shell = acstub::AddShell (0, 0.2, Standing ({ { 0, 0 }, { 4, 0 } }, {}));
+	const API_Guid skylight = Skylight (shell, 1.0, 1.0, 1.0, 1.0);
+	const auto drag = [&] (const API_Coord3D& by) {
+		API_Neig neig {};
+		neig.guid = skylight;
+		API_EditPars pars {};
+		pars.typeID = APIEdit_Drag;
+		pars.withDelete = true;
+		pars.endC = by;
+		return ACAPI_CallUndoableCommand ("Drag", [&] () -> GSErrCode { return ACAPI_Element_Edit ({ neig }, pars); });
+	};
+	const API_Box3D before = Box (skylight);
+	const double wholeShell = Measure (Bodies (shell)).volume + Measure (Bodies (skylight)).volume;
+	// 1.5 m east and 5 m up: it stays in the plate, as high as the plate is.
+	ASSERT_EQ (drag ({ 1.5, 0.0, 5.0 }), NoError);
+	const API_Box3D moved = Box (skylight);
+	EXPECT_NEAR (moved.xMin, before.xMin + 1.5, 1e-9);
+	EXPECT_NEAR (moved.yMin, before.yMin, 1e-9);
+	EXPECT_NEAR (moved.zMin, before.zMin, 1e-9);
+	EXPECT_NEAR (moved.zMax, before.zMax, 1e-9);
+	EXPECT_NEAR (HoleArea (skylight), 1.0, 1e-9);
+	EXPECT_NEAR (Measure (Bodies (shell)).volume, wholeShell - 0.2, 1e-9);
+	// Half of it past the plate's edge at x = 20: the plate loses the half it still holds.
+	ASSERT_EQ (drag ({ 1.0, 0.0, 0.0 }), NoError);
+	EXPECT_NEAR (HoleArea (skylight), 0.5, 1e-9);
+	EXPECT_NEAR (Measure (Bodies (shell)).volume, wholeShell - 0.1, 1e-9);
+	// Wholly off the plate: refused, nothing changes.
+	EXPECT_EQ (drag ({ 1.0, 0.0, 0.0 }), APIERR_BADPARS);
+	EXPECT_NEAR (Box (skylight).xMin, before.xMin + 2.5, 1e-9);
+	// The refused step left no step to undo: two undos take both drags back.
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (title, "Drag");
+	EXPECT_NEAR (Box (skylight).xMin, before.xMin, 1e-9);
+	EXPECT_NEAR (Measure (Bodies (shell)).volume, wholeShell - 0.2, 1e-9);
 }
 
 // A 1 m square Opening placed from above at (x, y) in its parent, extruded plumb down through it.
