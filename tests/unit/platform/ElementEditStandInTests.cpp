@@ -404,10 +404,10 @@ TEST_F (ElementEditTest, EverySampleElementTakesEachEditAndUndoPutsItBack)
 				GS::Array<API_Neig> neigs;
 				neigs.Push (API_Neig (guid));
 				const GSErrCode err = ACAPI_Element_Edit (neigs, pars);
-				// A window or door alone only slides in its wall: an edit that takes it out of the wall is refused.
+				// A window or door alone only slides in its wall, a skylight over its roof: an edit that takes it off its host is refused.
 				const API_ElemTypeID type = EditStored (guid).header.type.typeID;
 				SCOPED_TRACE (std::to_string (type));
-				const bool slides = (type == API_WindowID || type == API_DoorID) && err == APIERR_BADPARS;
+				const bool slides = (type == API_WindowID || type == API_DoorID || type == API_SkylightID) && err == APIERR_BADPARS;
 				// What a hotlink placed moves only with its instance.
 				const bool hotlinked = !IsNullGuid (EditStored (guid).header.hotlinkGuid) && err == APIERR_NOACCESSRIGHT;
 				EXPECT_TRUE (err == NoError || slides || hotlinked || err == APIERR_BADELEMENTTYPE || err == APIERR_BADDATABASE) << err;
