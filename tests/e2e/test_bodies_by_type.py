@@ -486,6 +486,28 @@ class SkylightEditsTest(SavedSampleTestCase):
         self.assert_hole((2.0, 2.5, 2.8, 3.7))
         self.assert_roof_less(0.96)
 
+    def test_the_plan_cut_fill_of_the_roof_follows_its_skylight(self):
+        def fill():
+            answer = self.host.execute_ok("GetDetailsOfElements", {"elements": items(SAMPLE_ROOF), "fields": ["floorPlanPolygons"]})
+            (polygon,) = answer["detailsOfElements"][0]["floorPlanPolygons"]
+            ring = [(c["x"], c["y"]) for c in polygon["coordinates"][:-1]]
+            return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(ring, ring[1:] + ring[:1]))) / 2.0
+
+        # 2.5 m down, the roof rises from 3.5 m through the upper story's cut plane at 3 + 1.1 m:
+        # the plane cuts its plate where its top has passed 4.1 m and its underside has not.
+        tan = math.tan(ROOF_SLOPE)
+        self.assertEqual(self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": SAMPLE_ROOF, "moveVector": p3(0.0, 0.0, -2.5)}]})["executionResults"], [{"success": True}])
+        low, high = (0.6 - ROOF_PLUMB) / tan - 0.5, 0.6 / tan - 0.5
+        self.assertAlmostEqual(fill(), 11.0 * (high - low), places=9)
+        # 2 m down the slope, the hole's lower part lies in that band and is not filled.
+        run = 2.0 * math.cos(ROOF_SLOPE)
+        self.assertEqual(self.move((0.0, -run, -2.0 * math.sin(ROOF_SLOPE))), {"success": True})
+        self.assert_hole((2.0, 2.5 - run, 2.8, 3.7 - run))
+        self.assertAlmostEqual(fill(), 11.0 * (high - low) - 0.8 * (high - (2.5 - run)), places=9)
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+        self.assertAlmostEqual(fill(), 11.0 * (high - low), places=9)
+
     def test_a_copy_and_a_mirror_image_of_the_skylight_cut_holes_of_their_own(self):
         self.assertEqual(self.move((4.0, 0.0, 0.0), copy=True), {"success": True})
         skylights = [e["elementId"] for e in self.host.execute_ok("GetElementsByType", {"elementType": "Skylight"})["elements"]]
