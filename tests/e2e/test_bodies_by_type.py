@@ -458,6 +458,11 @@ class SkylightEditsTest(SavedSampleTestCase):
         self.assert_hole(resized)
         self.assert_roof_less(1.5)
         self.assertAlmostEqual(self.skylight_body()[0], 1.5 * ROOF_PLUMB, places=9)
+        # A hole of no width is refused, and the skylight keeps its size.
+        answer = self.host.execute_ok("SetGDLParametersOfElements", {"elementsWithGDLParameters": [
+            {"elementId": SAMPLE_SKYLIGHT, "gdlParameters": [{"name": "A", "value": 0.0}]}]})
+        self.assertEqual(answer["executionResults"][0]["error"]["code"], BAD_PARAMETERS, answer)
+        self.assert_hole(resized)
 
         self.assertEqual(self.host.call("Host.Undo"), {"undone": "Set GDL Parameters of Elements"})
         self.assert_hole(moved)

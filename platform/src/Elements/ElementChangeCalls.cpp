@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 using namespace acstub::model;
 
@@ -135,6 +136,19 @@ bool HasPositiveSegments (const acstub::MemoPart<std::vector<API_ColumnSegmentTy
 		if (!positive (segment.assemblySegmentData))
 			return false;
 	return true;
+}
+
+// A skylight's hole keeps a size: a width or height changed to 0 or less is refused.
+GSErrCode CheckChangedSkylightSize (const StoredRecord& changed, const StoredRecord& stored)
+{
+	if (changed.header.type.typeID != API_SkylightID)
+		return NoError;
+	const API_OpeningBaseType& now = changed.skylight.openingBase;
+	const API_OpeningBaseType& was = stored.skylight.openingBase;
+	for (const auto& [size, before] : { std::pair { now.width, was.width }, std::pair { now.height, was.height } })
+		if (size != before && !IsPositiveBodySize (size))
+			return APIERR_BADPARS;
+	return NoError;
 }
 
 // A wall, slab, column or beam needs a body: a positive thickness and height.
@@ -414,7 +428,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	if (type == API_DrawingID && !IsHoldableDrawingPlacement (changed.element.drawing, &stored->element.drawing))
 		return APIERR_BADPARS;
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
-	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
+	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed),
+						   CheckChangedSkylightSize (changed.element, stored->element) })
 		if (err != NoError)
 			return err;
 	for (GSErrCode err : { SettleChangedOpening (session.project, changed, *stored), SettleWallRecord (session.project, changed.element),
