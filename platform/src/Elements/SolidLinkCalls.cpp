@@ -145,6 +145,8 @@ GSErrCode ACAPI_Element_SolidLink_Remove (const API_Guid& target, const API_Guid
 	if (FindSolidLink (session.project, target, operatorElem) == nullptr)
 		return APIERR_BADPARS;
 	std::erase_if (session.project.solidLinks, [&] (const SolidLinkData& link) { return link.target == target && link.operatorElem == operatorElem; });
+	// The target's body changes back: what the 3D model and drawings are remade by moves.
+	NextStamp (session.project);
 	// The link goes even when the target cannot be edited; its body is then not rebuilt, which the
 	// call answers with the target's lock error.
 	return CheckElementEditable (session.project, *FindElement (session.project, target));
