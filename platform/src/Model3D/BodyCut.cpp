@@ -31,17 +31,8 @@ CutVec CutCross (const CutVec& a, const CutVec& b)
 	return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x };
 }
 
-// A crossing is keyed by its edge, the lower vertex index first, so that both faces of the edge
-// name (and compute) the same point; one at a vertex on the plane by that vertex, so that every
-// face around it meets there, however many of its edges reach up from it.
-uint64_t CutEdgeKey (UInt32 a, UInt32 b)
-{
-	const UInt32 lo = std::min (a, b);
-	const UInt32 hi = std::max (a, b);
-	return (uint64_t (lo) << 32) | hi;
-}
-
-uint64_t CutVertexKey (UInt32 v) { return (uint64_t (v) << 32) | v; }
+// Crossings this close (in meters) are one point of the section.
+constexpr double CutWeld = 1e-7;
 
 struct CutCrossing {
 	uint64_t key;
@@ -106,8 +97,8 @@ public:
 					if (a >= distances.size () || b >= distances.size ())
 						continue;
 					if ((distances[a] > 0.0) != (distances[b] > 0.0)) {
-						const uint64_t key = distances[a] == 0.0 ? CutVertexKey (a) : distances[b] == 0.0 ? CutVertexKey (b) : CutEdgeKey (a, b);
-						crossings.push_back ({ key, CrossingPoint (a, b), 0.0 });
+						const Vec3 point = CrossingPoint (a, b);
+						crossings.push_back ({ KeyAt (point), point, 0.0 });
 					}
 				}
 				start = std::max (start, end);
@@ -127,8 +118,6 @@ public:
 				if (crossings[i].key == crossings[i + 1].key)
 					continue;
 				segments.push_back ({ crossings[i].key, crossings[i + 1].key });
-				points.emplace (crossings[i].key, crossings[i].point);
-				points.emplace (crossings[i + 1].key, crossings[i + 1].point);
 			}
 		}
 	}
@@ -264,6 +253,35 @@ private:
 		return turn >= 3.141592653589793 ? -turn : turn;
 	}
 
+	// A crossing is keyed by where it lies, so that the faces on both sides of an edge meet there
+	// even when one of them splits the edge at a corner the other lacks; a vertex on the plane is
+	// one point for every face around it, however many of its edges reach up from it.
+	uint64_t KeyAt (const Vec3& p)
+	{
+		const long long cx = std::llround (p.x / CutWeld), cy = std::llround (p.y / CutWeld), cz = std::llround (p.z / CutWeld);
+		for (long long dx = -1; dx <= 1; ++dx)
+			for (long long dy = -1; dy <= 1; ++dy)
+				for (long long dz = -1; dz <= 1; ++dz) {
+					const auto cell = cells.find (CellKey (cx + dx, cy + dy, cz + dz));
+					if (cell == cells.end ())
+						continue;
+					for (const uint64_t key : cell->second) {
+						const Vec3& q = points.at (key);
+						if (std::abs (q.x - p.x) <= CutWeld && std::abs (q.y - p.y) <= CutWeld && std::abs (q.z - p.z) <= CutWeld)
+							return key;
+					}
+				}
+		const uint64_t key = points.size ();
+		points.emplace (key, p);
+		cells[CellKey (cx, cy, cz)].push_back (key);
+		return key;
+	}
+
+	static uint64_t CellKey (long long x, long long y, long long z)
+	{
+		return static_cast<uint64_t> (x) * 73856093u ^ static_cast<uint64_t> (y) * 19349663u ^ static_cast<uint64_t> (z) * 83492791u;
+	}
+
 	Vec3 CrossingPoint (UInt32 a, UInt32 b) const
 	{
 		const UInt32 lo = std::min (a, b);
@@ -372,7 +390,8 @@ private:
 	CutVec                             frameY {};
 	std::vector<double>                distances;
 	std::vector<CutSegment>            segments;
-	std::unordered_map<uint64_t, Vec3> points;
+	std::unordered_map<uint64_t, Vec3> points;	// the first crossing at each place
+	std::unordered_map<uint64_t, std::vector<uint64_t>> cells;	// crossings by cells of the weld's size
 	std::vector<CutLoop>               loops;
 };
 
