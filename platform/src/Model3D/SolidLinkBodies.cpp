@@ -119,6 +119,28 @@ std::vector<std::vector<Face>> LinkCutters (const std::vector<ModelBody>& operat
 	return cutters;
 }
 
+struct LinkBox {
+	Vec lo { 1e300, 1e300, 1e300 }, hi { -1e300, -1e300, -1e300 };
+
+	// Whether the boxes share some volume: boxes that only touch take nothing of each other.
+	bool Overlaps (const LinkBox& other) const
+	{
+		return lo.x < other.hi.x - LinkPlaneTolerance && other.lo.x < hi.x - LinkPlaneTolerance && lo.y < other.hi.y - LinkPlaneTolerance &&
+			   other.lo.y < hi.y - LinkPlaneTolerance && lo.z < other.hi.z - LinkPlaneTolerance && other.lo.z < hi.z - LinkPlaneTolerance;
+	}
+};
+
+LinkBox LinkBoxOf (const std::vector<Face>& faces)
+{
+	LinkBox box;
+	for (const Face& face : faces)
+		for (const Vec& p : face.outer) {
+			box.lo = { std::min (box.lo.x, p.x), std::min (box.lo.y, p.y), std::min (box.lo.z, p.z) };
+			box.hi = { std::max (box.hi.x, p.x), std::max (box.hi.y, p.y), std::max (box.hi.z, p.z) };
+		}
+	return box;
+}
+
 // 1 inside, 0 outside a face's loops, seen along the axis its normal leans most to.
 bool LinkFaceHolds (const std::vector<std::vector<Vec3>>& loops, const Vec3& normal, const Vec& q)
 {
@@ -259,7 +281,7 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 	if (adding)
 		for (std::vector<Face> piece : cutters) {
 			for (const ModelBody& other : bodies)
-				if (&other != &*first && other.closed && !piece.empty ())
+				if (&other != &*first && other.closed && !piece.empty () && LinkBoxOf (piece).Overlaps (LinkBoxOf (LinkFacesOf (other))))
 					if (std::optional<std::vector<Face>> less = ifcread::CombineBodies (piece, LinkFacesOf (other), BodyOperation::Difference))
 						piece = std::move (*less);
 			if (!piece.empty ())
@@ -275,7 +297,10 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 			// What the body shares with each operator body; the operator's bodies do not overlap.
 			std::vector<Face> common;
 			bool sound = true;
+			const LinkBox own = LinkBoxOf (faces);
 			for (const std::vector<Face>& cutter : cutters) {
+				if (!own.Overlaps (LinkBoxOf (cutter)))
+					continue;
 				const std::optional<std::vector<Face>> part = ifcread::CombineBodies (faces, cutter, BodyOperation::Intersection);
 				sound = sound && part.has_value ();
 				if (part.has_value ())
@@ -287,6 +312,8 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 			for (const std::vector<Face>& cutter : adding ? added : cutters) {
 				if (faces.empty ())
 					break;
+				if (!adding && !LinkBoxOf (faces).Overlaps (LinkBoxOf (cutter)))
+					continue;
 				if (std::optional<std::vector<Face>> result =
 						ifcread::CombineBodies (faces, cutter, adding ? BodyOperation::Union : BodyOperation::Difference)) {
 					faces = std::move (*result);
