@@ -141,7 +141,7 @@ LinkBox LinkBoxOf (const std::vector<Face>& faces)
 	return box;
 }
 
-// 1 inside, 0 outside a face's loops, seen along the axis its normal leans most to.
+// Whether the point lies within the face's loops, seen along the axis its normal leans most to.
 bool LinkFaceHolds (const std::vector<std::vector<Vec3>>& loops, const Vec3& normal, const Vec& q)
 {
 	const double ax = std::abs (normal.x), ay = std::abs (normal.y), az = std::abs (normal.z);

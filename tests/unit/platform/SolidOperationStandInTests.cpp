@@ -497,6 +497,20 @@ TEST_F (SolidLinkBodyTest, TheCutFollowsTheOperatorAndUndoesWithTheLink)
 	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
 }
 
+TEST_F (SolidLinkBodyTest, ALockedTargetTakesNoLinkWhileALockedOperatorMayCutIt)
+{
+	ASSERT_TRUE (acstub::SetElementLocked (wall, true));
+	EXPECT_EQ (Link (APISolid_Substract), APIERR_NOACCESSRIGHT);
+	GS::Array<API_Guid> operators;
+	ASSERT_EQ (ACAPI_Element_SolidLink_GetOperators (wall, &operators), NoError);
+	EXPECT_TRUE (operators.IsEmpty ());
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+	ASSERT_TRUE (acstub::SetElementLocked (wall, false));
+	ASSERT_TRUE (acstub::SetElementLocked (box, true));
+	EXPECT_EQ (Link (APISolid_Substract), NoError);
+	EXPECT_NEAR (WallVolume (), 4.2, 1e-9);
+}
+
 TEST_F (SolidLinkBodyTest, ATargetWhollyInsideItsOperatorHasNoBodyLeft)
 {
 	const API_Guid block = acstub::AddMorph (acstub::BoxMeshBody ({ 7, 2, 4 }), { -1, -1, -0.5 });
