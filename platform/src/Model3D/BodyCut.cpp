@@ -3,6 +3,7 @@
 // plane in plan coordinates, as the floor plan fills it.
 #include "Model3D/ModelBodies.hpp"
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include "Geometry/Polygon2D.hpp"
 
@@ -258,28 +259,9 @@ private:
 	// one point for every face around it, however many of its edges reach up from it.
 	uint64_t KeyAt (const Vec3& p)
 	{
-		const long long cx = std::llround (p.x / CutWeld), cy = std::llround (p.y / CutWeld), cz = std::llround (p.z / CutWeld);
-		for (long long dx = -1; dx <= 1; ++dx)
-			for (long long dy = -1; dy <= 1; ++dy)
-				for (long long dz = -1; dz <= 1; ++dz) {
-					const auto cell = cells.find (CellKey (cx + dx, cy + dy, cz + dz));
-					if (cell == cells.end ())
-						continue;
-					for (const uint64_t key : cell->second) {
-						const Vec3& q = points.at (key);
-						if (std::abs (q.x - p.x) <= CutWeld && std::abs (q.y - p.y) <= CutWeld && std::abs (q.z - p.z) <= CutWeld)
-							return key;
-					}
-				}
-		const uint64_t key = points.size ();
+		const uint64_t key = welder.Index ({ p.x, p.y, p.z });
 		points.emplace (key, p);
-		cells[CellKey (cx, cy, cz)].push_back (key);
 		return key;
-	}
-
-	static uint64_t CellKey (long long x, long long y, long long z)
-	{
-		return static_cast<uint64_t> (x) * 73856093u ^ static_cast<uint64_t> (y) * 19349663u ^ static_cast<uint64_t> (z) * 83492791u;
 	}
 
 	Vec3 CrossingPoint (UInt32 a, UInt32 b) const
@@ -391,7 +373,7 @@ private:
 	std::vector<double>                distances;
 	std::vector<CutSegment>            segments;
 	std::unordered_map<uint64_t, Vec3> points;	// the first crossing at each place
-	std::unordered_map<uint64_t, std::vector<uint64_t>> cells;	// crossings by cells of the weld's size
+	ifcread::Welder                    welder { CutWeld };
 	std::vector<CutLoop>               loops;
 };
 

@@ -60,16 +60,18 @@ bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 	return !runs.empty ();
 }
 
-// The morph's quantities as Archicad lists them.
-API_MorphQuantity MorphQuantityOf (const API_Guid& morph)
+// The element's quantities as Archicad lists them.
+API_ElementQuantity QuantityOf (const API_Guid& element)
 {
 	API_ElementQuantity quantity {};
 	GS::Array<API_CompositeQuantity> composites;
 	API_Quantities quantities { &quantity, &composites };
 	const API_QuantityPar params { 0.0 };
-	EXPECT_EQ (ACAPI_Element_GetQuantities (morph, &params, &quantities, nullptr), NoError);
-	return quantity.morph;
+	EXPECT_EQ (ACAPI_Element_GetQuantities (element, &params, &quantities, nullptr), NoError);
+	return quantity;
 }
+
+API_MorphQuantity MorphQuantityOf (const API_Guid& morph) { return QuantityOf (morph).morph; }
 
 // A prism of the counter-clockwise outline from z = 0 to height, faces outward; without a top
 // when open.
@@ -379,15 +381,7 @@ protected:
 		return ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_Element_SolidLink_Create (wall, box, operation, 0); });
 	}
 
-	API_WallQuantity WallQuantity ()
-	{
-		API_ElementQuantity quantity {};
-		GS::Array<API_CompositeQuantity> composites;
-		API_Quantities quantities { &quantity, &composites };
-		const API_QuantityPar params { 0.0 };
-		EXPECT_EQ (ACAPI_Element_GetQuantities (wall, &params, &quantities, nullptr), NoError);
-		return quantity.wall;
-	}
+	API_WallQuantity WallQuantity () { return QuantityOf (wall).wall; }
 	double WallVolume () { return WallQuantity ().volume; }
 
 	// The volume of the gross bodies, those the IFC writer writes, each checked closed.
