@@ -32,7 +32,20 @@ CutVec CutCross (const CutVec& a, const CutVec& b)
 	return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x };
 }
 
-// Crossings this close (in meters) are one point of the section.
+// A crossing is keyed by its edge, the lower vertex index first, so that both faces of the edge
+// name (and compute) the same point; one at a vertex on the plane by that vertex, so that every
+// face around it meets there, however many of its edges reach up from it.
+uint64_t CutEdgeKey (UInt32 a, UInt32 b)
+{
+	const UInt32 lo = std::min (a, b);
+	const UInt32 hi = std::max (a, b);
+	return (uint64_t (lo) << 32) | hi;
+}
+
+uint64_t CutVertexKey (UInt32 v) { return (uint64_t (v) << 32) | v; }
+
+// Crossings this close (in meters) are one point of the section where keys by corners leave a
+// chain open.
 constexpr double CutWeld = 1e-7;
 
 struct CutCrossing {
@@ -98,8 +111,8 @@ public:
 					if (a >= distances.size () || b >= distances.size ())
 						continue;
 					if ((distances[a] > 0.0) != (distances[b] > 0.0)) {
-						const Vec3 point = CrossingPoint (a, b);
-						crossings.push_back ({ KeyAt (point), point, 0.0 });
+						const uint64_t key = distances[a] == 0.0 ? CutVertexKey (a) : distances[b] == 0.0 ? CutVertexKey (b) : CutEdgeKey (a, b);
+						crossings.push_back ({ key, CrossingPoint (a, b), 0.0 });
 					}
 				}
 				start = std::max (start, end);
@@ -119,6 +132,8 @@ public:
 				if (crossings[i].key == crossings[i + 1].key)
 					continue;
 				segments.push_back ({ crossings[i].key, crossings[i + 1].key });
+				points.emplace (crossings[i].key, crossings[i].point);
+				points.emplace (crossings[i + 1].key, crossings[i + 1].point);
 			}
 		}
 	}
@@ -126,9 +141,12 @@ public:
 	// Each face's segments run along the plane's normal cross the face's, so every loop keeps the
 	// solid on its left: a chain follows them from start to end. Where strips of the section meet
 	// at a vertex on the plane, more than one segment leaves it; the sharpest left turn keeps to the
-	// strip the chain came along, so that touching strips come out as loops of their own.
-	void ChainLoops ()
+	// strip the chain came along, so that touching strips come out as loops of their own. False
+	// when a chain stays open.
+	bool ChainLoops ()
 	{
+		loops.clear ();
+		bool allClosed = true;
 		std::unordered_map<uint64_t, std::vector<size_t>> atKey;
 		atKey.reserve (segments.size () * 2);
 		for (size_t s = 0; s < segments.size (); ++s) {
@@ -158,7 +176,34 @@ public:
 			}
 			if (closed)
 				AddLoop (std::move (loop));
+			allClosed = allClosed && closed;
 		}
+		return allClosed;
+	}
+
+	// A face whose edge runs past a corner of its neighbour (a T-junction) names its crossing by
+	// that edge, the neighbour by its own shorter edge or the corner: the keys differ where the
+	// point is one. Keys are then made one by where they lie; false when none changed.
+	bool JoinCrossingsByPlace ()
+	{
+		ifcread::Welder welder (CutWeld);
+		std::unordered_map<uint64_t, uint64_t> joined;
+		std::unordered_map<uint64_t, Vec3> placed;
+		bool changed = false;
+		for (const auto& [key, point] : points) {
+			const uint64_t at = welder.Index ({ point.x, point.y, point.z });
+			joined.emplace (key, at);
+			changed = !placed.emplace (at, point).second || changed;
+		}
+		if (!changed)
+			return false;
+		std::vector<CutSegment> kept;
+		for (const CutSegment& segment : segments)
+			if (const uint64_t from = joined.at (segment.from), to = joined.at (segment.to); from != to)
+				kept.push_back ({ from, to });
+		segments = std::move (kept);
+		points = std::move (placed);
+		return true;
 	}
 
 	void Nest ()
@@ -252,16 +297,6 @@ private:
 		const double outU = CutDot (out, frameX), outV = CutDot (out, frameY);
 		const double turn = std::atan2 (inU * outV - inV * outU, inU * outU + inV * outV);
 		return turn >= 3.141592653589793 ? -turn : turn;
-	}
-
-	// A crossing is keyed by where it lies, so that the faces on both sides of an edge meet there
-	// even when one of them splits the edge at a corner the other lacks; a vertex on the plane is
-	// one point for every face around it, however many of its edges reach up from it.
-	uint64_t KeyAt (const Vec3& p)
-	{
-		const uint64_t key = welder.Index ({ p.x, p.y, p.z });
-		points.emplace (key, p);
-		return key;
 	}
 
 	Vec3 CrossingPoint (UInt32 a, UInt32 b) const
@@ -372,8 +407,7 @@ private:
 	CutVec                             frameY {};
 	std::vector<double>                distances;
 	std::vector<CutSegment>            segments;
-	std::unordered_map<uint64_t, Vec3> points;	// the first crossing at each place
-	ifcread::Welder                    welder { CutWeld };
+	std::unordered_map<uint64_t, Vec3> points;
 	std::vector<CutLoop>               loops;
 };
 
@@ -386,7 +420,8 @@ void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometr
 	if (!section.Valid ())
 		return;
 	section.CollectSegments ();
-	section.ChainLoops ();
+	if (!section.ChainLoops () && section.JoinCrossingsByPlace ())
+		section.ChainLoops ();
 	if (section.Empty ())
 		return;
 	section.Nest ();
