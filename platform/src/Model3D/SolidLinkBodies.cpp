@@ -96,12 +96,47 @@ std::vector<Face> LinkPrismFrom (const Face& face, double z)
 	return prism;
 }
 
+// The solid as the convex one that cuts bodies fastest, face by face, when it is one: no face with
+// a hole, every corner within every face's plane.
+std::optional<CuttingSolid> LinkConvexSolid (const std::vector<Face>& faces)
+{
+	CuttingSolid solid;
+	for (const Face& face : faces) {
+		const std::optional<Vec> normal = ifcread::Unit (LinkAreaVector (face.outer));
+		if (!normal.has_value () || !face.holes.empty ())
+			return std::nullopt;
+		solid.normals.push_back ({ normal->x, normal->y, normal->z });
+		solid.offsets.push_back (ifcread::Dot (*normal, face.outer.front ()));
+		std::vector<Vec3>& corners = solid.faces.emplace_back ();
+		for (const Vec& p : face.outer)
+			corners.push_back ({ p.x, p.y, p.z });
+	}
+	for (size_t i = 0; i < faces.size (); ++i) {
+		const Vec n { solid.normals[i].x, solid.normals[i].y, solid.normals[i].z };
+		for (const Face& face : faces)
+			for (const Vec& p : face.outer)
+				if (ifcread::Dot (n, p) > solid.offsets[i] + 1e-9)
+					return std::nullopt;
+	}
+	return solid;
+}
+
+// A solid the operator brings to the link, as closed faces and, when convex, as a cutting solid.
+struct LinkCutter {
+	std::vector<Face>           faces;
+	std::optional<CuttingSolid> convex;
+};
+
 // What the operator takes away: its bodies, and for a subtraction upwards (downwards) the prisms
 // over its faces that look up (down), reaching past the target's bodies. A point lies above the
 // operator exactly when straight below it the operator begins at such a face.
-std::vector<std::vector<Face>> LinkCutters (const std::vector<ModelBody>& operatorBodies, Int32 operation, double below, double above)
+std::vector<LinkCutter> LinkCutters (const std::vector<ModelBody>& operatorBodies, Int32 operation, double below, double above)
 {
-	std::vector<std::vector<Face>> cutters;
+	std::vector<LinkCutter> cutters;
+	const auto add = [&] (std::vector<Face> faces) {
+		std::optional<CuttingSolid> convex = LinkConvexSolid (faces);
+		cutters.push_back ({ std::move (faces), std::move (convex) });
+	};
 	for (const ModelBody& body : operatorBodies) {
 		if (!body.closed)
 			continue;
@@ -111,10 +146,10 @@ std::vector<std::vector<Face>> LinkCutters (const std::vector<ModelBody>& operat
 			for (const Face& face : faces) {
 				const std::optional<Vec> normal = ifcread::Unit (LinkAreaVector (face.outer));
 				if (normal.has_value () && (up ? normal->z : -normal->z) > LinkPlaneTolerance)
-					cutters.push_back (LinkPrismFrom (face, up ? above : below));
+					add (LinkPrismFrom (face, up ? above : below));
 			}
 		}
-		cutters.push_back (std::move (faces));
+		add (std::move (faces));
 	}
 	return cutters;
 }
@@ -250,6 +285,32 @@ ModelBody LinkBodyOf (const std::vector<Face>& faces, const ModelBody& target, c
 	return body;
 }
 
+// The body less each cutter: a convex one cut face by face, another through the exact boolean of
+// closed bodies; true when the body changed. The cut's faces are hole sides.
+bool LinkSubtract (ModelBody& body, const std::vector<LinkCutter>& cutters, Int32& nextPolygonId)
+{
+	bool changed = false;
+	for (const LinkCutter& cutter : cutters) {
+		if (body.faces.empty ())
+			break;
+		if (cutter.convex.has_value ()) {
+			if (std::optional<ModelBody> less = SubtractSolid (body, *cutter.convex, APISurfaceType_HoleSide, nextPolygonId)) {
+				body = std::move (*less);
+				changed = true;
+			}
+			continue;
+		}
+		const std::vector<Face> faces = LinkFacesOf (body);
+		if (!LinkBoxOf (faces).Overlaps (LinkBoxOf (cutter.faces)))
+			continue;
+		if (const std::optional<std::vector<Face>> result = ifcread::CombineBodies (faces, cutter.faces, BodyOperation::Difference)) {
+			body = LinkBodyOf (*result, body, {}, APISurfaceType_HoleSide, false, nextPolygonId);
+			changed = true;
+		}
+	}
+	return changed;
+}
+
 // The target's closed bodies after one link; false when the link changes none of them. A body the
 // boolean cannot work on (it does not close, or the bodies meet so that none comes of them) stays
 // as it is.
@@ -269,7 +330,7 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 	below -= 1.0;
 	above += 1.0;
 	const bool adding = operation == APISolid_Add, intersecting = operation == APISolid_Intersect;
-	const std::vector<std::vector<Face>> cutters = LinkCutters (operatorBodies, adding || intersecting ? APISolid_Substract : operation, below, above);
+	const std::vector<LinkCutter> cutters = LinkCutters (operatorBodies, adding || intersecting ? APISolid_Substract : operation, below, above);
 	if (cutters.empty ())
 		return false;
 	// An addition joins the operator to the first closed body, less what the other bodies hold, so
@@ -279,7 +340,8 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 		return false;
 	std::vector<std::vector<Face>> added;
 	if (adding)
-		for (std::vector<Face> piece : cutters) {
+		for (const LinkCutter& cutter : cutters) {
+			std::vector<Face> piece = cutter.faces;
 			for (const ModelBody& other : bodies)
 				if (&other != &*first && other.closed && !piece.empty () && LinkBoxOf (piece).Overlaps (LinkBoxOf (LinkFacesOf (other))))
 					if (std::optional<std::vector<Face>> less = ifcread::CombineBodies (piece, LinkFacesOf (other), BodyOperation::Difference))
@@ -291,6 +353,10 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 	for (ModelBody& body : bodies) {
 		if (!body.closed || body.faces.empty () || (adding && &body != &*first))
 			continue;
+		if (!adding && !intersecting) {
+			changed = LinkSubtract (body, cutters, nextPolygonId) || changed;
+			continue;
+		}
 		std::vector<Face> faces = LinkFacesOf (body);
 		bool touched = false;
 		if (intersecting) {
@@ -298,10 +364,10 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 			std::vector<Face> common;
 			bool sound = true;
 			const LinkBox own = LinkBoxOf (faces);
-			for (const std::vector<Face>& cutter : cutters) {
-				if (!own.Overlaps (LinkBoxOf (cutter)))
+			for (const LinkCutter& cutter : cutters) {
+				if (!own.Overlaps (LinkBoxOf (cutter.faces)))
 					continue;
-				const std::optional<std::vector<Face>> part = ifcread::CombineBodies (faces, cutter, BodyOperation::Intersection);
+				const std::optional<std::vector<Face>> part = ifcread::CombineBodies (faces, cutter.faces, BodyOperation::Intersection);
 				sound = sound && part.has_value ();
 				if (part.has_value ())
 					common.insert (common.end (), part->begin (), part->end ());
@@ -309,22 +375,15 @@ bool ApplyLink (std::vector<ModelBody>& bodies, const std::vector<ModelBody>& op
 			touched = sound;
 			faces = std::move (common);
 		} else {
-			for (const std::vector<Face>& cutter : adding ? added : cutters) {
-				if (faces.empty ())
-					break;
-				if (!adding && !LinkBoxOf (faces).Overlaps (LinkBoxOf (cutter)))
-					continue;
-				if (std::optional<std::vector<Face>> result =
-						ifcread::CombineBodies (faces, cutter, adding ? BodyOperation::Union : BodyOperation::Difference)) {
+			for (const std::vector<Face>& piece : added)
+				if (std::optional<std::vector<Face>> result = ifcread::CombineBodies (faces, piece, BodyOperation::Union)) {
 					faces = std::move (*result);
 					touched = true;
 				}
-			}
 		}
 		if (!touched)
 			continue;
-		body = LinkBodyOf (faces, body, operatorBodies, adding || intersecting ? APISurfaceType_Side : APISurfaceType_HoleSide, adding || intersecting,
-						   nextPolygonId);
+		body = LinkBodyOf (faces, body, operatorBodies, APISurfaceType_Side, true, nextPolygonId);
 		changed = true;
 	}
 	if (changed)
