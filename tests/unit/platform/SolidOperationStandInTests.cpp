@@ -491,6 +491,30 @@ TEST_F (SolidLinkBodyTest, TheCutFollowsTheOperatorAndUndoesWithTheLink)
 	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
 }
 
+TEST_F (SolidLinkBodyTest, AnOperatorThatIsNotConvexCutsAsTheSolidItIs)
+{
+	// An L 1 m high from z = 1: its arm x 2..2.5 reaches through the wall, the other (y 0.6..1) passes by.
+	const API_Guid ell = acstub::AddMorph (Prism ({ { 0, 0 }, { 0.5, 0 }, { 0.5, 1.6 }, { 2, 1.6 }, { 2, 2 }, { 0, 2 } }, 1.0), { 2, -1, 1 });
+	const struct {
+		API_SolidOperationID operation;
+		double               volume;
+		double               side;		// of each 5 x 3 side, what is left
+	} cases[] = {
+		{ APISolid_Substract, 4.5 - 0.5 * 0.3 * 1.0, 15.0 - 0.5 },
+		{ APISolid_SubstractUp, 4.5 - 0.5 * 0.3 * 2.0, 15.0 - 1.0 },	// and all above it, to the wall's top
+		{ APISolid_Intersect, 0.5 * 0.3 * 1.0, 0.5 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (static_cast<Int32> (c.operation));
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_Element_SolidLink_Create (wall, ell, c.operation, 0); }), NoError);
+		EXPECT_NEAR (WallVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (GrossVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (WallQuantity ().referenceSideSurface, c.side, 1e-9);
+		EXPECT_NEAR (WallQuantity ().oppositeSideSurface, c.side, 1e-9);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, ell); }), NoError);
+	}
+}
+
 TEST_F (SolidLinkBodyTest, ALockedTargetTakesNoLinkWhileALockedOperatorMayCutIt)
 {
 	ASSERT_TRUE (acstub::SetElementLocked (wall, true));
