@@ -515,6 +515,33 @@ TEST_F (SolidLinkBodyTest, AnOperatorThatIsNotConvexCutsAsTheSolidItIs)
 	}
 }
 
+TEST_F (SolidLinkBodyTest, EachSkinOfACompositeIsCutAndAnAdditionCountsNoVolumeTwice)
+{
+	API_Element element {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (wall, element, &memo));
+	element.wall.modelElemStructureType = API_CompositeStructure;
+	element.wall.composite = 1;
+	acstub::SetStoredElement (element, memo);
+	const auto skins = [&] {
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> one;
+		one.Push (wall);
+		const std::shared_ptr<const acstub::model::Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, one);
+		return model->elements.front ().bodies.size ();
+	};
+	const size_t whole = skins ();
+	ASSERT_GT (whole, 1u);
+	for (const auto& [operation, volume] : { std::pair { APISolid_Substract, 4.2 }, std::pair { APISolid_Add, 5.2 } }) {
+		SCOPED_TRACE (static_cast<Int32> (operation));
+		ASSERT_EQ (Link (operation), NoError);
+		EXPECT_NEAR (WallVolume (), volume, 1e-9);
+		EXPECT_NEAR (GrossVolume (), volume, 1e-9);
+		EXPECT_EQ (skins (), whole);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, box); }), NoError);
+	}
+}
+
 TEST_F (SolidLinkBodyTest, ALockedTargetTakesNoLinkWhileALockedOperatorMayCutIt)
 {
 	ASSERT_TRUE (acstub::SetElementLocked (wall, true));
