@@ -1,9 +1,10 @@
 // GetCutPolygonsOfElements and GetBodyMaterialsOfElements on generated projects of walls (every
 // other one composite) in-process through the JSON interface, against generating the same bodies
 // and reading their materials and cuts through the stand-in's calls alone; prints the ratios
-// (goal: at most 2) and how the cost per wall grows.
+// (goal: at most 2) and how the cost per wall grows; then what solid links add to the generation.
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APISolidOperations.hpp"
 #include "Geometry/Polygon2D.hpp"
 #include "ModelerAPI/Model.hpp"
 #include "StandIn/Calls.hpp"
@@ -149,6 +150,27 @@ int main ()
 			else
 				std::printf ("    cost per wall, 10k over 1k: %.2f (1.0 is linear)\n", (command / double (count)) / firstPerWall[c]);
 		}
+	}
+
+	// The same 1000 walls, each cut through at the plane by a box of its own through a solid link:
+	// what the exact boolean of closed bodies adds to the stand-in's own work.
+	{
+		const std::vector<API_Guid> guids = MakeWallProject (1000);
+		GS::Array<API_Guid> walls;
+		for (const API_Guid& guid : guids)
+			walls.Push (guid);
+		const double plain = MedianSeconds (5, [&] { GenerateAndRead (walls, &plane); });
+		std::vector<API_Guid> boxes;
+		for (size_t i = 0; i < guids.size (); ++i)
+			boxes.push_back (acstub::AddMorph (acstub::BoxMeshBody ({ 0.5, 1.0, 1.0 }), { double (i % 100) * 2.0 + 0.5, double (i / 100) * 2.0 - 0.5, 1.0 }));
+		ACAPI_CallUndoableCommand ("Link", [&] {
+			for (size_t i = 0; i < guids.size (); ++i)
+				ACAPI_Element_SolidLink_Create (guids[i], boxes[i], APISolid_Substract, 0);
+			return NoError;
+		});
+		const double linked = MedianSeconds (5, [&] { GenerateAndRead (walls, &plane); });
+		std::printf ("  1000 walls each cut by a linked box, generation, materials and cuts: %.2f ms, unlinked %.2f ms (%.1f times)\n", linked * 1e3,
+					 plain * 1e3, linked / plain);
 	}
 
 	acstub::StopAddOn ();

@@ -1,7 +1,7 @@
 """Solid element operations over HTTP on the sample project: CreateSolidOperations intersects the
 two overlapping box morphs into one new morph and both inputs are gone; the result of a subtraction
 and of an addition is one closed body, measured and cut like one; a solid link between a wall and
-the shell is made, read from both ends and removed."""
+the shell is made, read from both ends and removed; a linked box cuts a wall while the link lives."""
 
 import unittest
 
@@ -168,6 +168,59 @@ class SolidLinksTest(HostTestCase):
         self.assertEqual(removed["executionResults"][0], {"success": True})
         self.assertEqual(removed["executionResults"][1]["error"]["message"], "Failed to remove solid element link.")
         self.assertEqual(self.links_of(SOUTH_WALL), [{"solidLinksWithTheGivenTarget": [], "solidLinksWithTheGivenOperator": []}])
+
+
+class SolidLinkBodyTest(HostTestCase):
+    """A script cuts a wall with a box through a solid link, moves the box, takes the link away and
+    undoes: the wall's quantities, box and plan cut follow (numbers worked out by hand)."""
+
+    LEVEL = {"basePoint": {"x": 0, "y": 0, "z": 1.5}, "axisX": {"x": 1, "y": 0, "z": 0},
+             "axisY": {"x": 0, "y": 1, "z": 0}, "axisZ": {"x": 0, "y": 0, "z": 1}}
+
+    def volume(self, element_id):
+        [read] = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(element_id)})["quantitiesOfElements"]
+        return read["quantities"]["volume"]
+
+    def cut_area(self, element_id):
+        bodies = self.host.execute_ok("GetCutPolygonsOfElements", {"elements": items(element_id), "cutPlane": self.LEVEL})["cutPolygons"][0]["bodies"]
+        return sum(body["area"] for body in bodies)
+
+    def test_a_linked_box_cuts_the_wall_follows_when_moved_and_undoes(self):
+        # 5 m long, 0.3 m thick about its reference line, 3 m high: 4.5 m3, 1.5 m2 in plan.
+        [wall] = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200, "y": 0}, "endCoordinate": {"x": 205, "y": 0}, "floorIndex": 0, "zCoordinate": 0.0,
+             "height": 3.0, "thickness": 0.3, "structureType": "Basic", "referenceLineLocation": "Center"}]})["elements"]
+        wall = wall["elementId"]
+        [block] = self.host.execute_ok("CreateMorphs", {"morphsData": [box(202, -0.5, 1, 1, 1, 1)]})["elements"]
+        block = block["elementId"]
+        self.assertAlmostEqual(self.volume(wall), 4.5, places=9)
+
+        made = self.host.execute_ok("CreateSolidElementLinks", {"solidLinks": [{"targetId": wall, "operatorId": block}]})
+        self.assertEqual(made, {"executionResults": [{"success": True}]})
+        # The box takes 1 x 0.3 x 1 out of the wall's middle; at 1.5 m the plan cut is two 2 x 0.3 pieces.
+        self.assertAlmostEqual(self.volume(wall), 4.2, places=9)
+        self.assertAlmostEqual(self.cut_area(wall), 1.2, places=9)
+        bounds = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(wall)})["boundingBoxes3D"][0]["boundingBox3D"]
+        for key, value in {"xMin": 200, "xMax": 205, "yMin": -0.15, "yMax": 0.15, "zMin": 0, "zMax": 3}.items():
+            self.assertAlmostEqual(bounds[key], value, places=9, msg=key)
+
+        # 2.5 m along, the box stands half past the wall's end: 0.5 x 0.3 x 1 goes.
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": block, "moveVector": {"x": 2.5, "y": 0, "z": 0}}]})
+        self.assertEqual(moved["executionResults"], [{"success": True}])
+        self.assertAlmostEqual(self.volume(wall), 4.35, places=9)
+        self.assertAlmostEqual(self.cut_area(wall), 1.35, places=9)
+
+        removed = self.host.execute_ok("RemoveSolidElementLinks", {"solidLinks": [{"targetId": wall, "operatorId": block}]})
+        self.assertEqual(removed, {"executionResults": [{"success": True}]})
+        self.assertAlmostEqual(self.volume(wall), 4.5, places=9)
+        self.assertAlmostEqual(self.cut_area(wall), 1.5, places=9)
+
+        self.host.call("Host.Undo")
+        self.assertAlmostEqual(self.volume(wall), 4.35, places=9)
+        self.host.call("Host.Undo")
+        self.assertAlmostEqual(self.volume(wall), 4.2, places=9)
+        self.assertAlmostEqual(self.cut_area(wall), 1.2, places=9)
 
 
 if __name__ == "__main__":

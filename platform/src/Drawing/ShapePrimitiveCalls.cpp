@@ -3,7 +3,8 @@
 // contour; one the plane misses draws its outline only. Walls and columns are filled by their plan
 // shape (a wall in the pieces between the openings the plane passes through, a column in the
 // section of the segment the plane passes through, cut where it leans), the other
-// construction types by the cut of their 3D bodies at the plane, one fill per body. The other
+// construction types, and every target of a solid link, by the cut of their 3D bodies at the
+// plane, one fill per body. The other
 // types draw as their families do (drafting, annotation, placed elements); an MEP element is
 // filled and outlined where the plane cuts its bodies (or, when its route asks for it, where the
 // top of the plan's range does). One the window's renovation filter hides
@@ -14,6 +15,8 @@
 #include "Core/ElementCategories.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "StandIn/Calls.hpp"
+
+#include <algorithm>
 
 using namespace acstub::model;
 
@@ -44,6 +47,12 @@ bool TakesBodyCutFill (API_ElemTypeID type)
 		default:
 			return false;
 	}
+}
+
+// A solid link changes its target's bodies, so the plan shows where they are cut.
+bool IsSolidLinkTarget (const ProjectState& project, const API_Guid& guid)
+{
+	return std::any_of (project.solidLinks.begin (), project.solidLinks.end (), [&] (const SolidLinkData& link) { return link.target == guid; });
 }
 
 // The element's own cut fill pens where its record overrides its building material's.
@@ -84,9 +93,17 @@ void DrawBodyCutFills (const ProjectState& project, const ElementData& element, 
 
 // A wall the cut plane goes through is cut there by its windows and doors: each piece between them
 // is filled and outlined on its own.
-void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, PrimitiveList& list)
+void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, bool linked,
+						  PrimitiveList& list)
 {
-	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && shape.skins.empty () && shape.bottom <= cutPlane && cutPlane <= shape.top;
+	const bool through = shape.bottom <= cutPlane && cutPlane <= shape.top;
+	if (linked && through && shape.skins.empty ()) {
+		for (const PlanCutPolygon& polygon : BodyPlanCutOf (project, element, cutPlane))
+			for (const std::vector<API_Coord>& corners : polygon.contours)
+				list.Edges ({ corners, std::vector<double> (corners.size (), 0.0) }, shape.contourPen, shape.contourLineType);
+		return;
+	}
+	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && !linked && shape.skins.empty () && through;
 	// Opening elements of any shape and direction leave what the wall's bodies leave there.
 	if (const std::optional<std::vector<std::vector<ShapeContour>>> cutPieces =
 			cut && element.element.header.type.typeID == API_WallID ? WallPlanCutByOpeningElements (project, element, cutPlane) : std::nullopt) {
@@ -117,10 +134,11 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) }, DrawingScaleOf (project, APINULLGuid));
 	const std::optional<ElementShape> shape = PlanShapeAt (project, element, cutPlane);
 	// A profiled section is filled skin by skin, as its bodies are cut.
-	if (TakesBodyCutFill (header.type.typeID) || (shape.has_value () && !shape->skins.empty ()))
+	const bool linked = IsSolidLinkTarget (project, header.guid);
+	if (TakesBodyCutFill (header.type.typeID) || linked || (shape.has_value () && !shape->skins.empty ()))
 		DrawBodyCutFills (project, element, cutPlane, list);
 	if (shape.has_value ())
-		DrawCutElementShape (project, element, *shape, cutPlane, list);
+		DrawCutElementShape (project, element, *shape, cutPlane, linked, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))
 		DrawAnnotationElement (project, element, list);
 	return std::move (list.primitives);

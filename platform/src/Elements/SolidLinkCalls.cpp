@@ -121,6 +121,9 @@ GSErrCode ACAPI_Element_SolidLink_Create (const API_Guid& target, const API_Guid
 		return APIERR_BADELEMENTTYPE;
 	if (target == operatorElem || !SolidLinkIsKnownOperation (operation))
 		return APIERR_BADPARS;
+	// The link changes the target's body; the operator stays as it is.
+	if (GSErrCode err = CheckElementEditable (session.project, *FindElement (session.project, target)))
+		return err;
 	const UInt64 time = SolidLinkClockBase + NextStamp (session.project);
 	if (SolidLinkData* present = FindSolidLink (session.project, target, operatorElem)) {
 		present->operation = operation;
@@ -145,8 +148,10 @@ GSErrCode ACAPI_Element_SolidLink_Remove (const API_Guid& target, const API_Guid
 	if (FindSolidLink (session.project, target, operatorElem) == nullptr)
 		return APIERR_BADPARS;
 	std::erase_if (session.project.solidLinks, [&] (const SolidLinkData& link) { return link.target == target && link.operatorElem == operatorElem; });
-	// The link goes even when the target cannot be edited; its body is then not rebuilt, which the
-	// call answers with the target's lock error.
+	// The target's body changes back: what the 3D model and drawings are remade by moves.
+	NextStamp (session.project);
+	// The link goes even when the target cannot be edited, and its body with it; the call still
+	// answers the target's lock error, as Archicad does when it removes a link and reports a failure.
 	return CheckElementEditable (session.project, *FindElement (session.project, target));
 }
 

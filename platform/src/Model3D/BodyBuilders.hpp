@@ -257,6 +257,17 @@ std::vector<const ElementData*> OpeningElementsCutting (const ProjectState& proj
 // given; a profile that is not convex in convex pieces.
 std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, const std::vector<ModelBody>& bodies);
 
+// The solid links that change the asked elements' bodies, by target in the order they were made,
+// with their operators' bodies as the operators' own data build them.
+struct SolidLinkCuts {
+	std::unordered_map<API_Guid, std::vector<const SolidLinkData*>> linksOf;
+	std::shared_ptr<const Model3DData>                               operators;
+};
+SolidLinkCuts SolidLinkCutsOf (const ProjectState& project, const GS::Array<API_Guid>& targets, bool cutByOpenings);
+// The target's bodies as its links leave them; true when they changed. Polygon ids of new faces
+// continue from nextPolygonId.
+bool ApplySolidLinks (const SolidLinkCuts& cuts, const API_Guid& target, std::vector<ModelBody>& bodies, Int32& nextPolygonId);
+
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its
 // plan footprint.
 std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementData& wall, const ShapeContour* footprint,

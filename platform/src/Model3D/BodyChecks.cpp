@@ -282,8 +282,9 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 	}
 	if (held.IsEmpty ())
 		return;
-	// Openings only take away from walls: the gross bodies tell whether a wall has one at all.
-	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
+	// Openings only take away from walls, and a solid link may take a whole body away: the bodies
+	// the elements' own data describe tell whether they have one at all.
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false, false);
 	for (const API_Guid& guid : held) {
 		if (const auto at = model->indexOf.find (guid); at != model->indexOf.end ()) {
 			const ElementData* data = FindElement (project, guid);

@@ -3,6 +3,7 @@
 // plane in plan coordinates, as the floor plan fills it.
 #include "Model3D/ModelBodies.hpp"
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/SolidGeometry.hpp"
 
 #include "Geometry/Polygon2D.hpp"
 
@@ -42,6 +43,10 @@ uint64_t CutEdgeKey (UInt32 a, UInt32 b)
 }
 
 uint64_t CutVertexKey (UInt32 v) { return (uint64_t (v) << 32) | v; }
+
+// Crossings this close (in meters) are one point of the section where keys by corners leave a
+// chain open.
+constexpr double CutWeld = 1e-7;
 
 struct CutCrossing {
 	uint64_t key;
@@ -136,9 +141,12 @@ public:
 	// Each face's segments run along the plane's normal cross the face's, so every loop keeps the
 	// solid on its left: a chain follows them from start to end. Where strips of the section meet
 	// at a vertex on the plane, more than one segment leaves it; the sharpest left turn keeps to the
-	// strip the chain came along, so that touching strips come out as loops of their own.
-	void ChainLoops ()
+	// strip the chain came along, so that touching strips come out as loops of their own. False
+	// when a chain stays open.
+	bool ChainLoops ()
 	{
+		loops.clear ();
+		bool allClosed = true;
 		std::unordered_map<uint64_t, std::vector<size_t>> atKey;
 		atKey.reserve (segments.size () * 2);
 		for (size_t s = 0; s < segments.size (); ++s) {
@@ -168,7 +176,34 @@ public:
 			}
 			if (closed)
 				AddLoop (std::move (loop));
+			allClosed = allClosed && closed;
 		}
+		return allClosed;
+	}
+
+	// A face whose edge runs past a corner of its neighbour (a T-junction) names its crossing by
+	// that edge, the neighbour by its own shorter edge or the corner: the keys differ where the
+	// point is one. Keys are then made one by where they lie; false when none changed.
+	bool JoinCrossingsByPlace ()
+	{
+		ifcread::Welder welder (CutWeld);
+		std::unordered_map<uint64_t, uint64_t> joined;
+		std::unordered_map<uint64_t, Vec3> placed;
+		bool changed = false;
+		for (const auto& [key, point] : points) {
+			const uint64_t at = welder.Index ({ point.x, point.y, point.z });
+			joined.emplace (key, at);
+			changed = !placed.emplace (at, point).second || changed;
+		}
+		if (!changed)
+			return false;
+		std::vector<CutSegment> kept;
+		for (const CutSegment& segment : segments)
+			if (const uint64_t from = joined.at (segment.from), to = joined.at (segment.to); from != to)
+				kept.push_back ({ from, to });
+		segments = std::move (kept);
+		points = std::move (placed);
+		return true;
 	}
 
 	void Nest ()
@@ -385,7 +420,8 @@ void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometr
 	if (!section.Valid ())
 		return;
 	section.CollectSegments ();
-	section.ChainLoops ();
+	if (!section.ChainLoops () && section.JoinCrossingsByPlace ())
+		section.ChainLoops ();
 	if (section.Empty ())
 		return;
 	section.Nest ();

@@ -1352,7 +1352,7 @@ std::vector<const ElementData*> WallsMeeting (const ProjectState& project, const
 	return walls;
 }
 
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings)
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings, bool bySolidLinks)
 {
 	auto model = std::make_shared<Model3DData> ();
 	std::vector<const ElementData*> found;
@@ -1380,10 +1380,13 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 		for (const ElementData* data : found)
 			if (data->element.header.type.typeID == API_WallID)
 				walls.openings.emplace (data->element.header.guid, OpeningsOfWall (project, data->element.header.guid));
+	const SolidLinkCuts linked = bySolidLinks ? SolidLinkCutsOf (project, elements, cutByOpenings) : SolidLinkCuts {};
 	for (const auto& [data, guid] : asked) {
 		Int32 nextPolygonId = 1;
 		std::vector<ModelBody> bodies =
 			data != nullptr ? BodiesOf (project, *data, walls, nextPolygonId) : MEPBodies (project, guid, false, nextPolygonId);
+		if (data != nullptr && ApplySolidLinks (linked, guid, bodies, nextPolygonId))
+			CompactPolygonIds (bodies, nextPolygonId);
 		if (bodies.empty ())
 			continue;
 		model->indexOf.emplace (guid, static_cast<UInt32> (model->elements.size ()));

@@ -114,8 +114,11 @@ int ChordStepsOf (double arcAngle);
 
 // The bodies of the given elements from their records as the project holds them; elements that
 // give no body (2D elements, types without a 3D model here) are left out of the model. Walls are
-// cut by their windows and doors unless cutByOpenings is false (their gross bodies).
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
+// cut by their windows and doors unless cutByOpenings is false (their gross bodies). Solid links
+// change their targets' bodies, gross or not, unless bySolidLinks is false (the bodies the
+// elements' own data describe).
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true,
+												  bool bySolidLinks = true);
 
 // The parts whose bodies make up a curtain wall (or one segment of it): its frames, panels,
 // junctions and accessories, in memo order; none for other types.

@@ -908,40 +908,6 @@ void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperatio
 	}
 }
 
-// Corners within the weld distance made one, by cells of that size and their neighbours.
-class Welder {
-public:
-	size_t Index (Vec p)
-	{
-		const long long cx = std::llround (p.x / Weld), cy = std::llround (p.y / Weld), cz = std::llround (p.z / Weld);
-		for (long long dx = -1; dx <= 1; ++dx)
-			for (long long dy = -1; dy <= 1; ++dy)
-				for (long long dz = -1; dz <= 1; ++dz) {
-					const auto found = cells.find (Key (cx + dx, cy + dy, cz + dz));
-					if (found == cells.end ())
-						continue;
-					for (const size_t index : found->second) {
-						const Vec& q = corners[index];
-						if (std::fabs (q.x - p.x) <= Weld && std::fabs (q.y - p.y) <= Weld && std::fabs (q.z - p.z) <= Weld)
-							return index;
-					}
-				}
-		corners.push_back (p);
-		cells[Key (cx, cy, cz)].push_back (corners.size () - 1);
-		return corners.size () - 1;
-	}
-	const Vec& At (size_t index) const { return corners[index]; }
-
-private:
-	static std::uint64_t Key (long long x, long long y, long long z)
-	{
-		return static_cast<std::uint64_t> (x) * 73856093u ^ static_cast<std::uint64_t> (y) * 19349663u ^ static_cast<std::uint64_t> (z) * 83492791u;
-	}
-
-	std::vector<Vec>                                          corners;
-	std::unordered_map<std::uint64_t, std::vector<size_t>>    cells;
-};
-
 using IndexLoop = std::vector<size_t>;
 
 std::uint64_t EdgeKey (size_t a, size_t b)
@@ -1171,7 +1137,7 @@ void JoinFacesInOnePlane (std::vector<std::vector<IndexLoop>>& faces, const Weld
 // every edge is then walked once each way. With join, faces that meet in one plane become one.
 std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool join = false)
 {
-	Welder welder;
+	Welder welder (Weld);
 	std::vector<std::vector<IndexLoop>> indexed;
 	for (const Face& face : faces) {
 		std::vector<IndexLoop> loops;
@@ -1378,6 +1344,31 @@ SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vec
 		}
 	}
 	return out;
+}
+
+size_t Welder::Index (Vec p)
+{
+	const long long cx = std::llround (p.x / distance), cy = std::llround (p.y / distance), cz = std::llround (p.z / distance);
+	for (long long dx = -1; dx <= 1; ++dx)
+		for (long long dy = -1; dy <= 1; ++dy)
+			for (long long dz = -1; dz <= 1; ++dz) {
+				const auto found = cells.find (Key (cx + dx, cy + dy, cz + dz));
+				if (found == cells.end ())
+					continue;
+				for (const size_t index : found->second) {
+					const Vec& q = corners[index];
+					if (std::fabs (q.x - p.x) <= distance && std::fabs (q.y - p.y) <= distance && std::fabs (q.z - p.z) <= distance)
+						return index;
+				}
+			}
+	corners.push_back (p);
+	cells[Key (cx, cy, cz)].push_back (corners.size () - 1);
+	return corners.size () - 1;
+}
+
+std::uint64_t Welder::Key (long long x, long long y, long long z)
+{
+	return static_cast<std::uint64_t> (x) * 73856093u ^ static_cast<std::uint64_t> (y) * 19349663u ^ static_cast<std::uint64_t> (z) * 83492791u;
 }
 
 bool ClosedBody (const std::vector<Face>& faces)

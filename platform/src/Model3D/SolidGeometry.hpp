@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace acstub::ifcread {
@@ -43,6 +45,23 @@ using Loop = std::vector<Vec>;
 struct Face {
 	Loop              outer;
 	std::vector<Loop> holes;
+};
+
+// Points within a distance of each other made one, by cells of that size and their neighbours:
+// each point is numbered by the first one given near it.
+class Welder {
+public:
+	explicit Welder (double distance) : distance (distance) {}
+
+	size_t Index (Vec p);
+	const Vec& At (size_t index) const { return corners[index]; }
+
+private:
+	static std::uint64_t Key (long long x, long long y, long long z);
+
+	double                                                 distance;
+	std::vector<Vec>                                       corners;
+	std::unordered_map<std::uint64_t, std::vector<size_t>> cells;
 };
 
 // ---- curves -------------------------------------------------------------------------------

@@ -223,6 +223,45 @@ TEST (BodyCutTest, DegeneratePlaneNormalCutsNothing)
 	EXPECT_EQ (result.polygons.GetSize (), 0u);
 }
 
+// A unit cube whose right face is two faces, split at half height by corners that the front and
+// back faces do not have: their right edges run past a corner of their neighbour.
+ModelBody CubeWithSplitSide ()
+{
+	ModelBody body;
+	body.vertices = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 }, { 1, 0, 0.5 }, { 1, 1, 0.5 } };
+	const struct {
+		std::vector<UInt32> corners;
+		acstub::model::Vec3 normal;
+	} faces[] = {
+		{ { 0, 3, 2, 1 }, { 0, 0, -1 } }, { { 4, 5, 6, 7 }, { 0, 0, 1 } }, { { 0, 1, 5, 4 }, { 0, -1, 0 } },
+		{ { 3, 7, 6, 2 }, { 0, 1, 0 } }, { { 0, 4, 7, 3 }, { -1, 0, 0 } }, { { 1, 2, 9, 8 }, { 1, 0, 0 } }, { { 8, 9, 6, 5 }, { 1, 0, 0 } },
+	};
+	Int32 id = 1;
+	for (const auto& face : faces)
+		body.faces.push_back ({ face.corners, {}, face.normal, id++, APISurfaceType_Side, {} });
+	return body;
+}
+
+TEST (BodyCutTest, AFaceEdgeRunningPastItsNeighboursCornerStillClosesTheSection)
+{
+	const ModelBody cube = CubeWithSplitSide ();
+	// Below, at and above the corners that split the right face.
+	for (const double z : { 0.25, 0.5, 0.75 }) {
+		SCOPED_TRACE (z);
+		const CutResult result = Cut (cube, Horizontal (z));
+		EXPECT_NEAR (result.area, 1.0, 1e-12);
+		ASSERT_EQ (result.polygons.GetSize (), 1u);
+		ASSERT_EQ (result.polygons[0].GetPolygonCount (), 1u);
+		EXPECT_EQ (result.polygons[0].GetPolygon (0).GetContour (0).GetVertexCount (), 4u);
+		ExpectCleanContours (result);
+	}
+	// Across the split, upright: the loop passes the split's corner.
+	const CutResult across = Cut (cube, { { 0, 0.5, 0 }, { 1, 0, 0 }, { 0, 0, 1 }, { 0, -1, 0 } });
+	EXPECT_NEAR (across.area, 1.0, 1e-12);
+	ASSERT_EQ (across.polygons.GetSize (), 1u);
+	ExpectCleanContours (across);
+}
+
 // Through the call, on the sample's bodies generated in the selected sight.
 class CutCallTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The stand-in's floor-plan drawing of walls, columns, beams and slabs.
 // Cut fills where the cut plane goes through, outlines elsewhere, footprints from the geometry, failures.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APISolidOperations.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Drawing.hpp"
 #include "StandIn/Host.hpp"
@@ -138,6 +139,43 @@ TEST_F (ShapePrimitiveTest, WallThroughTheCutPlaneDrawsItsFootprintAsCutFillThen
 		EXPECT_EQ (primitive.element.header.renovationStatus, recordedPrimitives.front ().element.header.renovationStatus);
 	}
 	EXPECT_EQ (recordedPrimitives[3].element.header.pen, wall.wall.contPen);
+}
+
+TEST_F (ShapePrimitiveTest, AWallCutByASolidLinkIsFilledAndOutlinedWhereItsBodiesAreCut)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.3, 3.0);
+	// A box through the wall at x 1..2, over the plan's cut plane and below it.
+	const API_Guid box = acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 2.5 }), { 1, -0.5, 0.25 });
+	const auto link = [&] (bool make) {
+		return ACAPI_CallUndoableCommand ("Link", [&] {
+			return make ? ACAPI_Element_SolidLink_Create (wall, box, APISolid_Substract, 0) : ACAPI_Element_SolidLink_Remove (wall, box);
+		});
+	};
+	ASSERT_EQ (link (true), NoError);
+	ASSERT_EQ (Draw (wall), NoError);
+	// Two fills, 1 x 0.3 and 2 x 0.3, each outlined by its four edges.
+	double filled = 0.0;
+	size_t fills = 0, edges = 0;
+	for (const RecordedPrimitive& primitive : recordedPrimitives) {
+		fills += primitive.element.header.typeID == API_PrimCtrl_HatchBorderBegID ? 1 : 0;
+		edges += primitive.element.header.typeID == API_PrimLineID ? 1 : 0;
+		if (primitive.element.header.typeID != API_PrimPolyID)
+			continue;
+		double twice = 0.0;
+		for (size_t i = 0; i + 1 < primitive.coords.size (); ++i)
+			twice += primitive.coords[i].x * primitive.coords[i + 1].y - primitive.coords[i + 1].x * primitive.coords[i].y;
+		filled += std::abs (twice) / 2.0;
+		const Box box = BoundsOf (primitive.coords);
+		EXPECT_TRUE ((std::abs (box.xMin) < 1e-9 && std::abs (box.xMax - 1.0) < 1e-9) || (std::abs (box.xMin - 2.0) < 1e-9 && std::abs (box.xMax - 4.0) < 1e-9))
+			<< box.xMin << " .. " << box.xMax;
+	}
+	EXPECT_EQ (fills, 2u);
+	EXPECT_EQ (edges, 8u);
+	EXPECT_NEAR (filled, 0.9, 1e-9);
+	// Without the link the wall draws its whole footprint again.
+	ASSERT_EQ (link (false), NoError);
+	ASSERT_EQ (Draw (wall), NoError);
+	EXPECT_EQ (Kinds (recordedPrimitives), CutFillThenFourEdges);
 }
 
 TEST_F (ShapePrimitiveTest, WallFootprintFollowsReferenceLineLocationFlipAndThickness)

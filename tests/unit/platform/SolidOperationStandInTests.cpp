@@ -1,8 +1,12 @@
 // The stand-in's one-off solid operations on morphs and its solid links.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIElementEdit.hpp"
 #include "ACAPI/APIQuantities.hpp"
 #include "ACAPI/APISolidOperations.hpp"
+#include "BodyVolume.hpp"
+#include "Model3D/ModelBodies.hpp"
 #include "Modeler/MeshBody.hpp"
+#include "PlanCutArea.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -56,16 +60,18 @@ bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 	return !runs.empty ();
 }
 
-// The morph's quantities as Archicad lists them.
-API_MorphQuantity MorphQuantityOf (const API_Guid& morph)
+// The element's quantities as Archicad lists them.
+API_ElementQuantity QuantityOf (const API_Guid& element)
 {
 	API_ElementQuantity quantity {};
 	GS::Array<API_CompositeQuantity> composites;
 	API_Quantities quantities { &quantity, &composites };
 	const API_QuantityPar params { 0.0 };
-	EXPECT_EQ (ACAPI_Element_GetQuantities (morph, &params, &quantities, nullptr), NoError);
-	return quantity.morph;
+	EXPECT_EQ (ACAPI_Element_GetQuantities (element, &params, &quantities, nullptr), NoError);
+	return quantity;
 }
+
+API_MorphQuantity MorphQuantityOf (const API_Guid& morph) { return QuantityOf (morph).morph; }
 
 // A prism of the counter-clockwise outline from z = 0 to height, faces outward; without a top
 // when open.
@@ -356,6 +362,209 @@ TEST_F (SolidOperationStandInTest, LinksGoWithTheirElementsAndALockedTargetStill
 	ASSERT_EQ (Operate (target, operatorMorph, APISolid_Add, result), NoError);
 	ASSERT_EQ (ACAPI_Element_SolidLink_GetTargets (shell, &targets), NoError);
 	EXPECT_TRUE (targets.IsEmpty ());	// the link of the replaced target went with it
+}
+
+// A wall 5 m long, 0.3 m thick and 3 m high, and a 1 m box morph through it: while the link lives
+// the wall's body, box, plan cut, quantities and gross (IFC) body are the wall's less the box.
+class SolidLinkBodyTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+		box = acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 1 }), { 2, -0.5, 1 });
+	}
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	GSErrCode Link (API_SolidOperationID operation)
+	{
+		return ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_Element_SolidLink_Create (wall, box, operation, 0); });
+	}
+
+	API_WallQuantity WallQuantity () { return QuantityOf (wall).wall; }
+	double WallVolume () { return WallQuantity ().volume; }
+
+	// The volume of the gross bodies, those the IFC writer writes, each checked closed.
+	double GrossVolume ()
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> one;
+		one.Push (wall);
+		double volume = 0.0;
+		const std::shared_ptr<const acstub::model::Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, one, false);
+		for (const acstub::model::ModelElement& element : model->elements)
+			for (const acstub::model::ModelBody& body : element.bodies) {
+				std::string problem;
+				volume += acstub::test::ClosedBodyVolume (body, problem);
+				EXPECT_EQ (problem, "");
+			}
+		return volume;
+	}
+
+	API_Box3D Bounds ()
+	{
+		API_Elem_Head head {};
+		head.guid = wall;
+		API_Box3D bounds {};
+		EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &bounds), NoError);
+		return bounds;
+	}
+
+	API_Guid wall;
+	API_Guid box;
+};
+
+TEST_F (SolidLinkBodyTest, EachOperationChangesTheTargetsBodyWhileTheLinkLives)
+{
+	const double yMin = Bounds ().yMin, yMax = Bounds ().yMax;
+	ASSERT_NEAR (yMax - yMin, 0.3, 1e-9);
+	ASSERT_NEAR (WallVolume (), 4.5, 1e-9);
+	// The box spans x 2..3, y -0.5..0.5 (through the wall's thickness) and z 1..2.
+	const struct {
+		API_SolidOperationID operation;
+		double               volume;		// 4.5 m3 of wall
+		double               cutAt15;		// plan cut area at 1.5 m (1.5 m2 whole)
+		double               zMin, zMax, xMin, xMax;
+	} cases[] = {
+		{ APISolid_Substract, 4.5 - 0.3, 1.5 - 0.3, 0, 3, 0, 5 },
+		{ APISolid_SubstractUp, 4.5 - 0.3 * 2.0, 1.5 - 0.3, 0, 3, 0, 5 },	// z 1..3 of the metre goes
+		{ APISolid_SubstractDown, 4.5 - 0.3 * 2.0, 1.5 - 0.3, 0, 3, 0, 5 },	// z 0..2
+		{ APISolid_Intersect, 0.3, 0.3, 1, 2, 2, 3 },
+		{ APISolid_Add, 4.5 + 1.0 - 0.3, 1.5 + 1.0 - 0.3, 0, 3, 0, 5 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (static_cast<Int32> (c.operation));
+		ASSERT_EQ (Link (c.operation), NoError);
+		EXPECT_NEAR (WallVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (GrossVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 1.5), c.cutAt15, 1e-9);
+		const API_Box3D bounds = Bounds ();
+		EXPECT_NEAR (bounds.zMin, c.zMin, 1e-9);
+		EXPECT_NEAR (bounds.zMax, c.zMax, 1e-9);
+		EXPECT_NEAR (bounds.xMin, c.xMin, 1e-9);
+		EXPECT_NEAR (bounds.xMax, c.xMax, 1e-9);
+		// Only the addition reaches out of the wall's thickness, to the box's sides.
+		EXPECT_NEAR (bounds.yMin, c.operation == APISolid_Add ? -0.5 : c.operation == APISolid_Intersect ? yMin : yMin, 1e-9);
+		EXPECT_NEAR (bounds.yMax, c.operation == APISolid_Add ? 0.5 : yMax, 1e-9);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, box); }), NoError);
+		EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+		EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 1.5), 1.5, 1e-9);
+	}
+	// Below the box the plan cut is the whole wall's.
+	ASSERT_EQ (Link (APISolid_Substract), NoError);
+	EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 0.5), 1.5, 1e-9);
+}
+
+TEST_F (SolidLinkBodyTest, TheCutFollowsTheOperatorAndUndoesWithTheLink)
+{
+	ASSERT_EQ (Link (APISolid_Substract), NoError);
+	ASSERT_NEAR (WallVolume (), 4.2, 1e-9);
+	// Each 15 m2 side loses the box's square metre.
+	EXPECT_NEAR (WallQuantity ().referenceSideSurface, 14.0, 1e-9);
+	EXPECT_NEAR (WallQuantity ().oppositeSideSurface, 14.0, 1e-9);
+	// Moved 2.5 m along the wall the box stands half past its end: 0.5 x 0.3 x 1 goes.
+	API_Neig neig {};
+	neig.guid = box;
+	API_EditPars drag {};
+	drag.typeID = APIEdit_Drag;
+	drag.endC = { 2.5, 0.0, 0.0 };
+	drag.withDelete = true;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Move", [&] { return ACAPI_Element_Edit ({ neig }, drag); }), NoError);
+	EXPECT_NEAR (WallVolume (), 4.5 - 0.15, 1e-9);
+	EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 1.5), 1.5 - 0.15, 1e-9);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, box); }), NoError);
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_NEAR (WallVolume (), 4.35, 1e-9);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_NEAR (WallVolume (), 4.2, 1e-9);
+	EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 1.5), 1.2, 1e-9);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_NEAR (WallVolume (), 4.2, 1e-9);
+	EXPECT_NEAR (GrossVolume (), 4.2, 1e-9);
+	// The box deleted, its link goes with it and the wall is whole again.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete ({ box }); }), NoError);
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+}
+
+TEST_F (SolidLinkBodyTest, AnOperatorThatIsNotConvexCutsAsTheSolidItIs)
+{
+	// An L 1 m high from z = 1: its arm x 2..2.5 reaches through the wall, the other (y 0.6..1) passes by.
+	const API_Guid ell = acstub::AddMorph (Prism ({ { 0, 0 }, { 0.5, 0 }, { 0.5, 1.6 }, { 2, 1.6 }, { 2, 2 }, { 0, 2 } }, 1.0), { 2, -1, 1 });
+	const struct {
+		API_SolidOperationID operation;
+		double               volume;
+		double               side;		// of each 5 x 3 side, what is left
+	} cases[] = {
+		{ APISolid_Substract, 4.5 - 0.5 * 0.3 * 1.0, 15.0 - 0.5 },
+		{ APISolid_SubstractUp, 4.5 - 0.5 * 0.3 * 2.0, 15.0 - 1.0 },	// and all above it, to the wall's top
+		{ APISolid_Intersect, 0.5 * 0.3 * 1.0, 0.5 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (static_cast<Int32> (c.operation));
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_Element_SolidLink_Create (wall, ell, c.operation, 0); }), NoError);
+		EXPECT_NEAR (WallVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (GrossVolume (), c.volume, 1e-9);
+		EXPECT_NEAR (WallQuantity ().referenceSideSurface, c.side, 1e-9);
+		EXPECT_NEAR (WallQuantity ().oppositeSideSurface, c.side, 1e-9);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, ell); }), NoError);
+	}
+}
+
+TEST_F (SolidLinkBodyTest, EachSkinOfACompositeIsCutAndAnAdditionCountsNoVolumeTwice)
+{
+	API_Element element {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (wall, element, &memo));
+	element.wall.modelElemStructureType = API_CompositeStructure;
+	element.wall.composite = 1;
+	acstub::SetStoredElement (element, memo);
+	const auto skins = [&] {
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> one;
+		one.Push (wall);
+		const std::shared_ptr<const acstub::model::Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, one);
+		return model->elements.front ().bodies.size ();
+	};
+	const size_t whole = skins ();
+	ASSERT_GT (whole, 1u);
+	for (const auto& [operation, volume] : { std::pair { APISolid_Substract, 4.2 }, std::pair { APISolid_Add, 5.2 } }) {
+		SCOPED_TRACE (static_cast<Int32> (operation));
+		ASSERT_EQ (Link (operation), NoError);
+		EXPECT_NEAR (WallVolume (), volume, 1e-9);
+		EXPECT_NEAR (GrossVolume (), volume, 1e-9);
+		EXPECT_EQ (skins (), whole);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, box); }), NoError);
+	}
+}
+
+TEST_F (SolidLinkBodyTest, ALockedTargetTakesNoLinkWhileALockedOperatorMayCutIt)
+{
+	ASSERT_TRUE (acstub::SetElementLocked (wall, true));
+	EXPECT_EQ (Link (APISolid_Substract), APIERR_NOACCESSRIGHT);
+	GS::Array<API_Guid> operators;
+	ASSERT_EQ (ACAPI_Element_SolidLink_GetOperators (wall, &operators), NoError);
+	EXPECT_TRUE (operators.IsEmpty ());
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
+	ASSERT_TRUE (acstub::SetElementLocked (wall, false));
+	ASSERT_TRUE (acstub::SetElementLocked (box, true));
+	EXPECT_EQ (Link (APISolid_Substract), NoError);
+	EXPECT_NEAR (WallVolume (), 4.2, 1e-9);
+}
+
+TEST_F (SolidLinkBodyTest, ATargetWhollyInsideItsOperatorHasNoBodyLeft)
+{
+	const API_Guid block = acstub::AddMorph (acstub::BoxMeshBody ({ 7, 2, 4 }), { -1, -1, -0.5 });
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_Element_SolidLink_Create (wall, block, APISolid_Substract, 0); }), NoError);
+	EXPECT_NEAR (acstub::test::PlanCutAreaOf (wall, 1.5), 0.0, 1e-12);
+	EXPECT_NEAR (GrossVolume (), 0.0, 1e-12);
+	// The link taken back, the wall stands again.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Unlink", [&] { return ACAPI_Element_SolidLink_Remove (wall, block); }), NoError);
+	EXPECT_NEAR (WallVolume (), 4.5, 1e-9);
 }
 
 }
