@@ -3,6 +3,7 @@
 // must then be loaded.
 #include "Commands/Attribute/Creation/CreationCommands.hpp"
 
+#include "Commands/Attribute/Common/AttributeCreation.hpp"
 #include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/CharFields.hpp"
@@ -39,13 +40,18 @@ struct StampTemplate {
 	GS::UniString      name;
 };
 
-GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index)
+// A category being overwritten is its own template. A read that fails for another reason than there
+// being no such category sets failed: another category's stamp must not replace its own.
+GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index, GSErrCode& failed)
 {
 	if (!index.IsPositive ())
 		return GS::NoValue;
 	AttributeRecord record;
-	if (record.ReadByIndex (API_ZoneCatID, index) != NoError)
+	if (const GSErrCode err = record.ReadByIndex (API_ZoneCatID, index); err != NoError) {
+		if (!IsNoSuchAttribute (err))
+			failed = err;
 		return GS::NoValue;
+	}
 	return StampTemplate { record.Index (), record.Get ().zoneCat, record.Name () };
 }
 
@@ -150,7 +156,10 @@ GS::Optional<GS::ObjectState> CreateZoneCategoriesCommand::SetTypeSpecificParame
 																					   API_AttributeDef& definition) const
 {
 	const GS::Optional<RequestedStamp> stamp = ReadRequestedStamp (item);
-	GS::Optional<StampTemplate> stampTemplate = ReadTemplateByIndex (attribute.header.index);
+	GSErrCode failedRead = NoError;
+	GS::Optional<StampTemplate> stampTemplate = ReadTemplateByIndex (attribute.header.index, failedRead);
+	if (failedRead != NoError)
+		return CreateErrorResponse (failedRead, "Failed to look up the attribute.");
 	if (!stampTemplate.HasValue ())
 		stampTemplate = FindTemplate (stamp);
 	if (!stampTemplate.HasValue ())

@@ -218,6 +218,8 @@ void ReadFillFields (const GS::ObjectState& item, API_Attribute& attribute)
 GS::ObjectState CreateFill (const GS::ObjectState& item, bool overwriteExisting)
 {
 	AttributeToWrite fill (API_FilltypeID, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = fill.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (fill.Exists () && !overwriteExisting)
 		return AttributeExistsError ();
 	fill.AttachItemName ();
