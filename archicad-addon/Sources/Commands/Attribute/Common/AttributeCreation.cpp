@@ -100,11 +100,6 @@ GS::ObjectState AttributeExistsError ()
 	return CreateErrorResponse (AttributeExistsCode, "Already exists.");
 }
 
-bool IsNoSuchAttribute (GSErrCode err)
-{
-	return err == APIERR_BADID || err == APIERR_BADINDEX || err == APIERR_BADNAME || err == APIERR_DELETED;
-}
-
 GS::Optional<GS::ObjectState> ReadReferencedAttribute (const GS::ObjectState& item, const char* field, API_AttrTypeID type,
 													   API_AttributeIndex& target)
 {

@@ -54,10 +54,6 @@ private:
 // 0x8106012D "Already exists.": the attribute exists and the item may not overwrite it.
 GS::ObjectState AttributeExistsError ();
 
-// Whether Archicad's answer to an attribute look-up means that no such attribute exists (rather
-// than that the read failed).
-bool IsNoSuchAttribute (GSErrCode err);
-
 // For a reference that names no attribute leaves unset: the index of the attribute that the
 // reference under field names goes into target when it is found; target stays as it is when the
 // field is absent, not an object, or names no such attribute. A read that fails otherwise answers
