@@ -483,19 +483,26 @@ GS::ObjectState GetElectricalProjectSettingsCommand::Execute (const GS::ObjectSt
 	const ACAPI::MEP::ElectricalProjectSettings& s = settings.Unwrap ();
 	GS::ObjectState answer;
 	answer.Add ("voltage", s.GetVoltage ());
+	// A value Archicad cannot give fails the answer: a zero would read as the setting.
 	GS::Array<GS::ObjectState> wiringTypes;
 	for (const GS::UniString& name : s.GetWiringTypeNames ()) {
+		const ACAPI::Result<double> area = s.GetWiringTypeCrossSectionalArea (name);
+		if (area.IsErr ())
+			return CreateErrorResponse (area.UnwrapErr ().code, "Failed to get the electrical project settings.");
 		GS::ObjectState type;
 		type.Add ("name", name);
-		type.Add ("crossSectionalArea", s.GetWiringTypeCrossSectionalArea (name).UnwrapOr (0.0));
+		type.Add ("crossSectionalArea", area.Unwrap ());
 		wiringTypes.Push (type);
 	}
 	answer.Add ("wiringTypes", wiringTypes);
 	GS::Array<GS::ObjectState> classifications;
 	for (const GS::UniString& name : s.GetLoadClassificationNames ()) {
+		const ACAPI::Result<double> factor = s.GetLoadClassificationDemandFactor (name);
+		if (factor.IsErr ())
+			return CreateErrorResponse (factor.UnwrapErr ().code, "Failed to get the electrical project settings.");
 		GS::ObjectState classification;
 		classification.Add ("name", name);
-		classification.Add ("demandFactor", s.GetLoadClassificationDemandFactor (name).UnwrapOr (0.0));
+		classification.Add ("demandFactor", factor.Unwrap ());
 		classifications.Push (classification);
 	}
 	answer.Add ("loadClassifications", classifications);
