@@ -181,11 +181,15 @@ GS::ObjectState DeviceDetails (const API_Guid& guid, const ACAPI::MEP::Electrica
 }
 
 template <typename Object>
-GS::ObjectState GetDetailsList (const GS::ObjectState& parameters, const API_Guid& classId, const char* listName, const char* message,
-								GS::ObjectState (*details) (const API_Guid&, const Object&))
+GS::ObjectState GetDetailsList (const GS::ObjectState& parameters, const API_Guid& classId, const char* listName, const char* kind,
+								const char* message, GS::ObjectState (*details) (const API_Guid&, const Object&))
 {
+	// An empty list would read as a project without any.
+	std::vector<API_Guid> guids;
+	if (const GSErrCode err = GetRequestedOrAllElements (parameters, "elements", classId, guids); err != NoError)
+		return CreateListingError (err, kind);
 	GS::Array<GS::ObjectState> list;
-	for (const API_Guid& guid : GetRequestedOrAllElements (parameters, "elements", classId)) {
+	for (const API_Guid& guid : guids) {
 		const ACAPI::Result<Object> object = Object::Get (ElectricalIdOf (guid));
 		if (object.IsErr ())
 			list.Push (CreateErrorResponse (object.UnwrapErr ().code, message));
@@ -563,7 +567,8 @@ GS::ObjectState GetElectricalPanelsCommand::Execute (const GS::ObjectState& para
 {
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
-	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalPanel> (parameters, ACAPI::MEP::ElectricalPanelID, "electricalPanels", "Failed to get the electrical panel.",
+	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalPanel> (parameters, ACAPI::MEP::ElectricalPanelID, "electricalPanels", "electrical panels",
+														 "Failed to get the electrical panel.",
 														 ElectricalItems::PanelDetails);
 }
 
@@ -572,7 +577,7 @@ GS::ObjectState GetElectricalDevicesCommand::Execute (const GS::ObjectState& par
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
 	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalDevice> (parameters, ACAPI::MEP::ElectricalDeviceID, "electricalDevices",
-														  "Failed to get the electrical device.", ElectricalItems::DeviceDetails);
+														  "electrical devices", "Failed to get the electrical device.", ElectricalItems::DeviceDetails);
 }
 
 GS::ObjectState CreateElectricalPanelsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
