@@ -55,12 +55,13 @@ GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index, GSErr
 	return StampTemplate { record.Index (), record.Get ().zoneCat, record.Name () };
 }
 
-// The first zone category with the requested stamp, else the first of all.
-GS::Optional<StampTemplate> FindTemplate (const GS::Optional<RequestedStamp>& stamp)
+// The first zone category with the requested stamp, else the first of all. A list Archicad cannot
+// give sets failed: it does not show that the project has none.
+GS::Optional<StampTemplate> FindTemplate (const GS::Optional<RequestedStamp>& stamp, GSErrCode& failed)
 {
 	GS::Array<API_Attribute> categories;
-	ACAPI_Attribute_GetAttributesByType (API_ZoneCatID, categories);
-	if (categories.IsEmpty ())
+	failed = ACAPI_Attribute_GetAttributesByType (API_ZoneCatID, categories);
+	if (failed != NoError || categories.IsEmpty ())
 		return GS::NoValue;
 	const API_Attribute* chosen = &categories[0];
 	if (stamp.HasValue ())
@@ -161,7 +162,9 @@ GS::Optional<GS::ObjectState> CreateZoneCategoriesCommand::SetTypeSpecificParame
 	if (failedRead != NoError)
 		return CreateErrorResponse (failedRead, "Failed to look up the attribute.");
 	if (!stampTemplate.HasValue ())
-		stampTemplate = FindTemplate (stamp);
+		stampTemplate = FindTemplate (stamp, failedRead);
+	if (failedRead != NoError)
+		return CreateErrorResponse (failedRead, "Failed to list the Zone Categories of the project.");
 	if (!stampTemplate.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, "The project has no Zone Category to copy the zone stamp and its parameters from.");
 
