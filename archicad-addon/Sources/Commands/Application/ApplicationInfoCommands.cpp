@@ -137,7 +137,9 @@ GS::ObjectState GetArchicadLocationCommand::Execute (const GS::ObjectState&, GS:
 GS::ObjectState GetArchicadReleaseInfoCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const
 {
 	API_ServerApplicationInfo release {};
-	ACAPI_GetReleaseNumber (&release);
+	// Zeros in place of the versions would pass for an answer.
+	if (const GSErrCode err = ACAPI_GetReleaseNumber (&release); err != NoError)
+		return CreateErrorResponse (err, "Failed to get the release number of Archicad.");
 	GS::ObjectState response;
 	response.Add ("mainVersion", static_cast<Int32> (release.mainVersion));
 	response.Add ("releaseVersion", static_cast<Int32> (release.releaseVersion));

@@ -259,18 +259,17 @@ GS::ObjectState ForEachItem (const GS::ObjectState& parameters, const char* fiel
 }
 
 // The panels whose circuits are answered: the listed ones, or every panel when neither list is
-// given, or none.
-std::vector<API_Guid> ChoosePanels (const GS::ObjectState& parameters, bool elementsGiven)
+// given, or none; Archicad's code when it cannot list the panels.
+GSErrCode ChoosePanels (const GS::ObjectState& parameters, bool elementsGiven, std::vector<API_Guid>& guids)
 {
 	ObjectItems panels;
-	std::vector<API_Guid> guids;
 	if (GetObjectItems (parameters, "electricalPanels", panels)) {
 		for (const GS::ObjectState& member : panels)
 			guids.push_back (GetGuidFromArrayItem ("elementId", member));
 	} else if (!elementsGiven) {
-		guids = GetAllElementsOfClass (ACAPI::MEP::ElectricalPanelID);
+		return GetAllElementsOfClass (ACAPI::MEP::ElectricalPanelID, guids);
 	}
-	return guids;
+	return NoError;
 }
 
 GS::ObjectState GetCircuits (const GS::ObjectState& parameters)
@@ -279,7 +278,9 @@ GS::ObjectState GetCircuits (const GS::ObjectState& parameters)
 		return CreateNewerArchicadError ();
 	ObjectItems elements;
 	const bool elementsGiven = GetObjectItems (parameters, "elements", elements);
-	const std::vector<API_Guid> panels = ChoosePanels (parameters, elementsGiven);
+	std::vector<API_Guid> panels;
+	if (const GSErrCode err = ChoosePanels (parameters, elementsGiven, panels); err != NoError)
+		return CreateListingError (err, "electrical panels");
 
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("electricalCircuits");

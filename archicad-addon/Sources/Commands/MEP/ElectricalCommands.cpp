@@ -181,11 +181,15 @@ GS::ObjectState DeviceDetails (const API_Guid& guid, const ACAPI::MEP::Electrica
 }
 
 template <typename Object>
-GS::ObjectState GetDetailsList (const GS::ObjectState& parameters, const API_Guid& classId, const char* listName, const char* message,
-								GS::ObjectState (*details) (const API_Guid&, const Object&))
+GS::ObjectState GetDetailsList (const GS::ObjectState& parameters, const API_Guid& classId, const char* listName, const char* kind,
+								const char* message, GS::ObjectState (*details) (const API_Guid&, const Object&))
 {
+	// An empty list would read as a project without any.
+	std::vector<API_Guid> guids;
+	if (const GSErrCode err = GetRequestedOrAllElements (parameters, "elements", classId, guids); err != NoError)
+		return CreateListingError (err, kind);
 	GS::Array<GS::ObjectState> list;
-	for (const API_Guid& guid : GetRequestedOrAllElements (parameters, "elements", classId)) {
+	for (const API_Guid& guid : guids) {
 		const ACAPI::Result<Object> object = Object::Get (ElectricalIdOf (guid));
 		if (object.IsErr ())
 			list.Push (CreateErrorResponse (object.UnwrapErr ().code, message));
@@ -483,19 +487,26 @@ GS::ObjectState GetElectricalProjectSettingsCommand::Execute (const GS::ObjectSt
 	const ACAPI::MEP::ElectricalProjectSettings& s = settings.Unwrap ();
 	GS::ObjectState answer;
 	answer.Add ("voltage", s.GetVoltage ());
+	// A value Archicad cannot give fails the answer: a zero would read as the setting.
 	GS::Array<GS::ObjectState> wiringTypes;
 	for (const GS::UniString& name : s.GetWiringTypeNames ()) {
+		const ACAPI::Result<double> area = s.GetWiringTypeCrossSectionalArea (name);
+		if (area.IsErr ())
+			return CreateErrorResponse (area.UnwrapErr ().code, "Failed to get the electrical project settings.");
 		GS::ObjectState type;
 		type.Add ("name", name);
-		type.Add ("crossSectionalArea", s.GetWiringTypeCrossSectionalArea (name).UnwrapOr (0.0));
+		type.Add ("crossSectionalArea", area.Unwrap ());
 		wiringTypes.Push (type);
 	}
 	answer.Add ("wiringTypes", wiringTypes);
 	GS::Array<GS::ObjectState> classifications;
 	for (const GS::UniString& name : s.GetLoadClassificationNames ()) {
+		const ACAPI::Result<double> factor = s.GetLoadClassificationDemandFactor (name);
+		if (factor.IsErr ())
+			return CreateErrorResponse (factor.UnwrapErr ().code, "Failed to get the electrical project settings.");
 		GS::ObjectState classification;
 		classification.Add ("name", name);
-		classification.Add ("demandFactor", s.GetLoadClassificationDemandFactor (name).UnwrapOr (0.0));
+		classification.Add ("demandFactor", factor.Unwrap ());
 		classifications.Push (classification);
 	}
 	answer.Add ("loadClassifications", classifications);
@@ -556,7 +567,8 @@ GS::ObjectState GetElectricalPanelsCommand::Execute (const GS::ObjectState& para
 {
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
-	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalPanel> (parameters, ACAPI::MEP::ElectricalPanelID, "electricalPanels", "Failed to get the electrical panel.",
+	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalPanel> (parameters, ACAPI::MEP::ElectricalPanelID, "electricalPanels", "electrical panels",
+														 "Failed to get the electrical panel.",
 														 ElectricalItems::PanelDetails);
 }
 
@@ -565,7 +577,7 @@ GS::ObjectState GetElectricalDevicesCommand::Execute (const GS::ObjectState& par
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
 	return ElectricalItems::GetDetailsList<ACAPI::MEP::ElectricalDevice> (parameters, ACAPI::MEP::ElectricalDeviceID, "electricalDevices",
-														  "Failed to get the electrical device.", ElectricalItems::DeviceDetails);
+														  "electrical devices", "Failed to get the electrical device.", ElectricalItems::DeviceDetails);
 }
 
 GS::ObjectState CreateElectricalPanelsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const

@@ -24,25 +24,31 @@ GS::ObjectState CreateNewerArchicadFailedResult ()
 	return CreateFailedExecutionResult (NewerArchicadError, "This command requires Archicad 30 or newer.");
 }
 
-std::vector<API_Guid> GetAllElementsOfClass (const API_Guid& classId)
+GSErrCode GetAllElementsOfClass (const API_Guid& classId, std::vector<API_Guid>& guids)
 {
 	API_ElemType type (API_ExternalElemID);
 	type.classID = classId;
 	GS::Array<API_Guid> list;
-	ACAPI_Element_GetElemList (type, &list, 0, APINULLGuid);
-	return std::vector<API_Guid> (list.begin (), list.end ());
+	if (const GSErrCode err = ACAPI_Element_GetElemList (type, &list, 0, APINULLGuid); err != NoError)
+		return err;
+	guids.assign (list.begin (), list.end ());
+	return NoError;
 }
 
-std::vector<API_Guid> GetRequestedOrAllElements (const GS::ObjectState& parameters, const char* field, const API_Guid& classId)
+GSErrCode GetRequestedOrAllElements (const GS::ObjectState& parameters, const char* field, const API_Guid& classId, std::vector<API_Guid>& guids)
 {
 	ObjectItems items;
 	if (!GetObjectItems (parameters, field, items))
-		return GetAllElementsOfClass (classId);
-	std::vector<API_Guid> guids;
+		return GetAllElementsOfClass (classId, guids);
 	guids.reserve (items.GetSize ());
 	for (const GS::ObjectState& item : items)
 		guids.push_back (GetGuidFromArrayItem ("elementId", item));
-	return guids;
+	return NoError;
+}
+
+GS::ObjectState CreateListingError (GSErrCode err, const char* kind)
+{
+	return CreateErrorResponse (err, GS::UniString ("Failed to list the ") + kind + " of the project.");
 }
 
 void AddElectricalPlacement (GS::ObjectState& answer, const ACAPI::MEP::ElementBase& element)

@@ -24,10 +24,13 @@ GS::ObjectState CreateNewerArchicadError ();
 GS::ObjectState CreateNewerArchicadFailedResult ();
 
 // The guids of "elements" when it is a list of objects (the null guid for an item without a
-// usable "elementId"), else those of every element of the class, in Archicad's order.
-std::vector<API_Guid> GetRequestedOrAllElements (const GS::ObjectState& parameters, const char* field, const API_Guid& classId);
-// Every element of the class, in Archicad's order.
-std::vector<API_Guid> GetAllElementsOfClass (const API_Guid& classId);
+// usable "elementId"), else those of every element of the class, in Archicad's order; Archicad's
+// code when it cannot list them.
+GSErrCode GetRequestedOrAllElements (const GS::ObjectState& parameters, const char* field, const API_Guid& classId, std::vector<API_Guid>& guids);
+// Every element of the class, in Archicad's order; Archicad's code when it cannot list them.
+GSErrCode GetAllElementsOfClass (const API_Guid& classId, std::vector<API_Guid>& guids);
+// The answer when the elements of the class cannot be listed.
+GS::ObjectState CreateListingError (GSErrCode err, const char* kind);
 
 // "anchorPoint", "orientation", "rotation", "isReflected", "libraryPartId", "xSize", "ySize".
 void AddElectricalPlacement (GS::ObjectState& answer, const ACAPI::MEP::ElementBase& element);

@@ -195,8 +195,10 @@ GS::ObjectState GetView2DTransformationsCommand::Execute (const GS::ObjectState&
 			return CreateDatabaseRunErrorResponse (err, "Failed to retrieve the starting database or to switch back to it after execution.",
 												   leftCurrent);
 	} else {
-		// The current database alone; a window without a zoom answers an empty list.
-		GetTransformationFromCurrentDatabase (transformations);
+		// The current database alone; a window without a zoom answers an empty list, a zoom that
+		// could not be read the error.
+		if (const GSErrCode err = GetTransformationFromCurrentDatabase (transformations); err != NoError && err != APIERR_BADDATABASE)
+			transformations.Push (CreateErrorResponse (err, "Failed to get the zoom of the current window."));
 	}
 	GS::ObjectState answer;
 	const auto addTransformation = answer.AddList<GS::ObjectState> ("transformations");

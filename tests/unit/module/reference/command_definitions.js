@@ -51,30 +51,37 @@ var gCommands = [{
                 "description": "Retrieves the main version, release version and build number of the running Archicad, with the caption of its window.",
                 "inputScheme": null,
                 "outputScheme": {
-    "type": "object",
-    "properties": {
-        "mainVersion": {
-            "type": "integer",
-            "description": "The main version, for example 29."
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "mainVersion": {
+                    "type": "integer",
+                    "description": "The main version, for example 29."
+                },
+                "releaseVersion": {
+                    "type": "integer",
+                    "description": "The release version within the main version."
+                },
+                "buildNumber": {
+                    "type": "integer",
+                    "description": "The build number."
+                },
+                "caption": {
+                    "type": "string",
+                    "description": "The caption of Archicad's main window; absent when Archicad does not give it."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "mainVersion",
+                "releaseVersion",
+                "buildNumber"
+            ]
         },
-        "releaseVersion": {
-            "type": "integer",
-            "description": "The release version within the main version."
-        },
-        "buildNumber": {
-            "type": "integer",
-            "description": "The build number."
-        },
-        "caption": {
-            "type": "string",
-            "description": "The caption of Archicad's main window; absent when Archicad does not give it."
+        {
+            "$ref": "#/ErrorItem"
         }
-    },
-    "additionalProperties": false,
-    "required": [
-        "mainVersion",
-        "releaseVersion",
-        "buildNumber"
     ]
 }
             },{

@@ -46,7 +46,17 @@ AttributeToWrite::AttributeToWrite (API_AttrTypeID type, const GS::ObjectState& 
 		if (GetIndexToOverwrite (item, index))
 			attribute.header.index = index;
 	}
-	exists = ACAPI_Attribute_Get (&attribute) == NoError;
+	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
+	exists = err == NoError;
+	if (!exists && !IsNoSuchAttribute (err))
+		readFailure = err;
+}
+
+GS::Optional<GS::ObjectState> AttributeToWrite::ReadFailure () const
+{
+	if (readFailure == NoError)
+		return GS::NoValue;
+	return CreateErrorResponse (readFailure, "Failed to look up the attribute.");
 }
 
 AttributeToWrite::~AttributeToWrite ()
@@ -88,6 +98,21 @@ GS::ObjectState AttributeToWrite::Answer (GSErrCode err, const char* createFaile
 GS::ObjectState AttributeExistsError ()
 {
 	return CreateErrorResponse (AttributeExistsCode, "Already exists.");
+}
+
+GS::Optional<GS::ObjectState> ReadReferencedAttribute (const GS::ObjectState& item, const char* field, API_AttrTypeID type,
+													   API_AttributeIndex& target)
+{
+	GS::ObjectState reference;
+	if (!item.Get (field, reference))
+		return GS::NoValue;
+	AttributeRecord record;
+	const GSErrCode err = record.ReadByGuid (type, GetGuidFromArrayItem ("attributeId", reference));
+	if (err == NoError)
+		target = record.Index ();
+	else if (!IsNoSuchAttribute (err))
+		return CreateErrorResponse (err, GS::UniString ("Failed to look up the attribute that '") + field + "' refers to.");
+	return GS::NoValue;
 }
 
 GS::Optional<API_AttributeIndex> FindReferencedAttribute (const GS::ObjectState& item, const char* field, API_AttrTypeID type)

@@ -26,6 +26,9 @@ public:
 	AttributeToWrite& operator= (const AttributeToWrite&) = delete;
 
 	bool           Exists () const { return exists; }
+	// The item's error when Archicad's read failed for another reason than there being no such
+	// attribute: whether to create or overwrite cannot then be told, so the item stops there.
+	GS::Optional<GS::ObjectState> ReadFailure () const;
 	API_Attribute& Record () { return attribute; }
 	// The item's "name" attached again, so the attribute is written with it whatever the read left.
 	void           AttachItemName ();
@@ -45,10 +48,18 @@ private:
 	GS::UniString          name;
 	GS::UniString          materialTexts[3];	// a building material's id, manufacturer and description
 	bool                   exists = false;
+	GSErrCode              readFailure = NoError;
 };
 
 // 0x8106012D "Already exists.": the attribute exists and the item may not overwrite it.
 GS::ObjectState AttributeExistsError ();
+
+// For a reference that names no attribute leaves unset: the index of the attribute that the
+// reference under field names goes into target when it is found; target stays as it is when the
+// field is absent, not an object, or names no such attribute. A read that fails otherwise answers
+// the item's error with Archicad's code.
+GS::Optional<GS::ObjectState> ReadReferencedAttribute (const GS::ObjectState& item, const char* field, API_AttrTypeID type,
+													   API_AttributeIndex& target);
 
 // The index of the attribute of the type that the reference under field ({"attributeId":
 // {"guid"}}) names; nothing when the field is absent, not an object, or names no such attribute.

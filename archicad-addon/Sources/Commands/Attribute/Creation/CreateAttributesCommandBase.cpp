@@ -43,6 +43,8 @@ GS::ObjectState CreateAttributesCommandBase::Execute (const GS::ObjectState& par
 GS::ObjectState CreateAttributesCommandBase::WriteItem (const GS::ObjectState& item, bool overwriteExisting) const
 {
 	AttributeToWrite attribute (attributeType, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = attribute.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (attribute.Exists () && !overwriteExisting)
 		return AttributeExistsError ();
 	attribute.AttachItemName ();

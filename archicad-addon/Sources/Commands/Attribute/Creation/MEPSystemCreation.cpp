@@ -40,7 +40,7 @@ GS::Optional<GS::ObjectState> CreateMEPSystemsCommand::SetTypeSpecificParameters
 	item.Get ("centerLinePen", system.centerLinePen);
 	// A reference that names no such attribute leaves the index as it was.
 	for (const ReferenceField& reference : References)
-		if (const GS::Optional<API_AttributeIndex> index = FindReferencedAttribute (item, reference.field, reference.type); index.HasValue ())
-			system.*reference.index = *index;
+		if (auto error = ReadReferencedAttribute (item, reference.field, reference.type, system.*reference.index); error.HasValue ())
+			return error;
 	return GS::NoValue;
 }

@@ -119,8 +119,8 @@ GS::Optional<GS::ObjectState> CreateSurfacesCommand::SetTypeSpecificParameters (
 	GetColor (item, "surfaceColor", surface.surfaceRGB);
 	GetColor (item, "specularColor", surface.specularRGB);
 	GetColor (item, "emissionColor", surface.emissionRGB);
-	if (const GS::Optional<API_AttributeIndex> fill = FindReferencedAttribute (item, "fillId", API_FilltypeID); fill.HasValue ())
-		surface.fillInd = *fill;
+	if (auto error = ReadReferencedAttribute (item, "fillId", API_FilltypeID, surface.fillInd); error.HasValue ())
+		return error;
 	if (const GS::ObjectState* texture = item.GetObject ("texture"); texture != nullptr)
 		ReadSurfaceTexture (*texture, surface.texture);
 	return GS::NoValue;

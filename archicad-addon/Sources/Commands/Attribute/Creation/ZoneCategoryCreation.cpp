@@ -3,6 +3,7 @@
 // must then be loaded.
 #include "Commands/Attribute/Creation/CreationCommands.hpp"
 
+#include "Commands/Attribute/Common/AttributeCreation.hpp"
 #include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/CharFields.hpp"
@@ -39,22 +40,28 @@ struct StampTemplate {
 	GS::UniString      name;
 };
 
-GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index)
+// A category being overwritten is its own template. A read that fails for another reason than there
+// being no such category sets failed: another category's stamp must not replace its own.
+GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index, GSErrCode& failed)
 {
 	if (!index.IsPositive ())
 		return GS::NoValue;
 	AttributeRecord record;
-	if (record.ReadByIndex (API_ZoneCatID, index) != NoError)
+	if (const GSErrCode err = record.ReadByIndex (API_ZoneCatID, index); err != NoError) {
+		if (!IsNoSuchAttribute (err))
+			failed = err;
 		return GS::NoValue;
+	}
 	return StampTemplate { record.Index (), record.Get ().zoneCat, record.Name () };
 }
 
-// The first zone category with the requested stamp, else the first of all.
-GS::Optional<StampTemplate> FindTemplate (const GS::Optional<RequestedStamp>& stamp)
+// The first zone category with the requested stamp, else the first of all. A list Archicad cannot
+// give sets failed: it does not show that the project has none.
+GS::Optional<StampTemplate> FindTemplate (const GS::Optional<RequestedStamp>& stamp, GSErrCode& failed)
 {
 	GS::Array<API_Attribute> categories;
-	ACAPI_Attribute_GetAttributesByType (API_ZoneCatID, categories);
-	if (categories.IsEmpty ())
+	failed = ACAPI_Attribute_GetAttributesByType (API_ZoneCatID, categories);
+	if (failed != NoError || categories.IsEmpty ())
 		return GS::NoValue;
 	const API_Attribute* chosen = &categories[0];
 	if (stamp.HasValue ())
@@ -150,9 +157,14 @@ GS::Optional<GS::ObjectState> CreateZoneCategoriesCommand::SetTypeSpecificParame
 																					   API_AttributeDef& definition) const
 {
 	const GS::Optional<RequestedStamp> stamp = ReadRequestedStamp (item);
-	GS::Optional<StampTemplate> stampTemplate = ReadTemplateByIndex (attribute.header.index);
+	GSErrCode failedRead = NoError;
+	GS::Optional<StampTemplate> stampTemplate = ReadTemplateByIndex (attribute.header.index, failedRead);
+	if (failedRead != NoError)
+		return CreateErrorResponse (failedRead, "Failed to look up the attribute.");
 	if (!stampTemplate.HasValue ())
-		stampTemplate = FindTemplate (stamp);
+		stampTemplate = FindTemplate (stamp, failedRead);
+	if (failedRead != NoError)
+		return CreateErrorResponse (failedRead, "Failed to list the Zone Categories of the project.");
 	if (!stampTemplate.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, "The project has no Zone Category to copy the zone stamp and its parameters from.");
 

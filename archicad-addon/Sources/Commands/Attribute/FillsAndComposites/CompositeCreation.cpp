@@ -117,6 +117,8 @@ bool TakeOverStructure (API_AttributeIndex index, bool skins, bool separators, A
 GS::ObjectState CreateComposite (const GS::ObjectState& item, bool overwriteExisting)
 {
 	AttributeToWrite composite (API_CompWallID, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = composite.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (composite.Exists () && !overwriteExisting)
 		return CreateErrorResponse (CompositeRefused, "Composite already exists.");
 	composite.AttachItemName ();

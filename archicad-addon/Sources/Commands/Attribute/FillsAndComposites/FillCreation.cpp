@@ -174,11 +174,13 @@ GS::Optional<GSErrCode> ReadSymbolLists (const GS::ObjectState& item, API_Fillty
 	return GS::NoValue;
 }
 
-// The nine lists of the fill being overwritten, so that the ones the item does not give stay.
-void TakeOverFillLists (API_AttributeIndex index, API_AttributeDefExt& definition)
+// The nine lists of the fill being overwritten, so that the ones the item does not give stay. A
+// definition that does not read fails the item: writing without its lists would drop them.
+GS::Optional<GS::ObjectState> TakeOverFillLists (API_AttributeIndex index, API_AttributeDefExt& definition)
 {
 	DefinitionExt existing;
-	existing.Read (API_FilltypeID, index);	// a failed read takes over no lists
+	if (const GSErrCode read = existing.Read (API_FilltypeID, index); read != NoError)
+		return CreateErrorResponse (read, "Failed to read the fill to overwrite.");
 	TakeOverList (definition.fill_lineItems, existing->fill_lineItems);
 	TakeOverList (definition.fill_lineLength, existing->fill_lineLength);
 	TakeOverList (definition.sfill_HotSpots, existing->sfill_HotSpots);
@@ -188,6 +190,7 @@ void TakeOverFillLists (API_AttributeIndex index, API_AttributeDefExt& definitio
 	TakeOverList (definition.sfill_SolidFillCoords, existing->sfill_SolidFillCoords);
 	TakeOverList (definition.sfill_SolidFillEnds, existing->sfill_SolidFillEnds);
 	TakeOverList (definition.sfill_SolidFillArcs, existing->sfill_SolidFillArcs);
+	return GS::NoValue;
 }
 
 void ReadFillFields (const GS::ObjectState& item, API_Attribute& attribute)
@@ -218,12 +221,15 @@ void ReadFillFields (const GS::ObjectState& item, API_Attribute& attribute)
 GS::ObjectState CreateFill (const GS::ObjectState& item, bool overwriteExisting)
 {
 	AttributeToWrite fill (API_FilltypeID, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = fill.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (fill.Exists () && !overwriteExisting)
 		return AttributeExistsError ();
 	fill.AttachItemName ();
 	DefinitionExt definition;
 	if (fill.Exists ())
-		TakeOverFillLists (fill.Record ().header.index, *definition.Get ());
+		if (GS::Optional<GS::ObjectState> error = TakeOverFillLists (fill.Record ().header.index, *definition.Get ()); error.HasValue ())
+			return *error;
 
 	ObjectItems hatchLines;
 	const bool hasHatchLines = GetObjectItems (item, "lineItems", hatchLines);

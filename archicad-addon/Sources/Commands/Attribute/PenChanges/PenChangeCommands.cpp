@@ -72,6 +72,8 @@ GS::Optional<GS::ObjectState> StartPens (API_AttributeIndex start, const GS::Uni
 GS::ObjectState CreatePenTable (const GS::ObjectState& item, bool overwriteExisting)
 {
 	AttributeToWrite table (API_PenTableID, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = table.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (table.Exists () && !overwriteExisting)
 		return AttributeExistsError ();
 	table.AttachItemName ();

@@ -98,7 +98,11 @@ GS::ObjectState GetCurrentPenTableCommand::Execute (const GS::ObjectState&, GS::
 	GS::ObjectState answer;
 	answer.Add ("index", index.ToInt32_Deprecated ());
 	AttributeRecord record;
-	const bool isPenTable = index.IsPositive () && record.ReadByIndex (API_PenTableID, index) == NoError;
+	const GSErrCode read = index.IsPositive () ? record.ReadByIndex (API_PenTableID, index) : APIERR_BADINDEX;
+	// Only an index that names no pen table reads as false; a failed read would claim that falsely.
+	if (read != NoError && !IsNoSuchAttribute (read))
+		return CreateErrorResponse (read, "Failed to get the current pen table.");
+	const bool isPenTable = read == NoError;
 	answer.Add ("isPenTableAttribute", isPenTable);
 	if (isPenTable) {
 		answer.Add ("attributeId", CreateGuidObjectState (record.Guid ()));

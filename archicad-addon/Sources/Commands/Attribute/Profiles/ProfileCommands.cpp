@@ -385,6 +385,8 @@ void CopyUsageFlags (const API_ProfileAttrType& from, API_ProfileAttrType& to)
 GS::ObjectState CreateProfile (const GS::ObjectState& item, bool overwriteExisting)
 {
 	AttributeToWrite target (API_ProfileID, item, overwriteExisting);
+	if (GS::Optional<GS::ObjectState> failed = target.ReadFailure (); failed.HasValue ())
+		return *failed;
 	if (target.Exists () && !overwriteExisting)
 		return AttributeExistsError ();
 	if (GS::Optional<GS::ObjectState> error = CheckItemPens (item); error.HasValue ())
