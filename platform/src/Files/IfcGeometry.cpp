@@ -428,13 +428,22 @@ int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int pl
 		return 0;
 	if (written != nullptr) {
 		written->swept = swept;
-		written->leastY = 0.0;
+		written->leastY = written->greatestY = 0.0;
 		bool first = true;
 		for (size_t i = 0; swept && i < bodies.size (); ++i)
 			for (const Vec3& v : local[i]) {
 				written->leastY = first ? v.y : std::min (written->leastY, v.y);
+				written->greatestY = first ? v.y : std::max (written->greatestY, v.y);
 				first = false;
 			}
+		// A wall's bodies are its skins in order from its reference side.
+		const auto middle = [&] (const std::vector<Vec3>& vertices) {
+			double sum = 0.0;
+			for (const Vec3& v : vertices)
+				sum += v.y;
+			return vertices.empty () ? 0.0 : sum / static_cast<double> (vertices.size ());
+		};
+		written->reversed = swept && local.size () > 1 && middle (local.front ()) > middle (local.back ());
 	}
 	const bool surfaces = std::any_of (bodies.begin (), bodies.end (), [] (const ModelBody& body) { return !body.closed; });
 	const char* type = swept ? "SweptSolid" : ifc4 ? "Tessellation" : surfaces ? "SurfaceModel" : "Brep";
