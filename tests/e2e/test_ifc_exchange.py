@@ -189,6 +189,110 @@ class IfcExchangeTest(SavedSampleTestCase):
         self.assertEqual(self.ifc("open", target), SUCCESS)
         self.assertEqual([self.first_skin_across(g) for g in guids], clay)
 
+    # ---- a mesh another program reshaped ---------------------------------------------------------
+
+    def edited_points(self, path, guid, moves):
+        """Rewrites the file as another program that moved points of the element's body would:
+        each point of its "Body" (a face set's list or a B-rep's points) that stands at a world
+        point of `moves` goes to the point given with it."""
+        with open(path, encoding="ascii") as f:
+            lines = f.read().split("\n")
+        entity = {}
+        for i, line in enumerate(lines):
+            found = re.match(r"#(\d+)=([A-Z0-9]+)\((.*)\);$", line)
+            if found:
+                entity[found.group(1)] = (i, found.group(2), found.group(3))
+        refs = lambda ref: re.findall(r"#(\d+)", entity[ref][2])
+        numbers = lambda text: [float(v) for v in re.findall(r"-?[0-9.]+(?:E[-+]?[0-9]+)?", text)]
+        [product] = [ref for ref, (_, _, args) in entity.items() if args.startswith("'%s'," % global_id(guid))]
+        depth, parts, part = 0, [], ""
+        for ch in entity[product][2]:
+            depth += (ch == "(") - (ch == ")")
+            if ch == "," and depth == 0:
+                parts.append(part)
+                part = ""
+            else:
+                part += ch
+        placement, shape = parts[5].lstrip("#"), parts[6].lstrip("#")
+
+        def frame(ref):
+            """The absolute origin and angle of a local placement chain, in the file's units."""
+            own = refs(ref)
+            outer = (0.0, 0.0, 0.0, 0.0) if entity[ref][2].startswith("$") else frame(own.pop(0))
+            point, _, direction = refs(own[0])
+            x, y, z = (numbers(entity[point][2]) + [0.0])[:3]
+            dx, dy = numbers(entity[direction][2])[:2]
+            ox, oy, oz, turn = outer
+            c, s = math.cos(turn), math.sin(turn)
+            return ox + c * x - s * y, oy + s * x + c * y, oz + z, turn + math.atan2(dy, dx)
+        ox, oy, oz, turn = frame(placement)
+        unit = 1000.0 if "IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)" in "\n".join(lines) else 1.0
+        c, s = math.cos(turn), math.sin(turn)
+        world = lambda p: ((ox + c * p[0] - s * p[1]) / unit, (oy + s * p[0] + c * p[1]) / unit, (oz + p[2]) / unit)
+        local = lambda w: (c * (w[0] * unit - ox) + s * (w[1] * unit - oy), -s * (w[0] * unit - ox) + c * (w[1] * unit - oy), w[2] * unit - oz)
+        text = lambda v: repr(round(v, 9))
+        body = next(r for r in refs(shape) if entity[r][1] == "IFCSHAPEREPRESENTATION" and "'Body'" in entity[r][2])
+        seen, stack, moved = set(), list(refs(body)[1:]), 0
+        while stack:
+            ref = stack.pop()
+            if ref in seen:
+                continue
+            seen.add(ref)
+            i, kind, args = entity[ref]
+            if kind in ("IFCCARTESIANPOINT", "IFCCARTESIANPOINTLIST3D"):
+                triples = [numbers(t) for t in re.findall(r"\(([^()]*)\)", args)]
+                for old, new in moves:
+                    for k, p in enumerate(triples):
+                        if all(abs(a - b) < 1e-6 for a, b in zip(world(p), old)):
+                            triples[k] = local(new)
+                            moved += 1
+                inside = ",".join("(" + ",".join(text(v) for v in p) + ")" for p in triples)
+                lines[i] = "#%s=%s(%s);" % (ref, kind, "(" + inside + ")" if kind.endswith("LIST3D") else inside)
+            else:
+                stack.extend(refs(ref))
+        edited = path.replace(".ifc", "-edited.ifc")
+        with open(edited, "w", encoding="ascii") as f:
+            f.write("\n".join(lines))
+        return edited, moved
+
+    def test_a_mesh_whose_points_another_program_moved_opens_as_the_file_has_it(self):
+        # A 4 m square at x 300, its corners 0, 0.5, 1 and 0.5 m up, a level line point at its middle
+        # 0.8 m up; the mesh's level 0 on story 0 (at 0), so heights are world z.
+        [mesh] = self.host.execute_ok("CreateMeshes", {"meshesData": [{
+            "polygonCoordinates": [{"x": 300.0, "y": 0.0, "z": 0.0}, {"x": 304.0, "y": 0.0, "z": 0.5},
+                                                            {"x": 304.0, "y": 4.0, "z": 1.0}, {"x": 300.0, "y": 4.0, "z": 0.5}],
+            "sublines": [{"coordinates": [{"x": 302.0, "y": 2.0, "z": 0.8}]}]}]})["elements"]
+        guid = mesh["elementId"]["guid"]
+        before = self.host.call("Host.GetElementRecord", {"elementId": mesh["elementId"]})["memo"]
+        # The far corner rises to 1.6 m; the level point moves 0.5 m along x and rises to 0.9 m.
+        moves = [((304.0, 4.0, 1.0), (304.0, 4.0, 1.6)), ((302.0, 2.0, 0.8), (302.5, 2.0, 0.9))]
+        self.saved_state("Mesh.pln")
+        for translator, schema, _ in TRANSLATORS:
+            with self.subTest(schema=schema):
+                self.host.call("Host.OpenProject", {"path": self.path("Mesh.pln")})
+                target = self.save("Mesh-%s.ifc" % schema, translator)
+                edited, moved = self.edited_points(target, guid, moves)
+                self.assertGreaterEqual(moved, 2)
+                check_ifc(edited)
+                self.assertEqual(self.ifc("open", edited), SUCCESS)
+                # Merged, the copy is reshaped alike.
+                meshes = lambda: {e["elementId"]["guid"] for e in self.host.execute_ok("GetElementsByType", {"elementType": "Mesh"})["elements"]}
+                had = meshes()
+                self.assertEqual(self.ifc("merge", edited), SUCCESS)
+                [copy] = [g for g in meshes() - had
+                          if self.host.call("Host.GetElementRecord", {"elementId": {"guid": g}})["memo"]["coords"][1] == [300.0, 0.0]]
+                for reshaped in (guid, copy):
+                    memo = self.host.call("Host.GetElementRecord", {"elementId": {"guid": reshaped}})["memo"]
+                    corners = [(round(p[0], 6), round(p[1], 6), round(z, 6)) for p, z in zip(memo["coords"][1:], memo["meshPolyZ"][1:])]
+                    self.assertEqual(corners, [(300.0, 0.0, 0.0), (304.0, 0.0, 0.5), (304.0, 4.0, 1.6), (300.0, 4.0, 0.5), (300.0, 0.0, 0.0)])
+                    self.assertEqual([tuple(round(v, 6) for v in p) for p in memo["meshLevelCoords"]], [(302.5, 2.0, 0.9)])
+                # The surface follows: 3D reaches 1.6 m up.
+                [box] = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": guid}}]})["boundingBoxes3D"]
+                self.assertAlmostEqual(box["boundingBox3D"]["zMax"], 1.6)
+                # A file no program changed opens the mesh as it was.
+                self.assertEqual(self.ifc("open", target), SUCCESS)
+                self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": {"guid": guid}})["memo"], before)
+
     # ---- an MEP system's attributes ------------------------------------------------------------
 
     def test_a_merged_mep_system_names_the_fill_and_surfaces_of_the_project_it_lands_in(self):

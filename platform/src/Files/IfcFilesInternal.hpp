@@ -225,6 +225,12 @@ int IfcLengthPowerOf (const std::string& type);
 // property is left out (IFC's sets are never empty).
 void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<model::IfcPropertySet>& sets);
 
+// Meshes of the file's products (a product's GlobalId, the mesh's guid now) whose surface points
+// another program moved in the file: each polygon corner or level-line point takes the place of
+// the point of the surface it stands for. A body of other faces than the mesh's own leaves the
+// record as it is.
+void IfcShapeMeshesAsFiled (model::ProjectState& project, std::string_view text, const std::vector<std::pair<std::string, API_Guid>>& products);
+
 // ---- MEP elements (IfcMEPWriting.cpp) -------------------------------------------------------
 
 // The MEP objects that a save exports (1 to 5, as IfcChosenElements), in creation order: a route

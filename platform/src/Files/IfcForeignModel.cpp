@@ -2833,14 +2833,16 @@ static GSErrCode Refuse (const std::string& problem)
 	return APIERR_GENERAL;
 }
 
-std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+// The body of each product of the GlobalIds, absolute, in metres, handed to `take`; a text that does
+// not read gives none, and a body that does not read is left out: the record stands.
+template <typename Take>
+static void ForEachBodyOf (std::string_view text, const std::unordered_set<std::string>& globalIds, const Take& take)
 {
 	using namespace ifcread;
-	std::unordered_map<std::string, IfcSweptBody> bodies;
 	step::File file;
 	std::string problem;
 	if (globalIds.empty () || !step::Parse (text, file, problem))
-		return bodies;
+		return;
 	try {
 		FileModel model (file);
 		for (const std::int64_t id : file.order) {
@@ -2848,18 +2850,47 @@ std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view
 			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
 			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
 				continue;
-			// A body that does not read gives none: the record stands.
 			try {
-				std::string why;
-				const std::optional<SweptSection> swept = SweptSectionOf (model.Body (product, model.Placement (FileModel::Arg (product, 5))), why);
-				if (swept.has_value ())
-					bodies[*globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
-										  swept->width, swept->height };
+				take (*globalId, model.Body (product, model.Placement (FileModel::Arg (product, 5))));
 			} catch (const std::exception&) {
 			}
 		}
 	} catch (const std::exception&) {
 	}
+}
+
+std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	std::unordered_map<std::string, IfcSweptBody> bodies;
+	ForEachBodyOf (text, globalIds, [&] (const std::string& globalId, const ifcread::Solids& solids) {
+		std::string why;
+		if (const std::optional<ifcread::SweptSection> swept = ifcread::SweptSectionOf (solids, why))
+			bodies[globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
+								 swept->width, swept->height };
+	});
+	return bodies;
+}
+
+std::unordered_map<std::string, IfcFaceLoops> IfcFacedBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	std::unordered_map<std::string, IfcFaceLoops> bodies;
+	const auto coordinates = [] (const ifcread::Loop& loop) {
+		std::vector<API_Coord3D> points;
+		for (const auto& p : loop)
+			points.push_back ({ p.x, p.y, p.z });
+		return points;
+	};
+	ForEachBodyOf (text, globalIds, [&] (const std::string& globalId, const ifcread::Solids& solids) {
+		if (solids.unread || !solids.extrusions.empty () || solids.faces.empty ())
+			return;
+		IfcFaceLoops loops;
+		for (const ifcread::Face& face : solids.faces) {
+			loops.push_back (coordinates (face.outer));
+			for (const ifcread::Loop& hole : face.holes)
+				loops.push_back (coordinates (hole));
+		}
+		bodies[globalId] = std::move (loops);
+	});
 	return bodies;
 }
 

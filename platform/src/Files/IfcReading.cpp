@@ -1186,8 +1186,8 @@ GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<i
 
 // Adds the elements to the open project; the stories they stand on come first. An element whose
 // entity's GlobalId is not its own keeps that GlobalId as its external one.
-void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh,
-					 const IfcAttributeMap& attributes)
+void IfcAddElements (const IfcReadModel& model, std::string_view text, std::vector<ElementData> elements, const std::vector<std::string>& globalIds,
+					 const std::vector<int>& readOf, bool fresh, const IfcAttributeMap& attributes)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
@@ -1223,9 +1223,14 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 		}
 	}
 	IfcBesideRecord beside (session.project, model.metresPerUnit);
+	std::vector<std::pair<std::string, API_Guid>> products;
 	for (size_t i = 0; i < elements.size (); ++i)
-		if (readOf[i] >= 0)
+		if (readOf[i] >= 0) {
 			beside.Apply (guids[i], model.elements[readOf[i]]);
+			products.emplace_back (model.elements[readOf[i]].globalId, guids[i]);
+		}
+	// Where another program moved a mesh's points, its body in the file wins over its record.
+	IfcShapeMeshesAsFiled (session.project, text, products);
 }
 
 // The map that takes what stands in frame `from` to frame `to`; none when they are one.
@@ -1381,7 +1386,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes, mepSystems))
 			return err;
 		const IfcAttributeMap attributeMap = takeAttributes ();
-		IfcAddElements (*model, std::move (elements), globalIds, readOf, false, attributeMap);
+		IfcAddElements (*model, *text, std::move (elements), globalIds, readOf, false, attributeMap);
 		addMEP (attributeMap);
 		return NoError;
 	}
@@ -1389,7 +1394,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
 	const IfcAttributeMap attributeMap = takeAttributes ();
-	IfcAddElements (*model, std::move (elements), globalIds, readOf, true, attributeMap);
+	IfcAddElements (*model, *text, std::move (elements), globalIds, readOf, true, attributeMap);
 	addMEP (attributeMap);
 	FireProjectEvent (APINotify_Open);
 	return NoError;
