@@ -199,9 +199,9 @@ double IfcInMetres (double value, int power, double metresPerUnit)
 	// Otherwise the shortest decimal that reads as the number is shifted and read once.
 	char text[64];
 	const auto written = std::to_chars (text, text + sizeof (text) - 8, value, std::chars_format::scientific);
-	if (written.ec != std::errc ())
+	char* mark = written.ec == std::errc () ? std::find (text, written.ptr, 'e') : written.ptr;
+	if (mark == written.ptr)
 		return value * std::pow (metresPerUnit, power);
-	char* mark = std::find (text, written.ptr, 'e');
 	int decimalExponent = 0;
 	std::from_chars (mark + (mark[1] == '+' ? 2 : 1), written.ptr, decimalExponent);
 	const auto tail = std::to_chars (mark + 1, text + sizeof (text), decimalExponent + shift);
