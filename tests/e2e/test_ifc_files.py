@@ -837,6 +837,9 @@ class IfcRoundTripTest(SavedSampleTestCase):
                         if power and isinstance(value.get("value"), float):
                             self.assertAlmostEqual(value["value"], before["value"] * per_metre ** power, delta=1e-6 * per_metre ** power)
                             lengths += power == 1
+                        elif schema == "IFC2X3" and before == {"kind": "IfcPropertyEnumeratedValue", "values": []}:
+                            # IFC2X3's enumerations hold a value: one without goes out as a single value without its datum.
+                            self.assertEqual(value, {"type": None, "value": None})
                         else:
                             self.assertEqual(value, before)
                 self.assertGreater(lengths, 20)
@@ -893,7 +896,7 @@ class IfcRoundTripTest(SavedSampleTestCase):
                                                                           "properties": [{"propertyId": p["propertyId"]} for p in catalogue]})
             values = {}
             for details, value in zip(catalogue, answer["propertyValuesForElements"][0]["propertyValues"]):
-                # An empty choice goes out as nothing (IFC's lists of values are never empty).
+                # An empty choice goes out without a value and comes back as none.
                 if "propertyValue" in value and value["propertyValue"]["value"] not in ("", []):
                     values[(details["propertyGroupName"], details["propertyName"])] = value["propertyValue"]["value"]
             state = self.saved_state("State.pln")

@@ -62,6 +62,7 @@
 #include <ifcpp/IFC4/include/IfcMaterialLayer.h>
 #include <ifcpp/IFC4/include/IfcMaterialLayerSet.h>
 #include <ifcpp/IFC4/include/IfcMaterialLayerSetUsage.h>
+#include <ifcpp/IFC4/include/IfcDirectionSenseEnum.h>
 #include <ifcpp/IFC4/include/IfcMaterialList.h>
 #include <ifcpp/model/UnitConverter.h>
 #include <ifcpp/IFC4/include/IfcNonNegativeLengthMeasure.h>
@@ -455,6 +456,7 @@ nlohmann::json MaterialOf (const shared_ptr<BuildingEntity>& definition)
 	if (const auto usage = dynamic_pointer_cast<IfcMaterialLayerSetUsage> (definition)) {
 		json["layerSet"] = MaterialOf (usage->m_ForLayerSet);
 		json["offset"] = usage->m_OffsetFromReferenceLine != nullptr ? usage->m_OffsetFromReferenceLine->m_value : 0.0;
+		json["sense"] = usage->m_DirectionSense != nullptr && usage->m_DirectionSense->m_enum == IfcDirectionSenseEnum::ENUM_NEGATIVE ? "NEGATIVE" : "POSITIVE";
 	} else if (const auto list = dynamic_pointer_cast<IfcMaterialList> (definition)) {
 		json["materials"] = nlohmann::json::array ();
 		for (const auto& material : list->m_Materials)

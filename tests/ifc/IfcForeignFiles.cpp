@@ -124,6 +124,7 @@
 #include <ifcpp/IFC4/include/IfcWallStandardCase.h>
 #include <ifcpp/IFC4/include/IfcZShapeProfileDef.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -168,9 +169,15 @@ public:
 		return entity;
 	}
 
-	// Lengths are given in metres and written in the file's unit.
-	shared_ptr<IfcLengthMeasure> L (double metres) { return std::make_shared<IfcLengthMeasure> (metres / unit); }
-	shared_ptr<IfcPositiveLengthMeasure> P (double metres) { return std::make_shared<IfcPositiveLengthMeasure> (metres / unit); }
+	// Lengths are given in metres and written in the file's unit: times the units a metre holds
+	// where they are whole (3.8 m is 3800 mm, as a program writes it), else divided by the unit.
+	double InUnits (double metres) const
+	{
+		const double perMetre = std::round (1.0 / unit);
+		return perMetre * unit == 1.0 ? metres * perMetre : metres / unit;
+	}
+	shared_ptr<IfcLengthMeasure> L (double metres) { return std::make_shared<IfcLengthMeasure> (InUnits (metres)); }
+	shared_ptr<IfcPositiveLengthMeasure> P (double metres) { return std::make_shared<IfcPositiveLengthMeasure> (InUnits (metres)); }
 
 	shared_ptr<IfcCartesianPoint> Point (std::vector<double> c)
 	{
@@ -537,7 +544,7 @@ public:
 		return position;
 	}
 
-	shared_ptr<IfcNonNegativeLengthMeasure> N (double metres) { return std::make_shared<IfcNonNegativeLengthMeasure> (metres / unit); }
+	shared_ptr<IfcNonNegativeLengthMeasure> N (double metres) { return std::make_shared<IfcNonNegativeLengthMeasure> (InUnits (metres)); }
 
 	template <class T>
 	shared_ptr<T> Parametric ()

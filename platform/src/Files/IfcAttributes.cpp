@@ -12,6 +12,7 @@
 #include "Elements/Hierarchy.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "MEP/MEPExchange.hpp"
+#include "MEP/MEPStore.hpp"
 
 #include <set>
 
@@ -83,9 +84,17 @@ std::string IfcAttributesRecordOf (const ProjectState& project, const std::vecto
 			for (const ElementData* part : parts->second)
 				closure.Element (*part);
 	}
-	for (const API_Guid& guid : mep)
+	for (const API_Guid& guid : mep) {
 		if (const ExternalElementData* external = FindExternalElement (project, guid))
 			closure.Add (API_LayerID, external->header.layer);
+		// The MEP system travels in the element's record; what it names (fills, line types,
+		// surfaces) travels here, so that its copy in another project names that project's.
+		const MEPObjectData* object = FindMEPObject (project, guid);
+		if (const AttributeData* system = object != nullptr && object->mepSystem > 0 ? FindAttribute (project, API_MEPSystemID, API_AttributeIndex (object->mepSystem)) : nullptr) {
+			AttributeData copy = *system;
+			ForEachAttributeReference (copy, [&] (API_AttrTypeID named, API_AttributeIndex& at) { closure.Add (named, at); });
+		}
+	}
 	return closure.Record ().dump (-1, ' ', true);
 }
 

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -179,6 +180,35 @@ std::string IfcPath (const IO::Location* location)
 bool IfcUsablePath (const std::string& path)
 {
 	return !path.empty () && path.find ('\0') == std::string::npos && std::filesystem::path (path).is_absolute ();
+}
+
+double IfcInMetres (double value, int power, double metresPerUnit)
+{
+	static constexpr double tens[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18 };
+	int exponent = 0;	// the unit is 10^exponent metres
+	for (int k = 1; k < 19 && exponent == 0; ++k)
+		exponent = metresPerUnit == tens[k] ? k : metresPerUnit == 1.0 / tens[k] ? -k : 0;
+	if (power == 0 || metresPerUnit == 1.0 || !std::isfinite (value))
+		return value;
+	if (exponent == 0)
+		return value * std::pow (metresPerUnit, power);
+	const int shift = exponent * power;
+	// A whole number of units scales by one correctly rounded step.
+	if (std::fabs (value) < 9007199254740992.0 && value == std::floor (value) && std::abs (shift) < 19)
+		return shift < 0 ? value / tens[-shift] : value * tens[shift];
+	// Otherwise the shortest decimal that reads as the number is shifted and read once.
+	char text[64];
+	const auto written = std::to_chars (text, text + sizeof (text) - 8, value, std::chars_format::scientific);
+	char* mark = written.ec == std::errc () ? std::find (text, written.ptr, 'e') : written.ptr;
+	if (mark == written.ptr)
+		return value * std::pow (metresPerUnit, power);
+	int decimalExponent = 0;
+	std::from_chars (mark + (mark[1] == '+' ? 2 : 1), written.ptr, decimalExponent);
+	const auto tail = std::to_chars (mark + 1, text + sizeof (text), decimalExponent + shift);
+	double metres = 0.0;
+	if (tail.ec != std::errc () || std::from_chars (text, tail.ptr, metres).ec != std::errc ())
+		return value * std::pow (metresPerUnit, power);
+	return metres;
 }
 
 namespace {

@@ -95,6 +95,12 @@ private:
 // Open makes a new untitled project of the file's elements; merge adds them to the open project.
 GSErrCode IfcOpenOrMerge (const std::string& path, bool merge);
 
+// A measure of a file whose length unit holds `metresPerUnit` metres, in metres (of the power
+// given: 2 for areas, 3 for volumes). A unit of 10^k metres moves the decimal point of the number
+// the file wrote, so 3800 mm reads 3.8 exactly (multiplying by 0.001 rounds twice); other
+// units multiply by their factor.
+double IfcInMetres (double value, int power, double metresPerUnit);
+
 // ---- geometry (IfcGeometry.cpp) ------------------------------------------------------------
 
 // The element's place on its story: origin and direction in the plan, height above the story.
@@ -120,6 +126,12 @@ public:
 	bool   ifc2x3 = false;
 	double unitsPerMetre = 1.0;
 	int    ownerHistory = 0;	// IFC2X3 roots name one; 0: none
+	// The file's units of lengths, areas, volumes and plane angles, as API_PropertyMeasureType
+	// counts them (0 and the default measure: none).
+	int    measureUnits[6] = {};
+	// Each enumeration definition's list of options, written once under a name of its own.
+	std::map<API_Guid, int> enumerations;
+	std::set<std::string>   enumerationNames;
 
 	std::string Length (double metres) const { return IfcReal (metres * unitsPerMetre); }
 	std::string Area (double squareMetres) const { return IfcReal (squareMetres * unitsPerMetre * unitsPerMetre); }
@@ -181,7 +193,8 @@ public:
 	// its profile there.
 	struct Written {
 		bool   swept = false;
-		double leastY = 0.0;
+		double leastY = 0.0, greatestY = 0.0;	// of a swept body, across the placement
+		bool   reversed = false;	// its first body lies beyond its last across the placement
 	};
 
 	// The element's "Body" representation in the coordinates of the placement given, written
@@ -211,6 +224,12 @@ int IfcLengthPowerOf (const std::string& type);
 // Each set related to its product, its own ids derived from the element's; a set that keeps no
 // property is left out (IFC's sets are never empty).
 void IfcWritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<model::IfcPropertySet>& sets);
+
+// Meshes of the file's products (a product's GlobalId, the mesh's guid now) whose surface points
+// another program moved in the file: each polygon corner or level-line point takes the place of
+// the point of the surface it stands for. A body of other faces than the mesh's own leaves the
+// record as it is.
+void IfcShapeMeshesAsFiled (model::ProjectState& project, std::string_view text, const std::vector<std::pair<std::string, API_Guid>>& products);
 
 // ---- MEP elements (IfcMEPWriting.cpp) -------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace acstub {
 
@@ -29,5 +30,11 @@ struct IfcSweptBody {
 // The swept bodies of the products of the GlobalIds; none for a text that does not read or a body
 // of another kind.
 std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds);
+
+// The faces of the products of the GlobalIds whose bodies are faces only (face sets, faceted
+// B-reps): each face's outline, then its holes, as absolute points in metres, in the file's order;
+// none for a text that does not read or a body of another kind.
+using IfcFaceLoops = std::vector<std::vector<API_Coord3D>>;
+std::unordered_map<std::string, IfcFaceLoops> IfcFacedBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds);
 
 }

@@ -361,6 +361,8 @@ public:
 
 	const step::File& file () const { return f; }
 	double Scale () const { return lengthScale; }
+	// A length of the file's unit in metres.
+	double Metres (double value) const { return IfcInMetres (value, 1, lengthScale); }
 	size_t Uncut () const { return uncut; }
 
 	const Instance* Find (const Value& value) const
@@ -393,12 +395,13 @@ public:
 	double Measure (const Instance& instance, size_t index, const char* what) const
 	{
 		const std::optional<double> value = NumberArg (instance, index);
-		if (!value.has_value () || !std::isfinite (*value * lengthScale))
+		const double metres = value.has_value () ? Metres (*value) : 0.0;
+		if (!value.has_value () || !std::isfinite (metres))
 			throw BadFile (instance.type + " has no " + what);
 		// A size beyond any model would overflow the areas and volumes made of it.
-		if (!(std::fabs (*value * lengthScale) < 1e9))
+		if (!(std::fabs (metres) < 1e9))
 			throw BadFile (instance.type + "'s " + what + " lies beyond any model");
-		return *value * lengthScale;
+		return metres;
 	}
 
 	Vec Point (const Value& value) const
@@ -412,7 +415,7 @@ public:
 	// A point in the file's unit in metres; one that lies beyond any model is a fault of the file.
 	Vec Scaled (Vec p) const
 	{
-		p = p * lengthScale;
+		p = Vec { Metres (p.x), Metres (p.y), Metres (p.z) };
 		if (!(std::fabs (p.x) < 1e9 && std::fabs (p.y) < 1e9 && std::fabs (p.z) < 1e9))
 			throw BadFile ("a point lies beyond any model");
 		return p;
@@ -748,7 +751,7 @@ private:
 		const auto size = [&] (size_t index, const char* what) { return Measure (*def, index, what); };
 		const auto radius = [&] (size_t index) {
 			const std::optional<double> given = NumberArg (*def, index);
-			return given.has_value () && *given > 0.0 ? *given * lengthScale : 0.0;
+			return given.has_value () && *given > 0.0 ? Metres (*given) : 0.0;
 		};
 		// Slopes of flanges, webs and legs, in the file's plane angle unit.
 		const auto slope = [&] (size_t index) { return NumberArg (*def, index).value_or (0.0) * angleScale; };
@@ -783,7 +786,7 @@ private:
 			} else if (type == "IFCLSHAPEPROFILEDEF") {
 				const double depth = size (3, "Depth");
 				const std::optional<double> width = NumberArg (*def, 4);
-				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7), slope (8)) };
+				contours = { LShapeContour (depth, width.has_value () ? Metres (*width) : depth, size (5, "Thickness"), radius (6), radius (7), slope (8)) };
 			} else if (type == "IFCTSHAPEPROFILEDEF") {
 				contours = { TShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
 											radius (8), radius (9), slope (10), slope (11)) };
@@ -1455,9 +1458,9 @@ IFCAPI::Value PropertyValue (const Value& value, double scale)
 	if (datum.kind == Value::Integer && value.text == "IFCINTEGER")
 		return IFCAPI::Value (type, Any (static_cast<Int64> (datum.number)));
 	if (datum.IsNumber ()) {
-		const double power = value.text == "IFCLENGTHMEASURE" || value.text == "IFCPOSITIVELENGTHMEASURE" ? 1.0
-						   : value.text == "IFCAREAMEASURE" ? 2.0 : value.text == "IFCVOLUMEMEASURE" ? 3.0 : 0.0;
-		return IFCAPI::Value (type, Any (datum.number * std::pow (scale, power)));
+		const int power = value.text == "IFCLENGTHMEASURE" || value.text == "IFCPOSITIVELENGTHMEASURE" ? 1
+						: value.text == "IFCAREAMEASURE" ? 2 : value.text == "IFCVOLUMEMEASURE" ? 3 : 0;
+		return IFCAPI::Value (type, Any (IfcInMetres (datum.number, power, scale)));
 	}
 	return IFCAPI::Value (type, std::nullopt);
 }
@@ -1571,7 +1574,7 @@ private:
 			if (storey.type != "IFCBUILDINGSTOREY")
 				continue;
 			const std::optional<double> elevation = FileModel::NumberArg (storey, 9);
-			const double level = elevation.has_value () ? *elevation * model.Scale () : model.Placement (FileModel::Arg (storey, 5)).o.z;
+			const double level = elevation.has_value () ? model.Metres (*elevation) : model.Placement (FileModel::Arg (storey, 5)).o.z;
 			storeys.emplace_back (level, id);
 		}
 		std::stable_sort (storeys.begin (), storeys.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
@@ -2003,8 +2006,8 @@ private:
 		for (const Vec corner : { box.low, box.high, Vec { box.low.x, box.high.y, 0 }, Vec { box.high.x, box.low.y, 0 } })
 			along = std::max (along, 2.0 * std::fabs (Dot (Vec { corner.x, corner.y, 0 } - Vec { centre.x, centre.y, 0 }, dir)));
 		const std::optional<double> overallHeight = FileModel::NumberArg (product, 8), overallWidth = FileModel::NumberArg (product, 9);
-		e.height = overallHeight.has_value () && *overallHeight > 0.0 ? *overallHeight * model.Scale () : box.high.z - box.low.z;
-		e.width = overallWidth.has_value () && *overallWidth > 0.0 ? *overallWidth * model.Scale () : along;
+		e.height = overallHeight.has_value () && *overallHeight > 0.0 ? model.Metres (*overallHeight) : box.high.z - box.low.z;
+		e.width = overallWidth.has_value () && *overallWidth > 0.0 ? model.Metres (*overallWidth) : along;
 		e.sill = box.low.z - host.bottom;
 		// A filling that would reach past its wall's ends is no opening of that wall.
 		const double wallLength = std::hypot (host.end.x - host.beg.x, host.end.y - host.beg.y);
@@ -2830,14 +2833,16 @@ static GSErrCode Refuse (const std::string& problem)
 	return APIERR_GENERAL;
 }
 
-std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+// The body of each product of the GlobalIds, absolute, in metres, handed to `take`; a text that does
+// not read gives none, and a body that does not read is left out: the record stands.
+template <typename Take>
+static void ForEachBodyOf (std::string_view text, const std::unordered_set<std::string>& globalIds, const Take& take)
 {
 	using namespace ifcread;
-	std::unordered_map<std::string, IfcSweptBody> bodies;
 	step::File file;
 	std::string problem;
 	if (globalIds.empty () || !step::Parse (text, file, problem))
-		return bodies;
+		return;
 	try {
 		FileModel model (file);
 		for (const std::int64_t id : file.order) {
@@ -2845,18 +2850,47 @@ std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view
 			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
 			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
 				continue;
-			// A body that does not read gives none: the record stands.
 			try {
-				std::string why;
-				const std::optional<SweptSection> swept = SweptSectionOf (model.Body (product, model.Placement (FileModel::Arg (product, 5))), why);
-				if (swept.has_value ())
-					bodies[*globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
-										  swept->width, swept->height };
+				take (*globalId, model.Body (product, model.Placement (FileModel::Arg (product, 5))));
 			} catch (const std::exception&) {
 			}
 		}
 	} catch (const std::exception&) {
 	}
+}
+
+std::unordered_map<std::string, IfcSweptBody> IfcSweptBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	std::unordered_map<std::string, IfcSweptBody> bodies;
+	ForEachBodyOf (text, globalIds, [&] (const std::string& globalId, const ifcread::Solids& solids) {
+		std::string why;
+		if (const std::optional<ifcread::SweptSection> swept = ifcread::SweptSectionOf (solids, why))
+			bodies[globalId] = { { swept->from.x, swept->from.y, swept->from.z }, { swept->to.x, swept->to.y, swept->to.z }, swept->rectangular,
+								 swept->width, swept->height };
+	});
+	return bodies;
+}
+
+std::unordered_map<std::string, IfcFaceLoops> IfcFacedBodiesOf (std::string_view text, const std::unordered_set<std::string>& globalIds)
+{
+	std::unordered_map<std::string, IfcFaceLoops> bodies;
+	const auto coordinates = [] (const ifcread::Loop& loop) {
+		std::vector<API_Coord3D> points;
+		for (const auto& p : loop)
+			points.push_back ({ p.x, p.y, p.z });
+		return points;
+	};
+	ForEachBodyOf (text, globalIds, [&] (const std::string& globalId, const ifcread::Solids& solids) {
+		if (solids.unread || !solids.extrusions.empty () || solids.faces.empty ())
+			return;
+		IfcFaceLoops loops;
+		for (const ifcread::Face& face : solids.faces) {
+			loops.push_back (coordinates (face.outer));
+			for (const ifcread::Loop& hole : face.holes)
+				loops.push_back (coordinates (hole));
+		}
+		bodies[globalId] = std::move (loops);
+	});
 	return bodies;
 }
 

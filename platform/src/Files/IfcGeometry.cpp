@@ -1,6 +1,8 @@
 // The places and bodies of elements in IFC files: where an element stands on its story, its plan
 // outline, and its 3D body as the stand-in's 3D model builds it, in its product's coordinates.
 #include "Files/IfcFilesInternal.hpp"
+#include "Files/IfcForeign.hpp"
+#include "Model3D/MeshSurface.hpp"
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "MEP/MEPStore.hpp"
@@ -41,6 +43,8 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -428,13 +432,22 @@ int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int pl
 		return 0;
 	if (written != nullptr) {
 		written->swept = swept;
-		written->leastY = 0.0;
+		written->leastY = written->greatestY = 0.0;
 		bool first = true;
 		for (size_t i = 0; swept && i < bodies.size (); ++i)
 			for (const Vec3& v : local[i]) {
 				written->leastY = first ? v.y : std::min (written->leastY, v.y);
+				written->greatestY = first ? v.y : std::max (written->greatestY, v.y);
 				first = false;
 			}
+		// A wall's bodies are its skins in order from its reference side.
+		const auto middle = [&] (const std::vector<Vec3>& vertices) {
+			double sum = 0.0;
+			for (const Vec3& v : vertices)
+				sum += v.y;
+			return vertices.empty () ? 0.0 : sum / static_cast<double> (vertices.size ());
+		};
+		written->reversed = swept && local.size () > 1 && middle (local.front ()) > middle (local.back ());
 	}
 	const bool surfaces = std::any_of (bodies.begin (), bodies.end (), [] (const ModelBody& body) { return !body.closed; });
 	const char* type = swept ? "SweptSolid" : ifc4 ? "Tessellation" : surfaces ? "SurfaceModel" : "Brep";
@@ -546,6 +559,112 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, const ProjectState& projec
 															from, to)));
 	}
 	return shapes;
+}
+
+namespace {
+
+constexpr double IfcStill = 1e-6;	// what the file's rounding leaves of a point that did not move
+
+bool IfcSamePlan (double ax, double ay, double bx, double by)
+{
+	return std::fabs (ax - bx) <= IfcStill && std::fabs (ay - by) <= IfcStill;
+}
+
+// The moves of the mesh's surface points, as the file's faces have them against its own body's;
+// none when the faces are not the body's (another count of faces or corners) or nothing moved.
+std::vector<std::pair<Vec3, Vec3>> IfcMeshMoves (const ModelBody& body, size_t surfacePoints, const IfcFaceLoops& filed)
+{
+	std::vector<std::vector<UInt32>> loops;
+	for (const BodyFace& face : body.faces)
+		for (const std::vector<UInt32>& contour : ContoursOf (face))
+			if (contour.size () >= 3)
+				loops.push_back (contour);
+	if (loops.size () != filed.size ())
+		return {};
+	std::vector<std::optional<API_Coord3D>> at (body.vertices.size ());
+	for (size_t k = 0; k < loops.size (); ++k) {
+		if (loops[k].size () != filed[k].size ())
+			return {};
+		for (size_t j = 0; j < loops[k].size (); ++j)
+			if (const UInt32 v = loops[k][j]; v < at.size () && !at[v].has_value ())
+				at[v] = filed[k][j];
+	}
+	std::vector<std::pair<Vec3, Vec3>> moves;
+	for (size_t v = 0; v < std::min (surfacePoints, at.size ()); ++v) {
+		if (!at[v].has_value ())
+			continue;
+		const Vec3& was = body.vertices[v];
+		const API_Coord3D& now = *at[v];
+		if (!IfcSamePlan (was.x, was.y, now.x, now.y) || std::fabs (was.z - now.z) > IfcStill)
+			moves.push_back ({ was, { now.x, now.y, now.z } });
+	}
+	return moves;
+}
+
+// Moves the memo's points that stand where the surface point was (a polygon corner with its
+// closing repeat, a level-line point) to where it is; heights above the mesh's level.
+bool IfcMoveMeshPoint (ElementMemoData& memo, const Vec3& was, const Vec3& now, double base)
+{
+	bool moved = false;
+	if (memo.coords.has_value ())
+		for (size_t i = 1; i < memo.coords->size (); ++i) {
+			API_Coord& corner = (*memo.coords)[i];
+			const double height = memo.meshPolyZ.has_value () && i < memo.meshPolyZ->size () ? (*memo.meshPolyZ)[i] : 0.0;
+			if (!IfcSamePlan (corner.x, corner.y, was.x, was.y) || std::fabs (base + height - was.z) > IfcStill)
+				continue;
+			corner = { now.x, now.y };
+			if (memo.meshPolyZ.has_value () && i < memo.meshPolyZ->size ())
+				(*memo.meshPolyZ)[i] = now.z - base;
+			moved = true;
+		}
+	if (memo.meshLevelCoords.has_value ())
+		for (API_Coord3D& point : *memo.meshLevelCoords)
+			if (IfcSamePlan (point.x, point.y, was.x, was.y) && std::fabs (base + point.z - was.z) <= IfcStill) {
+				point = { now.x, now.y, now.z - base };
+				moved = true;
+			}
+	return moved;
+}
+
+}
+
+void IfcShapeMeshesAsFiled (ProjectState& project, std::string_view text, const std::vector<std::pair<std::string, API_Guid>>& products)
+{
+	std::unordered_set<std::string> globalIds;
+	GS::Array<API_Guid> meshes;
+	for (const auto& [globalId, guid] : products)
+		if (const ElementData* element = FindElement (project, guid); element != nullptr && element->element.header.type.typeID == API_MeshID) {
+			globalIds.insert (globalId);
+			meshes.Push (guid);
+		}
+	if (globalIds.empty ())
+		return;
+	const std::unordered_map<std::string, IfcFaceLoops> filed = IfcFacedBodiesOf (text, globalIds);
+	if (filed.empty ())
+		return;
+	// The bodies as the file was written from them: uncut, as the save has them.
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, meshes, false);
+	for (const auto& [globalId, guid] : products) {
+		const auto faces = filed.find (globalId);
+		const auto index = model->indexOf.find (guid);
+		if (faces == filed.end () || index == model->indexOf.end () || model->elements[index->second].bodies.size () != 1)
+			continue;
+		const ElementData* element = FindElement (project, guid);
+		const MeshSurface surface = MeshSurfaceOf (element->element.mesh, element->memo);
+		const std::vector<std::pair<Vec3, Vec3>> moves = IfcMeshMoves (model->elements[index->second].bodies.front (), surface.points.size (), faces->second);
+		if (moves.empty ())
+			continue;
+		const API_StoryType* story = FindStory (project, element->element.header.floorInd);
+		const double base = (story != nullptr ? story->level : 0.0) + element->element.mesh.level;
+		ElementData changed = *element;
+		bool moved = false;
+		for (const auto& [was, now] : moves)
+			moved = IfcMoveMeshPoint (changed.memo, was, now, base) || moved;
+		if (!moved)
+			continue;
+		changed.element.header.modiStamp = NextStamp (project);
+		PutElement (project, std::move (changed));
+	}
 }
 
 }

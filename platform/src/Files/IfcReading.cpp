@@ -6,6 +6,7 @@
 #include "Files/ZipArchive.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "Attributes/AttributeFileValues.hpp"
+#include "Attributes/AttributeReferences.hpp"
 #include "Attributes/AttributeStore.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
@@ -255,6 +256,9 @@ struct IfcReadProperty {
 	std::string            name;
 	std::vector<StepValue> values;
 	bool                   enumerated = false, list = false;
+	// A property that went out without a value: its enumeration's options, its measure's unit.
+	std::vector<StepValue>  options;
+	API_PropertyMeasureType measure = API_PropertyDefaultMeasureType;
 };
 
 struct IfcReadSet {
@@ -362,16 +366,6 @@ void IfcReadDate (const std::map<int, StepEntity>& entities, const StepValue& da
 		into.year = static_cast<Int16> (year), into.month = static_cast<UInt8> (month), into.day = static_cast<UInt8> (day);
 }
 
-// A measure of the file's units in metres (of the power given): divided by the units a metre holds
-// where those are whole, as the save multiplied by them, so that what went out comes back the same.
-double IfcInMetres (double value, int power, double metresPerUnit)
-{
-	const double unitsPerMetre = std::round (1.0 / metresPerUnit);
-	for (int k = 0; k < power; ++k)
-		value = unitsPerMetre >= 1.0 ? value / unitsPerMetre : value * metresPerUnit;
-	return value;
-}
-
 // A typed value of the file as the IFC value it was written from, lengths, areas and volumes back
 // in metres; "$" is a value without datum.
 IFCAPI::Value IfcValueOfStep (const StepValue& typed, double metresPerUnit)
@@ -461,6 +455,35 @@ void IfcReadMEPSets (const std::map<int, StepEntity>& entities, const std::map<i
 	}
 }
 
+// What a property without a value tells of its definition: an enumeration's options, a measure's
+// unit; false for a property of another kind.
+bool IfcReadValueless (const std::map<int, StepEntity>& entities, const StepEntity& property, IfcReadProperty& into)
+{
+	if (property.args.size () != 4 || (property.type != "IFCPROPERTYSINGLEVALUE" && !into.enumerated && !into.list))
+		return false;
+	const StepValue& reference = property.args[3];
+	const StepEntity* unit = IfcEntityAt (entities, reference, "IFCSIUNIT");
+	if (into.enumerated) {
+		const StepEntity* enumeration = IfcEntityAt (entities, reference, "IFCPROPERTYENUMERATION");
+		if (enumeration == nullptr || enumeration->args.size () != 3 || enumeration->args[1].kind != StepValue::List)
+			return false;
+		for (const StepValue& option : enumeration->args[1].items)
+			if (option.kind == StepValue::Typed)
+				into.options.push_back (option);
+		if (into.options.empty ())
+			return false;
+		unit = IfcEntityAt (entities, enumeration->args[2], "IFCSIUNIT");
+	}
+	if (unit != nullptr && unit->args.size () == 4 && unit->args[1].kind == StepValue::Enum) {
+		static const std::map<std::string, API_PropertyMeasureType> measures = {
+			{ "LENGTHUNIT", API_PropertyLengthMeasureType }, { "AREAUNIT", API_PropertyAreaMeasureType },
+			{ "VOLUMEUNIT", API_PropertyVolumeMeasureType }, { "PLANEANGLEUNIT", API_PropertyAngleMeasureType } };
+		if (const auto measure = measures.find (unit->args[1].text); measure != measures.end ())
+			into.measure = measure->second;
+	}
+	return true;
+}
+
 // What goes out beside each element's record: the property sets of its property groups (known by
 // the ids they were written with, so sets of other kinds stay IFC's) and its classifications.
 void IfcReadBeside (const std::map<int, StepEntity>& entities, std::map<int, IfcReadElement>& products)
@@ -486,6 +509,8 @@ void IfcReadBeside (const std::map<int, StepEntity>& entities, std::map<int, Ifc
 						if (item.kind == StepValue::Typed)
 							taken.values.push_back (item);
 				if (!taken.values.empty ())
+					read.properties.push_back (std::move (taken));
+				else if (value.kind == StepValue::Null && IfcReadValueless (entities, *property, taken))
 					read.properties.push_back (std::move (taken));
 			}
 			for (int productId : IfcRefs (entity.args[4])) {
@@ -573,7 +598,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		IfcReadStory story;
 		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
 		story.name = IfcTextOf (a[2]);
-		story.level = a[9].kind == StepValue::Number ? a[9].number * metresPerUnit : 0.0;
+		story.level = a[9].kind == StepValue::Number ? IfcInMetres (a[9].number, 1, metresPerUnit) : 0.0;
 		storeyIndex[id] = story.index;
 		model.stories.push_back (story);
 	}
@@ -593,7 +618,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
 			return std::nullopt;
 		const std::vector<StepValue>& c = point->args[0].items;
-		IfcFrame own { c[0].number * metresPerUnit, c[1].number * metresPerUnit, c.size () > 2 ? c[2].number * metresPerUnit : 0.0, 0.0 };
+		IfcFrame own { IfcInMetres (c[0].number, 1, metresPerUnit), IfcInMetres (c[1].number, 1, metresPerUnit), c.size () > 2 ? IfcInMetres (c[2].number, 1, metresPerUnit) : 0.0, 0.0 };
 		if (axes->args[2].kind == StepValue::Ref) {
 			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
 			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
@@ -854,8 +879,8 @@ std::optional<API_Variant> IfcVariantOf (const StepValue& typed, API_VariantType
 		case API_PropertyRealValueType: {
 			if (v.kind != StepValue::Number || !std::isfinite (v.number))
 				return std::nullopt;
-			const double power = measure == API_PropertyLengthMeasureType ? 1.0 : measure == API_PropertyAreaMeasureType ? 2.0 : measure == API_PropertyVolumeMeasureType ? 3.0 : 0.0;
-			variant.doubleValue = v.number * std::pow (metresPerUnit, power);
+			const int power = measure == API_PropertyLengthMeasureType ? 1 : measure == API_PropertyAreaMeasureType ? 2 : measure == API_PropertyVolumeMeasureType ? 3 : 0;
+			variant.doubleValue = IfcInMetres (v.number, power, metresPerUnit);
 			return variant;
 		}
 		case API_PropertyGuidValueType:
@@ -938,7 +963,10 @@ std::optional<API_PropertyDefinition> IfcDefinitionFor (const API_Guid& group, c
 		{ "IFCAREAMEASURE", { API_PropertyRealValueType, API_PropertyAreaMeasureType } }, { "IFCVOLUMEMEASURE", { API_PropertyRealValueType, API_PropertyVolumeMeasureType } },
 		{ "IFCPLANEANGLEMEASURE", { API_PropertyRealValueType, API_PropertyAngleMeasureType } },
 	};
-	const auto kind = kinds.find (property.values.front ().text);
+	// A property without a value names its kind by its options or its unit, else it is a text.
+	static const char* const measured[] = { "IFCLABEL", "IFCLABEL", "IFCLENGTHMEASURE", "IFCAREAMEASURE", "IFCVOLUMEMEASURE", "IFCPLANEANGLEMEASURE" };
+	const std::vector<StepValue>& shown = property.values.empty () ? property.options : property.values;
+	const auto kind = kinds.find (!shown.empty () ? shown.front ().text : std::string (measured[property.measure]));
 	if (kind == kinds.end ())
 		return std::nullopt;
 	API_PropertyDefinition definition;
@@ -949,8 +977,9 @@ std::optional<API_PropertyDefinition> IfcDefinitionFor (const API_Guid& group, c
 	definition.measureType = kind->second.second;
 	definition.collectionType = property.list ? API_PropertyListCollectionType : API_PropertySingleCollectionType;
 	if (property.enumerated) {
-		definition.collectionType = property.values.size () == 1 ? API_PropertySingleChoiceEnumerationCollectionType : API_PropertyMultipleChoiceEnumerationCollectionType;
-		for (const StepValue& typed : property.values) {
+		definition.collectionType = shown.size () == 1 || property.values.empty () ? API_PropertySingleChoiceEnumerationCollectionType
+																					: API_PropertyMultipleChoiceEnumerationCollectionType;
+		for (const StepValue& typed : shown) {
 			const std::optional<API_Variant> shown = IfcVariantOf (typed, definition.valueType, definition.measureType, metresPerUnit);
 			if (!shown.has_value ())
 				return std::nullopt;
@@ -1030,7 +1059,7 @@ private:
 		if (made.count (stored->definition.guid) > 0 && std::find (stored->elementTypes.begin (), stored->elementTypes.end (), type) == stored->elementTypes.end ())
 			stored->elementTypes.push_back (type);
 		const API_PropertyDefinition definition = stored->definition;
-		if (!IsPropertyAvailable (project, definition, ElementOwner (project, *element)))
+		if (property.values.empty () || !IsPropertyAvailable (project, definition, ElementOwner (project, *element)))
 			return;
 		const std::optional<API_PropertyValue> value = IfcPropertyValueOf (definition, property, metresPerUnit);
 		if (!value.has_value ())
@@ -1109,12 +1138,14 @@ const AttributeData* IfcMEPSystemServing (const ProjectState& project, const Att
 }
 
 // The index of the project's MEP system that the file's serves as, a copy of it made now when the
-// project has none (with its guid while that is free).
-Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
+// project has none (with its guid while that is free, and what it names mapped into the project
+// as the elements' references are).
+Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system, const IfcAttributeMap& attributeMap)
 {
 	const StoredAttributeHead& head = system.attribute.header;
 	if (const AttributeData* serving = IfcMEPSystemServing (project, system))
 		return serving->attribute.header.index.ToInt32_Deprecated ();
+	ForEachAttributeReference (system, [&] (API_AttrTypeID type, API_AttributeIndex& index) { index = attributeMap.Map (type, index); });
 	AttributeList& list = project.attributes[API_MEPSystemID];
 	system.attribute.header.index = list.empty () ? 1 : list.back ().attribute.header.index.ToInt32_Deprecated () + 1;
 	if (IsGuidInUse (project, head.guid))
@@ -1155,8 +1186,8 @@ GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<i
 
 // Adds the elements to the open project; the stories they stand on come first. An element whose
 // entity's GlobalId is not its own keeps that GlobalId as its external one.
-void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh,
-					 const IfcAttributeMap& attributes)
+void IfcAddElements (const IfcReadModel& model, std::string_view text, std::vector<ElementData> elements, const std::vector<std::string>& globalIds,
+					 const std::vector<int>& readOf, bool fresh, const IfcAttributeMap& attributes)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
@@ -1192,9 +1223,14 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 		}
 	}
 	IfcBesideRecord beside (session.project, model.metresPerUnit);
+	std::vector<std::pair<std::string, API_Guid>> products;
 	for (size_t i = 0; i < elements.size (); ++i)
-		if (readOf[i] >= 0)
+		if (readOf[i] >= 0) {
 			beside.Apply (guids[i], model.elements[readOf[i]]);
+			products.emplace_back (model.elements[readOf[i]].globalId, guids[i]);
+		}
+	// Where another program moved a mesh's points, its body in the file wins over its record.
+	IfcShapeMeshesAsFiled (session.project, text, products);
 }
 
 // The map that takes what stands in frame `from` to frame `to`; none when they are one.
@@ -1322,7 +1358,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		for (MEPImport::Object& entry : mep.objects)
 			entry.layer = attributeMap.Map (API_LayerID, entry.layer);
 		const std::unordered_map<API_Guid, API_Guid> renamed = mep.renamed;
-		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
+		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute), attributeMap); });
 		// The file's placements win over the records: what another program moved stands moved.
 		PlaceMEPElementsAsFiled (session.project, IfcMEPMoves (session.project, *model, renamed));
 		// So do the sections and lengths of segments whose bodies another program swept anew.
@@ -1350,7 +1386,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf, attributes, mepSystems))
 			return err;
 		const IfcAttributeMap attributeMap = takeAttributes ();
-		IfcAddElements (*model, std::move (elements), globalIds, readOf, false, attributeMap);
+		IfcAddElements (*model, *text, std::move (elements), globalIds, readOf, false, attributeMap);
 		addMEP (attributeMap);
 		return NoError;
 	}
@@ -1358,7 +1394,7 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
 	const IfcAttributeMap attributeMap = takeAttributes ();
-	IfcAddElements (*model, std::move (elements), globalIds, readOf, true, attributeMap);
+	IfcAddElements (*model, *text, std::move (elements), globalIds, readOf, true, attributeMap);
 	addMEP (attributeMap);
 	FireProjectEvent (APINotify_Open);
 	return NoError;

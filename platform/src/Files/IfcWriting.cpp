@@ -48,6 +48,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 
@@ -445,20 +446,25 @@ public:
 	}
 
 	// An IFC2X3 standard case wall's layers (its composite's, or one of its building material)
-	// along the placement's y, from where its body starts; 0 when it has none.
-	int LayerUsage (const ElementData& data, double leastY)
+	// across the placement, from the face of its first skin: up y from the least y, or down from
+	// the greatest where its skins run the other way (flipped, or laid from an inside reference
+	// line); 0 when it has none.
+	int LayerUsage (const ElementData& data, const IfcBodies::Written& body)
 	{
+		const bool negative = body.reversed;
+		const double from = negative ? body.greatestY : body.leastY;
 		const API_WallType& wall = data.element.wall;
 		const int set = wall.modelElemStructureType == API_CompositeStructure ? LayerSet (wall.composite)
 					  : wall.modelElemStructureType == API_BasicStructure ? SingleLayer (wall.buildingMaterial, wall.thickness)
 																		   : 0;
 		if (set == 0)
 			return 0;
-		const std::pair<int, long long> key { set, std::llround (leastY * 1e6) };
+		const std::tuple<int, bool, long long> key { set, negative, std::llround (from * 1e6) };
 		int& usage = usages[key];
 		if (usage == 0) {
-			usage = w.Add ("IFCMATERIALLAYERSETUSAGE", IfcWriter::Ref (set) + ",.AXIS2.,.POSITIVE.," + w.Length (leastY) + (w.ifc2x3 ? "" : ",$"));
-			names[usage] = "usage/" + std::to_string (key.second) + "/" + names.at (set);
+			usage = w.Add ("IFCMATERIALLAYERSETUSAGE", IfcWriter::Ref (set) + ",.AXIS2.," + (negative ? ".NEGATIVE.," : ".POSITIVE.,") + w.Length (from) +
+															(w.ifc2x3 ? "" : ",$"));
+			names[usage] = std::string ("usage/") + (negative ? "-" : "") + std::to_string (std::get<2> (key)) + "/" + names.at (set);
 		}
 		return usage;
 	}
@@ -478,7 +484,7 @@ private:
 	std::map<API_AttributeIndex, int> materials, layerSets;
 	std::map<std::vector<int>, int>   constituentSets;
 	std::map<std::pair<API_AttributeIndex, long long>, int> singleLayers;
-	std::map<std::pair<int, long long>, int> usages;
+	std::map<std::tuple<int, bool, long long>, int> usages;
 	std::map<int, std::string>        names;		// what each material definition is named by, for its relation's id
 	std::map<int, std::vector<int>>   related;
 
@@ -670,25 +676,75 @@ std::string IfcList (const std::vector<std::string>& values)
 	return "(" + list + ")";
 }
 
-// One property of the element's property values; 0 for a value it does not hold.
+// The file's unit of a real property's measure, "$" for none.
+std::string IfcUnitOf (const IfcWriter& w, const API_PropertyDefinition& definition)
+{
+	const int measure = definition.measureType;
+	const int unit = measure > 0 && measure < 6 && definition.valueType == API_PropertyRealValueType ? w.measureUnits[measure] : 0;
+	return unit != 0 ? IfcWriter::Ref (unit) : std::string ("$");
+}
+
+// The options of an enumeration definition as an IfcPropertyEnumeration, written once; 0 when
+// none of them has a text. Its name is unique in the file, as IFC asks.
+int IfcEnumerationOf (IfcWriter& w, const API_PropertyDefinition& definition)
+{
+	if (const auto known = w.enumerations.find (definition.guid); known != w.enumerations.end ())
+		return known->second;
+	std::vector<std::string> options;
+	for (const API_SingleEnumerationVariant& option : definition.possibleEnumValues)
+		if (const std::string text = IfcVariantText (w, option.displayVariant, definition.measureType); !text.empty ())
+			options.push_back (text);
+	int enumeration = 0;
+	if (!options.empty ()) {
+		std::string name = definition.name.ToUTF8 ();
+		for (int n = 2; !w.enumerationNames.insert (name).second; ++n)
+			name = definition.name.ToUTF8 () + " (" + std::to_string (n) + ")";
+		enumeration = w.Add ("IFCPROPERTYENUMERATION", IfcText (name) + "," + IfcList (options) + "," + IfcUnitOf (w, definition));
+	}
+	return w.enumerations[definition.guid] = enumeration;
+}
+
+// A custom property that holds no value still goes out, so that a reader learns of its definition:
+// as a value without its datum (in the unit of its measure), IFC4's lists and enumerations as
+// theirs (an enumeration naming its options); IFC2X3's lists and enumerations must hold a value,
+// so they go out as a single value.
+int IfcValuelessPropertyEntity (IfcWriter& w, const API_PropertyDefinition& definition)
+{
+	const std::string name = IfcText (definition.name.ToUTF8 ()) + ",$,$,";
+	const std::string unitText = IfcUnitOf (w, definition);
+	const bool enumeration = definition.collectionType == API_PropertySingleChoiceEnumerationCollectionType ||
+							 definition.collectionType == API_PropertyMultipleChoiceEnumerationCollectionType;
+	if (!w.ifc2x3 && enumeration)
+		if (const int options = IfcEnumerationOf (w, definition); options != 0)
+			return w.Add ("IFCPROPERTYENUMERATEDVALUE", name + IfcWriter::Ref (options));
+	if (!w.ifc2x3 && definition.collectionType == API_PropertyListCollectionType)
+		return w.Add ("IFCPROPERTYLISTVALUE", name + unitText);
+	return w.Add ("IFCPROPERTYSINGLEVALUE", name + unitText);
+}
+
+// One property of the element's property values; 0 for a property it does not hold.
 int IfcPropertyValueEntity (IfcWriter& w, const API_Property& property)
 {
 	const API_PropertyDefinition& definition = property.definition;
-	if (property.status != API_Property_HasValue || property.value.variantStatus != API_VariantStatusNormal)
+	if (property.status != API_Property_HasValue)
 		return 0;
+	const bool custom = definition.definitionType == API_PropertyCustomDefinitionType;
+	const auto valueless = [&] { return custom ? IfcValuelessPropertyEntity (w, definition) : 0; };
+	if (property.value.variantStatus != API_VariantStatusNormal)
+		return valueless ();
 	const std::string name = IfcText (definition.name.ToUTF8 ()) + ",$,";
 	const API_PropertyValue& value = property.value;
 	switch (definition.collectionType) {
 		case API_PropertySingleCollectionType: {
 			const std::string text = IfcVariantText (w, value.singleVariant.variant, definition.measureType);
-			return text.empty () ? 0 : w.Add ("IFCPROPERTYSINGLEVALUE", name + text + ",$");
+			return text.empty () ? valueless () : w.Add ("IFCPROPERTYSINGLEVALUE", name + text + ",$");
 		}
 		case API_PropertyListCollectionType: {
 			std::vector<std::string> items;
 			for (const API_Variant& variant : value.listVariant.variants)
 				if (const std::string text = IfcVariantText (w, variant, definition.measureType); !text.empty ())
 					items.push_back (text);
-			return items.empty () ? 0 : w.Add ("IFCPROPERTYLISTVALUE", name + IfcList (items) + ",$");
+			return items.empty () ? valueless () : w.Add ("IFCPROPERTYLISTVALUE", name + IfcList (items) + ",$");
 		}
 		case API_PropertySingleChoiceEnumerationCollectionType:
 		case API_PropertyMultipleChoiceEnumerationCollectionType: {
@@ -699,7 +755,7 @@ int IfcPropertyValueEntity (IfcWriter& w, const API_Property& property)
 				for (const API_Variant& variant : value.listVariant.variants)
 					keys.push_back (variant.guidValue);
 			const std::vector<std::string> chosen = IfcChosenOptions (w, definition, keys);
-			return chosen.empty () ? 0 : w.Add ("IFCPROPERTYENUMERATEDVALUE", name + IfcList (chosen) + ",$");
+			return chosen.empty () ? valueless () : w.Add ("IFCPROPERTYENUMERATEDVALUE", name + IfcList (chosen) + ",$");
 		}
 		default: return 0;
 	}
@@ -776,6 +832,10 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		w.ownerHistory = IfcOwnerHistory (w);
 	const int radian = w.Add ("IFCSIUNIT", "*,.PLANEANGLEUNIT.,$,.RADIAN.");
 	const int units = w.Add ("IFCUNITASSIGNMENT", R::Refs ({ metre, square, cubic, radian }));
+	w.measureUnits[API_PropertyLengthMeasureType] = metre;
+	w.measureUnits[API_PropertyAreaMeasureType] = square;
+	w.measureUnits[API_PropertyVolumeMeasureType] = cubic;
+	w.measureUnits[API_PropertyAngleMeasureType] = radian;
 	const int worldPoint = w.Point (0.0, 0.0, 0.0);
 	const int world = w.Add ("IFCAXIS2PLACEMENT3D", R::Ref (worldPoint) + ",$,$");
 	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
@@ -894,7 +954,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			// IFC2X3's standard case: a straight wall of one thickness, an extrusion with its layers.
 			const API_WallType& wall = data.element.wall;
 			if (w.ifc2x3 && kind.type == API_WallID && body.swept && wall.type == APIWtyp_Normal && wall.angle == 0.0)
-				layerUsage = materials.LayerUsage (data, body.leastY);
+				layerUsage = materials.LayerUsage (data, body);
 			const char* entity = layerUsage != 0 ? "IfcWallStandardCase" : schema.entity;
 			product = w.Add (IfcEntityKeyword (entity), common + R::Ref (placement) + "," + shapeOf (shapes) + "," + tag +
 															(schema.predefined != nullptr ? std::string (",") + schema.predefined : std::string ()));

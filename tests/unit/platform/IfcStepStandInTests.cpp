@@ -1,10 +1,12 @@
 // The ISO 10303-21 reader under the IFC files of other programs: the grammar as other writers use
 // it (instances over several lines, comments, complex instances, string escapes), and the faults
 // it must refuse without reading past the text or recursing without bound.
+#include "Files/IfcFilesInternal.hpp"
 #include "Files/IfcStep.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -81,6 +83,35 @@ TEST (IfcStepReader, RefusesBrokenFiles)
 		EXPECT_FALSE (Parse (c.text, file, problem)) << c.name;
 		EXPECT_NE (problem.find (c.problem), std::string::npos) << c.name << ": " << problem;
 	}
+}
+
+}
+
+namespace {
+
+// A file's measures in metres come out as the decimals the file wrote, read once: a prefix of
+// 10^k moves the decimal point (multiplying by 0.001 rounds 3800 mm to 3.8000000000000003, and
+// dividing 123.45678 by 1000 rounds twice); a unit of another factor multiplies by it.
+TEST (IfcStepReader, MeasuresOfAFileUnitReadAsTheDecimalsWritten)
+{
+	struct Case {
+		double value;
+		int    power;
+		double metresPerUnit;
+		double metres;
+	};
+	const Case cases[] = {
+		{ 3800.0, 1, 0.001, 3.8 },		   { -150.0, 1, 0.001, -0.15 },		   { 123.45678, 1, 0.001, 0.12345678 },
+		{ 3.8e6, 2, 0.001, 3.8 },		   { 1234567.8, 2, 0.001, 1.2345678 }, { 3.8e9, 3, 0.001, 3.8 },
+		{ 380.0, 1, 0.01, 3.8 },		   { 2.5, 1, 1000.0, 2500.0 },		   { 1.2345, 1, 1000.0, 1234.5 },
+		{ 10.0, 1, 0.3048, 3.048 },		   { 2.0, 2, 0.3048, 2.0 * 0.3048 * 0.3048 },
+		{ 0.001, 1, 0.001, 1e-6 },		   { 3.8, 0, 0.001, 3.8 },			   { 3.8, 1, 1.0, 3.8 },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ (acstub::IfcInMetres (c.value, c.power, c.metresPerUnit), c.metres) << c.value << " to the power " << c.power << " of " << c.metresPerUnit;
+	EXPECT_NE (123.45678 / 1000.0, 0.12345678);
+	EXPECT_NE (3800.0 * 0.001, 3.8);
+	EXPECT_TRUE (std::isinf (acstub::IfcInMetres (HUGE_VAL, 1, 0.001)));
 }
 
 }
