@@ -500,21 +500,20 @@ struct QtyPlate {
 };
 
 // Plates are layered from the top down: the first body carries the top, the last the bottom.
-// Gross values are measured on the gross bodies when given (a slab's, of which Opening elements
-// cut holes the memo does not hold), else on the bodies with the memo's holes filled in.
+// Gross values are measured on the gross bodies when given (of which Opening elements and
+// skylights cut nothing, however much of the plate they take), else on the bodies; either way
+// with the memo's holes filled in.
 QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<ShapeContour>& contours, const std::vector<QtySkin>& skins,
 					 std::vector<API_CompositeQuantity>& composites, const std::vector<ModelBody>* grossBodies = nullptr)
 {
 	QtyPlate plate;
 	plate.plan = QtyPlanOf (contours);
-	if (bodies.empty ()) {
-		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
-		return plate;
-	}
 	// The bodies lay arcs as chords: what they measure is scaled to the arcs' own plan.
 	const QtyPlan chorded = QtyChordPlanOf (contours);
 	const double areaFactor = QtyArcFactor (plate.plan.outlineArea - plate.plan.holesArea, chorded.outlineArea - chorded.holesArea);
 	const double edgeFactor = QtyArcFactor (plate.plan.outlinePerimeter, chorded.outlinePerimeter);
+	const double net = plate.plan.outlineArea - plate.plan.holesArea;
+	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;
 	for (size_t s = 0; s < bodies.size (); ++s) {
 		const double volume = QtyBodyVolume (bodies[s]) * areaFactor;
 		plate.volume += volume;
@@ -522,22 +521,24 @@ QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<Sha
 			composites.push_back (QtyComposite (skins[s], volume, plate.plan.outlineArea - plate.plan.holesArea));
 		plate.edge += QtySurfaceOf (bodies[s], { APISurfaceType_Side }) * edgeFactor;
 	}
-	plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top }) * areaFactor;
-	plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom }) * areaFactor;
-	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
-	const double net = plate.plan.outlineArea - plate.plan.holesArea;
-	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;
-	plate.grossVolume = plate.volume * fill;
-	plate.grossTop = plate.top * fill;
-	plate.grossBottom = plate.bottom * fill;
-	if (grossBodies != nullptr && grossBodies->size () == bodies.size ()) {
-		plate.grossVolume = 0.0;
-		for (const ModelBody& body : *grossBodies)
-			plate.grossVolume += QtyBodyVolume (body) * areaFactor * fill;
-		plate.grossTop = QtySurfaceOf (grossBodies->front (), { APISurfaceType_Top }) * areaFactor * fill;
-		plate.grossBottom = QtySurfaceOf (grossBodies->back (), { APISurfaceType_Bottom }) * areaFactor * fill;
+	if (bodies.empty ())
+		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
+	else {
+		plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top }) * areaFactor;
+		plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom }) * areaFactor;
 	}
-	plate.grossEdge = plate.plan.outlinePerimeter > QtyTolerance ? plate.edge : 0.0;
+	const std::vector<ModelBody>& whole = grossBodies != nullptr && !grossBodies->empty () ? *grossBodies : bodies;
+	if (whole.empty ())
+		return plate;
+	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
+	for (const ModelBody& body : whole) {
+		plate.grossVolume += QtyBodyVolume (body) * areaFactor * fill;
+		plate.grossEdge += QtySurfaceOf (body, { APISurfaceType_Side }) * edgeFactor;
+	}
+	plate.grossTop = QtySurfaceOf (whole.front (), { APISurfaceType_Top }) * areaFactor * fill;
+	plate.grossBottom = QtySurfaceOf (whole.back (), { APISurfaceType_Bottom }) * areaFactor * fill;
+	if (!(plate.plan.outlinePerimeter > QtyTolerance))
+		plate.grossEdge = 0.0;
 	return plate;
 }
 
@@ -570,8 +571,9 @@ void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQ
 	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
 	const QtyPlate plate = QtyPlateOf (bodies, contours, QtySkinsOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
 									   composites, &grossBodies);
-	if (!bodies.empty () && !grossBodies.empty ())
-		q.openingsSurface = std::max (0.0, QtySurfaceOf (grossBodies.front (), { APISurfaceType_Top }) - QtySurfaceOf (bodies.front (), { APISurfaceType_Top }));
+	if (!grossBodies.empty ())
+		q.openingsSurface =
+			std::max (0.0, QtySurfaceOf (grossBodies.front (), { APISurfaceType_Top }) - (bodies.empty () ? 0.0 : QtySurfaceOf (bodies.front (), { APISurfaceType_Top })));
 	q.volume = q.volumeConditional = plate.volume;
 	q.grossVolume = plate.grossVolume;
 	q.topSurface = q.topSurfaceConditional = plate.top;
