@@ -65,6 +65,17 @@ bool PlanShapeHasVolume (const ProjectState& project, const ElementData& data)
 
 bool DescribesNoSolid (const ProjectState& project, const ElementData& data);
 
+// A roof's plan is its polygon: it describes a solid when it has a thickness and its outline
+// encloses some area.
+bool RoofDescribesNoSolid (const ElementData& roof)
+{
+	const std::vector<ShapeContour> contours = ContoursOfMemo (roof.memo);
+	if (!(roof.element.roof.thickness > 0.0) || contours.empty ())
+		return true;
+	const ShapeContour& outline = contours.front ();
+	return !(std::abs (PlanSignedArea (ChordCorners (outline.corners, outline.arcAngles))) > 1e-9);
+}
+
 // A skylight of no size, in no roof or shell that has a body, or whose hole misses its host (in
 // plan: a roof's planes, the box of a shell's bodies) cuts nothing and so has no body.
 bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& skylight)
@@ -83,8 +94,6 @@ bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& s
 			}
 		return !((*hole)[0].x < maxX && (*hole)[2].x > minX && (*hole)[0].y < maxY && (*hole)[2].y > minY);
 	}
-	if (!(host->element.roof.thickness > 0.0))
-		return true;
 	for (const RoofPlanePiece& piece : RoofPlanePiecesOf (project, *host)) {
 		std::vector<API_Coord> outline;
 		for (const Vec3& corner : piece.corners)
@@ -118,7 +127,8 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 		case API_SkylightID: return SkylightDescribesNoSolid (project, data);
 		case API_WindowID: return cutsNothing (data.element.window);
 		case API_DoorID:   return cutsNothing (data.element.door);
-		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:
+		case API_RoofID:   return RoofDescribesNoSolid (data);
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID:
 			return !PlanShapeHasVolume (project, data);
 		default:           return false;
 	}
@@ -306,6 +316,14 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 			}
 			checkedWithBody[guid] = BodyInputsStamp (project, *data);
 			continue;
+		}
+		// Skylights may take all of a roof: it has a body only without them.
+		if (const ElementData* data = FindElement (project, guid); data->element.header.type.typeID == API_RoofID) {
+			Int32 ids = 1;
+			if (!RoofBodiesOf (project, *data, false, ids).empty ()) {
+				checkedWithBody[guid] = BodyInputsStamp (project, *data);
+				continue;
+			}
 		}
 		const ElemTypeInfo* info = FindElemTypeInfo (FindElement (project, guid)->element.header.type.typeID);
 		broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +
