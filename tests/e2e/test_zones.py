@@ -357,6 +357,14 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         q = self.quantities(zone)
         self.assertAlmostEqual(q["windowsSurface"], 2.0, places=6)
         self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 2.0 - 0.5 - 0.5, places=6)
+        # A second 1 x 1 m Opening from x 52 to 53, 0.5 to 1.5 m up, overlaps the window (x 52 to
+        # 53, 1 to 1.5 m up) and the first Opening (x 52 to 52.5, 0.5 to 1 m up): of its square
+        # only x 52.5 to 53, 0.5 to 1 m up is a hole of its own.
+        answer = self.host.execute_ok("CreateOpenings", {"openingsData": [
+            {"ownerElementId": south, "basePoint": {"x": 52.5, "y": 40.1, "z": 1.0}, "width": 1.0, "height": 1.0}]})
+        self.assertTrue(all("elementId" in item for item in answer["elements"]), answer)
+        q = self.quantities(zone)
+        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 2.0 - 0.5 - 0.5 - 0.25, places=6)
 
     def test_a_zone_drawn_to_the_reference_lines(self):
         # Upstairs the outside walls' reference lines are their outside faces: a zone over the whole

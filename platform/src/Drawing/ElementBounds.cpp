@@ -1,5 +1,6 @@
-// The bounds of an element from its plan geometry and levels: what ACAPI_Element_CalcBounds gives
-// an element without 3D bodies, and what placements on a host start from.
+// The bounds of an element from its plan geometry and levels, as high as its bodies: what
+// ACAPI_Element_CalcBounds gives an element the 3D window hides, and what placements on a host
+// start from.
 #include "Drawing/ElementShapes.hpp"
 #include "Elements/ElementAccess.hpp"
 
@@ -83,12 +84,22 @@ std::optional<API_Box3D> ElementPlanBoundsOf (const ProjectState& project, const
 std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data)
 {
 	std::optional<API_Box3D> box = ElementPlanBoundsOf (project, data);
-	// A roof's planes rise from its pivot lines over its plan polygon: its heights are its bodies'.
-	if (box.has_value () && data.element.header.type.typeID == API_RoofID)
-		if (const std::optional<API_Box3D> bodies = GrossBodyBoundsOf (project, data)) {
-			box->zMin = bodies->zMin;
-			box->zMax = bodies->zMax;
-		}
+	switch (data.element.header.type.typeID) {
+		// Their plan shapes stand between the levels of their bodies.
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID:
+			return box;
+		default: break;
+	}
+	const std::optional<API_Box3D> bodies = GrossBodyBoundsOf (project, data);
+	if (!bodies.has_value ())
+		return box;
+	// A polygon gives the plan of a roof, zone or mesh; a placement point gives none: an object or
+	// lamp takes the box of its body. Either way the box is as high as the bodies (a roof's planes
+	// rise from its pivot lines, a zone stands its room height, a mesh follows its surface).
+	if (!box.has_value () || !data.memo.coords.has_value () || data.memo.coords->empty ())
+		return bodies;
+	box->zMin = bodies->zMin;
+	box->zMax = bodies->zMax;
 	return box;
 }
 

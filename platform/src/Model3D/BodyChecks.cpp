@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <cstring>
 #include <mutex>
@@ -64,6 +65,17 @@ bool PlanShapeHasVolume (const ProjectState& project, const ElementData& data)
 
 bool DescribesNoSolid (const ProjectState& project, const ElementData& data);
 
+// A roof's plan is its polygon: it describes a solid when it has a thickness and its outline
+// encloses some area.
+bool RoofDescribesNoSolid (const ElementData& roof)
+{
+	const std::vector<ShapeContour> contours = ContoursOfMemo (roof.memo);
+	if (!(roof.element.roof.thickness > 0.0) || contours.empty ())
+		return true;
+	const ShapeContour& outline = contours.front ();
+	return !(std::abs (PlanSignedArea (ChordCorners (outline.corners, outline.arcAngles))) > 1e-9);
+}
+
 // A skylight of no size, in no roof or shell that has a body, or whose hole misses its host (in
 // plan: a roof's planes, the box of a shell's bodies) cuts nothing and so has no body.
 bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& skylight)
@@ -82,8 +94,6 @@ bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& s
 			}
 		return !((*hole)[0].x < maxX && (*hole)[2].x > minX && (*hole)[0].y < maxY && (*hole)[2].y > minY);
 	}
-	if (!(host->element.roof.thickness > 0.0))
-		return true;
 	for (const RoofPlanePiece& piece : RoofPlanePiecesOf (project, *host)) {
 		std::vector<API_Coord> outline;
 		for (const Vec3& corner : piece.corners)
@@ -117,7 +127,8 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 		case API_SkylightID: return SkylightDescribesNoSolid (project, data);
 		case API_WindowID: return cutsNothing (data.element.window);
 		case API_DoorID:   return cutsNothing (data.element.door);
-		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:
+		case API_RoofID:   return RoofDescribesNoSolid (data);
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID:
 			return !PlanShapeHasVolume (project, data);
 		default:           return false;
 	}
@@ -153,7 +164,7 @@ bool MEPDescribesNoSolid (const ProjectState& project, const MEPObjectData& obje
 
 // What an MEP element's body is made of, as one number: the checks run after every step, and most
 // steps leave the MEP objects and their ports as they were.
-struct MEPDigest {
+struct BodyInputsDigest {
 	UInt64 value = 1469598103934665603ULL;
 
 	void Bytes (const void* data, size_t size)
@@ -186,7 +197,7 @@ struct MEPDigest {
 
 UInt64 MEPBodyInputs (const ProjectState& project)
 {
-	MEPDigest d;
+	BodyInputsDigest d;
 	const MEPData& mep = MEPOf (project);
 	d.Add (mep.order);
 	for (const API_Guid& guid : mep.order) {
@@ -253,14 +264,27 @@ std::optional<size_t> SegmentWithoutBody (const ElementData& data, const ModelEl
 	return std::nullopt;
 }
 
-// The records last found with a body, by guid: the checks run after every step, and a step
-// changes few elements, so only the records it changed are built again.
-struct CheckedRecord {
-	const ElementData* record;
-	UInt64             stamp;
-};
+// What an element's body stands on, as one number: its own record and those of the windows,
+// doors, skylights and Opening elements that cut it, and of the host it stands in. A skylight
+// changes its roof's body, a wall its window's, without either's own stamp moving.
+UInt64 BodyInputsStamp (const ProjectState& project, const ElementData& data)
+{
+	BodyInputsDigest d;
+	const auto add = [&] (const ElementData& element) {
+		d.Add (element.element.header.guid), d.Add (element.element.header.modiStamp), d.Add (reinterpret_cast<std::uintptr_t> (&element));
+	};
+	add (data);
+	for (const ElementData* hole : PartsOf (project, data.element.header.guid, { API_WindowID, API_DoorID, API_SkylightID, API_OpeningID }))
+		add (*hole);
+	if (const ElementData* host = FindElement (project, HostElementOf (data)); host != nullptr)
+		add (*host);
+	return d.value;
+}
+
+// The elements last found with a body, by guid, with what their bodies stood on then: the checks
+// run after every step, and a step changes few elements, so only those it changed are built again.
 std::mutex checkedMutex;
-std::unordered_map<API_Guid, CheckedRecord> checkedWithBody;
+std::unordered_map<API_Guid, UInt64> checkedWithBody;
 
 void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 {
@@ -274,8 +298,7 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 		const API_ElemTypeID type = data->element.header.type.typeID;
 		if (!TypeHasBody (type) || BodiesNotBuiltYet.count (type) != 0)
 			continue;
-		if (auto known = checkedWithBody.find (guid);
-			known != checkedWithBody.end () && known->second.record == data && known->second.stamp == data->element.header.modiStamp)
+		if (auto known = checkedWithBody.find (guid); known != checkedWithBody.end () && known->second == BodyInputsStamp (project, *data))
 			continue;
 		if (!DescribesNoSolid (project, *data))
 			held.Push (guid);
@@ -292,8 +315,16 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 				broken.push_back ("segment " + std::to_string (*segment + 1) + " of the element " + GuidText (guid) + " has no 3D body");
 				continue;
 			}
-			checkedWithBody[guid] = { data, data->element.header.modiStamp };
+			checkedWithBody[guid] = BodyInputsStamp (project, *data);
 			continue;
+		}
+		// Skylights may take all of a roof: it has a body only without them.
+		if (const ElementData* data = FindElement (project, guid); data->element.header.type.typeID == API_RoofID) {
+			Int32 ids = 1;
+			if (!RoofBodiesOf (project, *data, false, ids).empty ()) {
+				checkedWithBody[guid] = BodyInputsStamp (project, *data);
+				continue;
+			}
 		}
 		const ElemTypeInfo* info = FindElemTypeInfo (FindElement (project, guid)->element.header.type.typeID);
 		broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +

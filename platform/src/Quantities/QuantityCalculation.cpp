@@ -244,19 +244,24 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 	return openings;
 }
 
-// An element's gross bodies less the prisms of the Opening elements that cut it (but those a
+// The bodies less the solids of an Opening element that cuts them.
+std::vector<ModelBody> QtyLessOpeningElement (const ElementData& opening, std::vector<ModelBody> bodies)
+{
+	Int32 nextPolygonId = 1 << 20;
+	for (const CuttingSolid& solid : OpeningElementSolids (opening, bodies))
+		for (ModelBody& body : bodies)
+			if (std::optional<ModelBody> less = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+				body = std::move (*less);
+	return bodies;
+}
+
+// An element's bodies less the prisms of the Opening elements that cut it (but those a
 // straight wall holding them is cut by as a box), body by body.
 std::vector<ModelBody> QtyPrismCutBodies (const ProjectState& project, const ElementData& wall, std::vector<ModelBody> bodies)
 {
-	Int32 nextPolygonId = 1 << 20;
-	for (const ElementData* opening : OpeningElementsCutting (project, wall)) {
-		if (HostElementOf (*opening) == wall.element.header.guid && OpeningElementWallCut (project, wall, *opening).has_value ())
-			continue;
-		for (const CuttingSolid& solid : OpeningElementSolids (*opening, bodies))
-			for (ModelBody& body : bodies)
-				if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
-					body = std::move (*cut);
-	}
+	for (const ElementData* opening : OpeningElementsCutting (project, wall))
+		if (HostElementOf (*opening) != wall.element.header.guid || !OpeningElementWallCut (project, wall, *opening).has_value ())
+			bodies = QtyLessOpeningElement (*opening, std::move (bodies));
 	return bodies;
 }
 
@@ -373,6 +378,36 @@ struct QtyCurvedWall {
 	double cutShare;
 };
 
+// The area the cuts take out of a wall's elevation within its length, where two overlap once:
+// column by column between their ends, the union of their heights.
+double QtyCutsUnionArea (const std::vector<WallCut>& cuts, double length)
+{
+	std::vector<double> ends;
+	for (const WallCut& cut : cuts) {
+		ends.push_back (std::clamp (cut.from, 0.0, length));
+		ends.push_back (std::clamp (cut.to, 0.0, length));
+	}
+	std::sort (ends.begin (), ends.end ());
+	double area = 0.0;
+	for (size_t i = 0; i + 1 < ends.size (); ++i) {
+		const double from = ends[i], to = ends[i + 1];
+		if (!(to - from > QtyTolerance))
+			continue;
+		std::vector<std::pair<double, double>> spans;
+		for (const WallCut& cut : cuts)
+			if (cut.from <= from && cut.to >= to && cut.top > cut.bottom)
+				spans.emplace_back (cut.bottom, cut.top);
+		std::sort (spans.begin (), spans.end ());
+		double covered = 0.0, reached = -HUGE_VAL;
+		for (const auto& [bottom, top] : spans) {
+			covered += std::max (0.0, top - std::max (bottom, reached));
+			reached = std::max (reached, top);
+		}
+		area += covered * (to - from);
+	}
+	return area;
+}
+
 std::optional<QtyCurvedWall> QtyCurvedWallOf (const ProjectState& project, const ElementData& element, double height)
 {
 	const API_WallType& wall = element.element.wall;
@@ -384,12 +419,9 @@ std::optional<QtyCurvedWall> QtyCurvedWallOf (const ProjectState& project, const
 	const double step = std::abs (wall.angle) / ChordStepsOf (wall.angle);
 	const double length = arc.radius * std::abs (wall.angle);
 	QtyCurvedWall curved { step / std::sin (step), step / 2.0 / std::sin (step / 2.0), 0.0 };
-	for (const WallCut& cut : WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid))) {
-		const double along = std::min (cut.to, length) - std::max (cut.from, 0.0);
-		if (along > 0.0)
-			curved.cutShare += along / length * (cut.top - cut.bottom) / height;
-	}
-	curved.cutShare = std::min (curved.cutShare, 1.0);
+	curved.cutShare = std::min (QtyCutsUnionArea (WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid)), length) /
+									(length * height),
+								1.0);
 	return curved;
 }
 
@@ -424,18 +456,27 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
 	double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
 	if (const std::optional<QtyCurvedWall> curved = QtyCurvedWallOf (project, element, height)) {
-		// The Opening elements' prisms take what they take out of the skins' bodies.
-		const std::vector<ModelBody> prismCut = QtyPrismCutBodies (project, element, grossBodies);
+		// The Opening elements' prisms take what they take out of the skins' bodies beyond the
+		// windows and doors: where they overlap one, the hole is counted once.
+		Int32 ids = 1;
+		const std::vector<ModelBody> windowCut =
+			WallBodies (project, element, nullptr, WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid)), ids);
+		const std::vector<ModelBody> prismCut = QtyPrismCutBodies (project, element, windowCut);
 		q.grossVolume = 0.0;
 		cutVolume = 0.0;
 		for (size_t s = 0; s < grossBodies.size (); ++s) {
 			const double gross = QtyBodyVolume (grossBodies[s]) * curved->volumeFactor;
 			q.grossVolume += gross;
-			skinVolumes[s] = std::max (0.0, gross * (1.0 - curved->cutShare) - (QtyBodyVolume (grossBodies[s]) - QtyBodyVolume (prismCut[s])));
+			const double prismTaken = s < prismCut.size () && s < windowCut.size () ? QtyBodyVolume (windowCut[s]) - QtyBodyVolume (prismCut[s]) : 0.0;
+			skinVolumes[s] = std::max (0.0, gross * (1.0 - curved->cutShare) - prismTaken);
 			cutVolume += skinVolumes[s];
 		}
-		const double referenceTaken = QtySurfaceOf (grossBodies.front (), { APISurfaceType_ReferenceSide }) - QtySurfaceOf (prismCut.front (), { APISurfaceType_ReferenceSide });
-		const double oppositeTaken = QtySurfaceOf (grossBodies.back (), { APISurfaceType_OppositeSide }) - QtySurfaceOf (prismCut.back (), { APISurfaceType_OppositeSide });
+		const double referenceTaken = prismCut.empty () ? 0.0
+															: QtySurfaceOf (windowCut.front (), { APISurfaceType_ReferenceSide }) -
+																  QtySurfaceOf (prismCut.front (), { APISurfaceType_ReferenceSide });
+		const double oppositeTaken = prismCut.empty () ? 0.0
+														   : QtySurfaceOf (windowCut.back (), { APISurfaceType_OppositeSide }) -
+																 QtySurfaceOf (prismCut.back (), { APISurfaceType_OppositeSide });
 		q.grossReferenceSideSurface *= curved->sideFactor;
 		q.grossOppositeSideSurface *= curved->sideFactor;
 		cutReferenceSide = std::max (0.0, q.grossReferenceSideSurface * (1.0 - curved->cutShare) - referenceTaken);
@@ -500,21 +541,20 @@ struct QtyPlate {
 };
 
 // Plates are layered from the top down: the first body carries the top, the last the bottom.
-// Gross values are measured on the gross bodies when given (a slab's, of which Opening elements
-// cut holes the memo does not hold), else on the bodies with the memo's holes filled in.
+// Gross values are measured on the gross bodies when given (of which Opening elements and
+// skylights cut nothing, however much of the plate they take), else on the bodies; either way
+// with the memo's holes filled in.
 QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<ShapeContour>& contours, const std::vector<QtySkin>& skins,
 					 std::vector<API_CompositeQuantity>& composites, const std::vector<ModelBody>* grossBodies = nullptr)
 {
 	QtyPlate plate;
 	plate.plan = QtyPlanOf (contours);
-	if (bodies.empty ()) {
-		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
-		return plate;
-	}
 	// The bodies lay arcs as chords: what they measure is scaled to the arcs' own plan.
 	const QtyPlan chorded = QtyChordPlanOf (contours);
 	const double areaFactor = QtyArcFactor (plate.plan.outlineArea - plate.plan.holesArea, chorded.outlineArea - chorded.holesArea);
 	const double edgeFactor = QtyArcFactor (plate.plan.outlinePerimeter, chorded.outlinePerimeter);
+	const double net = plate.plan.outlineArea - plate.plan.holesArea;
+	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;
 	for (size_t s = 0; s < bodies.size (); ++s) {
 		const double volume = QtyBodyVolume (bodies[s]) * areaFactor;
 		plate.volume += volume;
@@ -522,22 +562,24 @@ QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<Sha
 			composites.push_back (QtyComposite (skins[s], volume, plate.plan.outlineArea - plate.plan.holesArea));
 		plate.edge += QtySurfaceOf (bodies[s], { APISurfaceType_Side }) * edgeFactor;
 	}
-	plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top }) * areaFactor;
-	plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom }) * areaFactor;
-	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
-	const double net = plate.plan.outlineArea - plate.plan.holesArea;
-	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;
-	plate.grossVolume = plate.volume * fill;
-	plate.grossTop = plate.top * fill;
-	plate.grossBottom = plate.bottom * fill;
-	if (grossBodies != nullptr && grossBodies->size () == bodies.size ()) {
-		plate.grossVolume = 0.0;
-		for (const ModelBody& body : *grossBodies)
-			plate.grossVolume += QtyBodyVolume (body) * areaFactor * fill;
-		plate.grossTop = QtySurfaceOf (grossBodies->front (), { APISurfaceType_Top }) * areaFactor * fill;
-		plate.grossBottom = QtySurfaceOf (grossBodies->back (), { APISurfaceType_Bottom }) * areaFactor * fill;
+	if (bodies.empty ())
+		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
+	else {
+		plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top }) * areaFactor;
+		plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom }) * areaFactor;
 	}
-	plate.grossEdge = plate.plan.outlinePerimeter > QtyTolerance ? plate.edge : 0.0;
+	const std::vector<ModelBody>& whole = grossBodies != nullptr && !grossBodies->empty () ? *grossBodies : bodies;
+	if (whole.empty ())
+		return plate;
+	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
+	for (const ModelBody& body : whole) {
+		plate.grossVolume += QtyBodyVolume (body) * areaFactor * fill;
+		plate.grossEdge += QtySurfaceOf (body, { APISurfaceType_Side }) * edgeFactor;
+	}
+	plate.grossTop = QtySurfaceOf (whole.front (), { APISurfaceType_Top }) * areaFactor * fill;
+	plate.grossBottom = QtySurfaceOf (whole.back (), { APISurfaceType_Bottom }) * areaFactor * fill;
+	if (!(plate.plan.outlinePerimeter > QtyTolerance))
+		plate.grossEdge = 0.0;
 	return plate;
 }
 
@@ -570,8 +612,9 @@ void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQ
 	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
 	const QtyPlate plate = QtyPlateOf (bodies, contours, QtySkinsOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
 									   composites, &grossBodies);
-	if (!bodies.empty () && !grossBodies.empty ())
-		q.openingsSurface = std::max (0.0, QtySurfaceOf (grossBodies.front (), { APISurfaceType_Top }) - QtySurfaceOf (bodies.front (), { APISurfaceType_Top }));
+	if (!grossBodies.empty ())
+		q.openingsSurface =
+			std::max (0.0, QtySurfaceOf (grossBodies.front (), { APISurfaceType_Top }) - (bodies.empty () ? 0.0 : QtySurfaceOf (bodies.front (), { APISurfaceType_Top })));
 	q.volume = q.volumeConditional = plate.volume;
 	q.grossVolume = plate.grossVolume;
 	q.topSurface = q.topSurfaceConditional = plate.top;
@@ -1171,12 +1214,7 @@ double QtySideAreaToward (const std::vector<ModelBody>& bodies, const Vec3& towa
 // outline, within the zone's height: the wall's whole faces less those the opening's solids leave.
 double QtyOpeningElementFacing (const ElementData& opening, const std::vector<ModelBody>& wall, const ZoneEdge& edge, double low, double high)
 {
-	std::vector<ModelBody> cut = wall;
-	Int32 nextPolygonId = 1 << 20;
-	for (const CuttingSolid& solid : OpeningElementSolids (opening, wall))
-		for (ModelBody& body : cut)
-			if (std::optional<ModelBody> less = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
-				body = std::move (*less);
+	const std::vector<ModelBody> cut = QtyLessOpeningElement (opening, wall);
 	const Vec3 toward { -edge.outward.x, -edge.outward.y, 0.0 };
 	return std::max (0.0, QtySideAreaToward (wall, toward, low, high) - QtySideAreaToward (cut, toward, low, high));
 }
@@ -1214,14 +1252,17 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 				const API_Coord3D& anchor = opening->opening->geometry.anchor;
 				if (!ZoneRunFaces (edge, run, *wall, { anchor.x, anchor.y }) || counted.count (opening->element.header.guid) > 0)
 					continue;
-				// Against the wall less the windows and doors counted already: where it overlaps
-				// one, that part of the face is one hole, counted once.
+				// Against the wall less the windows, doors and Opening elements counted already:
+				// where it overlaps one, that part of the face is one hole, counted once.
 				std::vector<const ElementData*> windows;
 				for (const ElementData* part : OpeningsOfWall (project, wall->element.header.guid))
 					if (counted.count (part->element.header.guid) > 0)
 						windows.push_back (part);
 				Int32 nextPolygonId = 1;
-				const std::vector<ModelBody> bodies = WallBodies (project, *wall, nullptr, WallCutsOf (project, *wall, windows), nextPolygonId);
+				std::vector<ModelBody> bodies = WallBodies (project, *wall, nullptr, WallCutsOf (project, *wall, windows), nextPolygonId);
+				for (const ElementData* other : OpeningElementsCutting (project, *wall))
+					if (other != opening && counted.count (other->element.header.guid) > 0)
+						bodies = QtyLessOpeningElement (*other, std::move (bodies));
 				const double taken = QtyOpeningElementFacing (*opening, bodies, edge, low, low + zone.roomHeight);
 				if (taken > QtyTolerance) {
 					counted.insert (opening->element.header.guid);

@@ -44,4 +44,32 @@ TEST_F (ModelBodyCheckTest, EachElementWithoutItsBodyIsNamedWithItsType)
 													  "the element " + GuidText (second) + " of type Morph has no 3D body" }));
 }
 
+TEST_F (ModelBodyCheckTest, ARoofIsHeldToItsBodyUnlessItsSkylightsTakeAllOfIt)
+{
+	// A 4 x 3 plane roof 0.2 thick; one of no thickness describes no solid.
+	const auto roofOf = [] (double thickness) {
+		API_Element roof = acstub::MakeElement (API_RoofID);
+		roof.roof.roofClass = API_PlaneRoofID;
+		roof.roof.thickness = thickness;
+		roof.roof.baseLineBeg = { 0, 0 };
+		roof.roof.baseLineEnd = { 1, 0 };
+		roof.roof.angle = 0.5;
+		return acstub::AddElement (roof, acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 0, 3 } } }));
+	};
+	const API_Guid roof = roofOf (0.2);
+	roofOf (0.0);
+	const auto skylight = [&] (double size) {
+		API_Element record = acstub::MakeElement (API_SkylightID);
+		record.skylight.owner = roof;
+		record.skylight.openingBase.width = size;
+		record.skylight.openingBase.height = size;
+		return acstub::AddElement (record);
+	};
+	skylight (1.0);
+	EXPECT_EQ (Broken (), std::vector<std::string> {});
+	// Its hole over all of it leaves it no body, and is the body of the skylight.
+	skylight (10.0);
+	EXPECT_EQ (Broken (), std::vector<std::string> {});
+}
+
 }

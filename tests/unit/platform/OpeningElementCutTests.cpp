@@ -2,7 +2,8 @@
 // wall (skin by skin), one through a curved wall as a straight prism, through beams and columns,
 // the elements beyond their parent that they list, shells and roofs from their top (plumb,
 // slanted, not convex), and a finite one shorter than its element leaves a recess; the quantities
-// follow, measured by hand.
+// follow, measured by hand, a roof's or slab's gross values those of the whole element however
+// much of it they take.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIUndo.hpp"
 #include "ACAPI/Opening.hpp"
@@ -355,30 +356,34 @@ TEST_F (OpeningElementCutTest, AnOpeningOnAShellSitsOnItsTopAndCutsWhatItsPrismH
 	}
 }
 
+// A 10 x 6 plane roof rising toward +y from its eave at y = 0, or an 11 x 9 hip roof, every plane
+// at 30 degrees and 0.2 thick square to it.
+API_Guid TestRoof (bool hip)
+{
+	const double angle = std::numbers::pi / 6.0;
+	API_Element roof = acstub::MakeElement (API_RoofID);
+	roof.roof.thickness = 0.2;
+	if (!hip) {
+		roof.roof.roofClass = API_PlaneRoofID;
+		roof.roof.baseLineBeg = { 0, 0 };
+		roof.roof.baseLineEnd = { 1, 0 };
+		roof.roof.angle = angle;
+		roof.roof.posSign = true;
+		return acstub::AddElement (roof, acstub::PolygonMemo ({ { { 0, 0 }, { 10, 0 }, { 10, 6 }, { 0, 6 } } }));
+	}
+	roof.roof.roofClass = API_PolyRoofID;
+	roof.roof.levelNum = 1;
+	roof.roof.levelData[0] = { 0.0, angle };
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 11, 0 }, { 11, 9 }, { 0, 9 } } });
+	memo.pivotPolyCoords = memo.coords;
+	memo.pivotPolyEnds = memo.pends;
+	return acstub::AddElement (roof, memo);
+}
+
 TEST_F (OpeningElementCutTest, OpeningsThatAreNotPlumbOrNotConvexCutEveryRoofPlaneTheyMeet)
 {
-	// A 10 x 6 plane roof and an 11 x 9 hip roof, every plane at 30 degrees, 0.2 thick square to it;
-	// the openings lie in a plane that rises toward +y (the hip roof's south plane).
+	// The openings lie in a plane that rises toward +y (the hip roof's south plane).
 	const double angle = std::numbers::pi / 6.0, plumb = 0.2 / std::cos (angle);
-	const auto roofOf = [&] (bool hip) {
-		API_Element roof = acstub::MakeElement (API_RoofID);
-		roof.roof.thickness = 0.2;
-		if (!hip) {
-			roof.roof.roofClass = API_PlaneRoofID;
-			roof.roof.baseLineBeg = { 0, 0 };
-			roof.roof.baseLineEnd = { 1, 0 };
-			roof.roof.angle = angle;
-			roof.roof.posSign = true;
-			return acstub::AddElement (roof, acstub::PolygonMemo ({ { { 0, 0 }, { 10, 0 }, { 10, 6 }, { 0, 6 } } }));
-		}
-		roof.roof.roofClass = API_PolyRoofID;
-		roof.roof.levelNum = 1;
-		roof.roof.levelData[0] = { 0.0, angle };
-		acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 11, 0 }, { 11, 9 }, { 0, 9 } } });
-		memo.pivotPolyCoords = memo.coords;
-		memo.pivotPolyEnds = memo.pends;
-		return acstub::AddElement (roof, memo);
-	};
 	// An L of 3 m2 in plan (2 x 2 less a 1 x 1 corner), a 1 x 1 square slanted 0.3 rad about the
 	// opening's y axis (its section across the plane's slope): a unit section crosses the plate
 	// (unit normal n) 0.2 / |d . n| long and meets its top over 1 / |d . n|.
@@ -400,7 +405,7 @@ TEST_F (OpeningElementCutTest, OpeningsThatAreNotPlumbOrNotConvexCutEveryRoofPla
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);
 		acstub::ResetStandIn ();
-		const API_Guid roof = roofOf (c.hip);
+		const API_Guid roof = TestRoof (c.hip);
 		const double plan = c.hip ? 99.0 : 60.0;
 		OpeningDefault settings = OpeningDefault::Create (ACAPI_GetToken ()).Unwrap ();
 		{
@@ -436,6 +441,76 @@ TEST_F (OpeningElementCutTest, OpeningsThatAreNotPlumbOrNotConvexCutEveryRoofPla
 		EXPECT_NEAR (q.topSurface, plan / std::cos (angle) - c.top, 1e-9);
 		EXPECT_NEAR (q.openingsSurface, c.top, 1e-9);
 	}
+}
+
+// A plumb Opening of a w x h rectangle centred over the point.
+void PlaceRectangle (const API_Guid& parent, API_Coord3D at, double w, double h)
+{
+	OpeningDefault settings = OpeningDefault::Create (ACAPI_GetToken ()).Unwrap ();
+	Geometry::CustomPolygon2D rect;
+	rect.AddContour (Geometry::CustomContour2D ({ { 0, 0 }, { w, 0 }, { w, h }, { 0, h } }));
+	ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Place Opening", [&] {
+		placed = settings.PlacePolygonal (ACAPI::UniqueID (parent, ACAPI_GetToken ()), at, rect);
+		return NoError;
+	}), NoError);
+	ASSERT_TRUE (placed.IsOk ());
+}
+
+TEST_F (OpeningElementCutTest, OpeningElementsTakeFromARoofsNetValuesOnly)
+{
+	// Plumb through the plate the roof is 0.2 / cos 30 thick; its top and bottom are the plan over
+	// cos 30; its edges the outline's length times the plumb thickness (the hole's sides are none).
+	const double angle = std::numbers::pi / 6.0, plumb = 0.2 / std::cos (angle);
+	struct Case {
+		const char* name;
+		bool        hip;
+		API_Coord3D at;
+		double      width, height;
+		double      planTaken;		// of the roof's plan
+		double      outlineTaken;	// of its outline's length
+	};
+	const Case cases[] = {
+		{ "plane roof, inside", false, { 5.0, 3.0, 9.0 }, 2.0, 2.0, 4.0, 0.0 },
+		{ "plane roof, across the eave", false, { 5.0, 0.0, 9.0 }, 2.0, 2.0, 2.0, 2.0 },
+		{ "plane roof, cut in two", false, { 5.0, 3.0, 9.0 }, 2.0, 10.0, 12.0, 4.0 },
+		{ "plane roof, all of it", false, { 5.0, 3.0, 9.0 }, 20.0, 20.0, 60.0, 32.0 },
+		{ "hip roof, across the ridge", true, { 5.5, 4.5, 9.0 }, 2.0, 2.0, 4.0, 0.0 },
+		{ "hip roof, across an eave", true, { 5.5, 0.0, 9.0 }, 2.0, 2.0, 2.0, 2.0 },
+		{ "hip roof, cut in two", true, { 5.5, 4.5, 9.0 }, 2.0, 12.0, 18.0, 4.0 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const API_Guid roof = TestRoof (c.hip);
+		const double plan = c.hip ? 99.0 : 60.0, outline = c.hip ? 40.0 : 32.0;
+		PlaceRectangle (roof, c.at, c.width, c.height);
+		const API_RoofQuantity q = Quantities (roof).element.roof;
+		EXPECT_NEAR (q.volume, (plan - c.planTaken) * plumb, 1e-9);
+		EXPECT_NEAR (q.topSurface, (plan - c.planTaken) / std::cos (angle), 1e-9);
+		EXPECT_NEAR (q.bottomSurface, (plan - c.planTaken) / std::cos (angle), 1e-9);
+		EXPECT_NEAR (q.edgeSurface, (outline - c.outlineTaken) * plumb, 1e-9);
+		EXPECT_NEAR (q.openingsSurface, c.planTaken / std::cos (angle), 1e-9);
+		EXPECT_NEAR (q.grossVolume, plan * plumb, 1e-9);
+		EXPECT_NEAR (q.grossTopSurface, plan / std::cos (angle), 1e-9);
+		EXPECT_NEAR (q.grossBottomSurface, plan / std::cos (angle), 1e-9);
+		EXPECT_NEAR (q.grossEdgeSurface, outline * plumb, 1e-9);
+		EXPECT_NEAR (q.contourArea, plan, 1e-9);
+	}
+}
+
+TEST_F (OpeningElementCutTest, ASlabCutAcrossItsEdgeKeepsItsGrossEdge)
+{
+	// A 4 x 4 slab 0.3 thick; a 1 x 1 Opening over its east edge takes half a square metre and
+	// 1 m of its edge.
+	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } } }, 0.3, 3.0);
+	PlaceRectangle (slab, { 4.0, 2.0, 9.0 }, 1.0, 1.0);
+	const API_SlabQuantity q = Quantities (slab).element.slab;
+	EXPECT_NEAR (q.volume, 15.5 * 0.3, 1e-9);
+	EXPECT_NEAR (q.edgeSurface, 15.0 * 0.3, 1e-9);
+	EXPECT_NEAR (q.grossVolume, 16.0 * 0.3, 1e-9);
+	EXPECT_NEAR (q.grossTopSurface, 16.0, 1e-9);
+	EXPECT_NEAR (q.grossEdgeSurface, 16.0 * 0.3, 1e-9);
 }
 
 TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheSlabIsThickLeavesARecess)
