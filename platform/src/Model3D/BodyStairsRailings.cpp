@@ -484,9 +484,11 @@ std::vector<PartBody> StairParts (const ElementData& data, Int32& nextPolygonId)
 	const Int32 risers = stair.stepNum;
 	const double rise = stair.riserHeight;
 	const double halfWidth = stair.flightWidth / 2.0;
-	const FlightPlan flightPlan (MemoLine (data.memo, stair.offset), halfWidth);
-	if (!path.Valid () || !flightPlan.Valid () || risers < 1 || risers > MaxStairSteps || !(rise > 0.0) || !std::isfinite (rise) || !(halfWidth > PartTolerance) ||
+	if (!path.Valid () || risers < 1 || risers > MaxStairSteps || !(rise > 0.0) || !std::isfinite (rise) || !(halfWidth > PartTolerance) ||
 		!std::isfinite (halfWidth) || !std::isfinite (stair.zCoordinate))
+		return parts;
+	const FlightPlan flightPlan (MemoLine (data.memo, stair.offset), halfWidth);
+	if (!flightPlan.Valid ())
 		return parts;
 	double going = stair.treadDepth;
 	if (!(going > PartTolerance) || !std::isfinite (going))

@@ -91,17 +91,7 @@ TEST_F (PolygonHoleStandInTest, AZonesNewPolygonWithAHoleHalfOutsideIsRefusedAnd
 	EXPECT_NEAR (area (), 99.0, 1e-9);
 
 	for (const Outline& hole : { Hole (9.5, 4, 1), Hole (12, 12, 1) }) {
-		const acstub::ElementMemoData parts = acstub::PolygonMemo (WithHoles ({ hole }));
-		API_ElementMemo memo {};
-		GSErrCode err = NoError;
-		ACAPI_CallUndoableCommand ("Change", [&] {
-			const API_Guid carrier = acstub::AddElement (acstub::MakeElement (API_HotspotID), parts);
-			ACAPI_Element_GetMemo (carrier, &memo, APIMemoMask_All);
-			acstub::RemoveElement (carrier);
-			err = ACAPI_Element_ChangeMemo (zone, APIMemoMask_Polygon, &memo);
-			return NoError;
-		});
-		ACAPI_DisposeElemMemoHdls (&memo);
+		const GSErrCode err = ChangeMemoWithParts (zone, APIMemoMask_Polygon, acstub::PolygonMemo (WithHoles ({ hole })));
 		EXPECT_EQ (err, APIERR_IRREGULARPOLY);
 		EXPECT_NEAR (area (), 99.0, 1e-9);
 	}
