@@ -85,6 +85,36 @@ class PolygonHolesTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": target}), {"success": True})
         self.assertAlmostEqual(self.zone_area(zone[0]), 99.0, places=9)
 
+    def test_another_programs_ifc_slab_whose_void_leaves_it_does_not_merge(self):
+        self.created("CreateSlabs", "slabsData", [{"level": 0.0, "thickness": 0.2, "polygonCoordinates": square(100, 0, 4),
+                                                   "holes": [{"polygonOutline": square(101, 1, 1)}]}])
+        saved = self.path("Slab.ifc")
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "save", "ifcFilePath": saved}), {"success": True})
+        with open(saved, encoding="ascii") as f:
+            # Without the record set the file reads as another program's, by its profiles.
+            text = f.read().replace("'Orvak_Element'", "'Other_Element'")
+        lines = {line.split("=", 1)[0]: line for line in text.splitlines() if line.startswith("#")}
+
+        def refs(line):
+            return re.findall(r"#\d+", line.split("=", 1)[1])
+
+        profile = next(line for line in lines.values() if "IFCARBITRARYPROFILEDEFWITHVOIDS" in line
+                       and "((100.,0.))" in lines[refs(lines[refs(line)[0]])[0]])
+        void = refs(lines[refs(profile)[1]])
+        moved = text
+        for point in set(void):	# the void 2.5 m east: x 103.5 to 104.5 across the slab's edge at 104
+            line = lines[point]
+            x, y = re.search(r"\(\(([-\d.E]+),([-\d.E]+)\)\)", line).groups()
+            moved = moved.replace(line, "%s=IFCCARTESIANPOINT((%r,%s));" % (point, float(x) + 2.5, y))
+        foreign, broken = self.path("Foreign.ifc"), self.path("Broken.ifc")
+        for path, content in ((foreign, text), (broken, moved)):
+            with open(path, "w", encoding="ascii") as f:
+                f.write(content)
+        state = self.host.call("Host.GetProjectState")
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": broken}), FAILED)
+        self.assertEqual(self.host.call("Host.GetProjectState"), state)
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": foreign}), {"success": True})
+
 
 if __name__ == "__main__":
     unittest.main()
