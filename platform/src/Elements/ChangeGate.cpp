@@ -3,6 +3,7 @@
 #include "Elements/ChangeGate.hpp"
 
 #include "Elements/ElementAttributeReferences.hpp"
+#include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "StandIn/Teamwork.hpp"
 
@@ -208,6 +209,13 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 		return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + *outside };
 	if (std::optional<std::string> arc = FindImpossibleArc (element))
 		return ContentFault { APIERR_BADPARS, "has an arc of a full turn or more: " + *arc };
+	return FindPolygonFault (element);
+}
+
+std::optional<ContentFault> FindPolygonFault (const ElementData& element)
+{
+	if (HolesMustLieApart (element.element.header.type.typeID) && !PolygonHolesLieApart (element.memo))
+		return ContentFault { APIERR_IRREGULARPOLY, "has a hole that is not inside its outline, or that crosses or holds another hole" };
 	return std::nullopt;
 }
 

@@ -30,7 +30,8 @@ GSErrCode CheckExternalElementEditable (const ProjectState& project, const Exter
 
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
 // not exist, APIERR_BADPARS when a coordinate lies outside the model's range or a wall's or beam's
-// arc angle is not finite or a full turn or more; else NoError.
+// arc angle is not finite or a full turn or more, APIERR_IRREGULARPOLY for holes FindPolygonFault
+// refuses; else NoError.
 GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);
 
 // The first thing CheckElementContent refuses, with its code and a text for the model checks.
@@ -39,6 +40,10 @@ struct ContentFault {
 	std::string what;	// "refers to the line type 999, which the project lacks" ...
 };
 std::optional<ContentFault> FindContentFault (const ProjectState& project, const ElementData& element);
+// What of that the element alone decides, so a file or merge can check it before any project
+// holds the element: APIERR_IRREGULARPOLY for a slab's, roof's, mesh's, zone's or hatch's hole that
+// does not lie inside its outline, or that crosses or holds another hole.
+std::optional<ContentFault> FindPolygonFault (const ElementData& element);
 
 // The gate of a change of the stored element into `changed`: the stored one must be editable and
 // the changed one storable.

@@ -1,6 +1,7 @@
 // The elements domain: elements built in code, the element handlers the add-on installed, and
 // the "elements" key of the project file (guid, type, floorInd, record, memo ...).
 #include "Elements/HotlinkInstances.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -273,6 +274,9 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 			throw std::runtime_error (at + ".guid: missing or used twice");
 		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
 			throw std::runtime_error (at + ".database: no such database");
+		// A file holds what its own Archicad refuses only when it was written elsewhere: it does not open.
+		if (const std::optional<ContentFault> fault = FindPolygonFault (element))
+			throw std::runtime_error (at + ".memo: the " + std::string (FindElemTypeInfo (element.element.header.type.typeID)->name) + " " + fault->what);
 		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
 		PutElement (project, std::move (element), parametersShared);
 	};

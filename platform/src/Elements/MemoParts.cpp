@@ -342,12 +342,10 @@ bool StrictlyInside (const std::vector<API_Coord>& contour, const std::vector<AP
 	return false;
 }
 
-// A plate's holes lie within its outline and apart from each other, as Archicad keeps them.
-bool HolesLieApart (const std::vector<API_Coord>& coords, const std::vector<Int32>& ends)
+}
+
+bool ContoursLieApart (const std::vector<std::vector<API_Coord>>& contours)
 {
-	std::vector<std::vector<API_Coord>> contours;
-	for (size_t c = 1; c < ends.size (); ++c)
-		contours.emplace_back (coords.begin () + ends[c - 1] + 1, coords.begin () + ends[c]);
 	for (size_t h = 1; h < contours.size (); ++h) {
 		if (ContoursCross (contours[h], contours.front ()) || !WithinLoop (contours[h], contours.front ()))
 			return false;
@@ -358,6 +356,36 @@ bool HolesLieApart (const std::vector<API_Coord>& coords, const std::vector<Int3
 	return true;
 }
 
+bool HolesMustLieApart (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_SlabID:
+		case API_RoofID:
+		case API_MeshID:
+		case API_ZoneID:
+		case API_HatchID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+bool PolygonHolesLieApart (const ElementMemoData& data)
+{
+	if (!data.coords.has_value () || !data.pends.has_value () || data.pends->size () < 3)
+		return true;
+	const std::vector<API_Coord>& coords = *data.coords;
+	const std::vector<Int32>& ends = *data.pends;
+	// Contours a table does not describe whole are CheckPolygon's to refuse; nothing here reads past them.
+	if (ends.front () != 0 || ends.back () < 0 || static_cast<size_t> (ends.back ()) >= coords.size ())
+		return true;
+	std::vector<std::vector<API_Coord>> contours;
+	for (size_t c = 1; c < ends.size (); ++c) {
+		if (ends[c] - ends[c - 1] < 4)
+			return true;
+		contours.emplace_back (coords.begin () + ends[c - 1] + 1, coords.begin () + ends[c]);
+	}
+	return ContoursLieApart (contours);
 }
 
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
@@ -391,8 +419,6 @@ GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 		if (std::fabs (ContourArea (coords, ends[contour - 1] + 1, ends[contour], arcs)) < MinContourArea)
 			return APIERR_IRREGULARPOLY;
 	if (data.meshPolyZ.has_value () && data.meshPolyZ->size () != coords.size ())
-		return APIERR_IRREGULARPOLY;
-	if ((type == API_SlabID || type == API_RoofID) && !HolesLieApart (coords, ends))
 		return APIERR_IRREGULARPOLY;
 	return NoError;
 }

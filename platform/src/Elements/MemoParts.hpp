@@ -48,9 +48,19 @@ private:
 GS::UniString ShownTextContentOf (const ProjectState& project, const ElementData& element);
 
 // Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
-// last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs
-// on one edge of one contour, and a slab's or roof's holes within its outline and apart from each
-// other. Answers APIERR_IRREGULARPOLY otherwise.
+// last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), and
+// arcs on one edge of one contour. Answers APIERR_IRREGULARPOLY otherwise. Where the holes lie is
+// the change gate's to check (PolygonHolesLieApart), so every path that stores an element checks it.
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data);
+
+// The element types whose holes Archicad keeps within the outline and apart from each other:
+// slabs, roofs, meshes, zones and hatches.
+bool HolesMustLieApart (API_ElemTypeID type);
+// Whether the holes (every contour after the first) lie within the outline, on it counting, and
+// neither cross nor hold one another. A contour table that does not describe whole contours is
+// passed: CheckPolygon refuses it, and nothing here reads past it.
+bool PolygonHolesLieApart (const ElementMemoData& data);
+// The same over plain contours, the outline first; each contour without its closing point.
+bool ContoursLieApart (const std::vector<std::vector<API_Coord>>& contours);
 
 }

@@ -9,6 +9,7 @@
 #include "Files/IfcFilesInternal.hpp"
 #include "Model3D/SolidGeometry.hpp"
 #include "Files/IfcStep.hpp"
+#include "Elements/MemoParts.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
@@ -2919,6 +2920,10 @@ GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
 	} catch (const std::exception& fault) {
 		return Refuse (fault.what ());
 	}
+	// A slab is kept as Archicad keeps one: a void of its profile that leaves it makes no slab.
+	for (const Planned& e : plan.elements)
+		if (e.kind == Planned::Slab && !ContoursLieApart (e.contours))
+			return Refuse ("the slab " + e.globalId + " has a hole that is not inside its outline, or that crosses or holds another hole");
 	// A merge that needs a new profile needs the right to make one; open makes a project of its own.
 	if (merge && MakesProfiles (plan))
 		if (const GSErrCode err = CheckAttributeTypeEditable (API_ProfileID); err != NoError) {

@@ -14,7 +14,9 @@
 #include "Properties/PropertyValues.hpp"
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Elements/ElementTypes.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/OpeningMarkers.hpp"
@@ -25,6 +27,7 @@
 #include "ACAPI/APIIFC.hpp"
 #include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APIProjectOperations.hpp"
+#include "ACAPI/APIReport.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
@@ -1336,6 +1339,13 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (!model->attributes.empty ())
 			attributes = IfcAttributesFromRecord (model->attributes);
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
+		// Holes its own Archicad would have refused make the file one that does not read.
+		for (const ElementData& element : elements)
+			if (const std::optional<ContentFault> fault = FindPolygonFault (element)) {
+				const char* type = FindElemTypeInfo (element.element.header.type.typeID)->name;
+				WriteReportLine (GS::UniString (("IFC: the file was not read: the " + std::string (type) + " " + IfcGlobalIdOf (element.element.header.guid) + " " + fault->what).c_str ()), false);
+				return APIERR_GENERAL;
+			}
 		std::set<API_Guid> taken;
 		for (const ElementData& element : elements)
 			taken.insert (element.element.header.guid);

@@ -42,13 +42,18 @@ API_Coord Plus (const API_Coord& a, const API_Coord& b, double t)
 	return { a.x + b.x * t, a.y + b.y * t };
 }
 
-// The open line of a memo's first contour, from index 1, shifted by offset; arc legs divided into
-// chords as bodies divide them.
-std::vector<API_Coord> MemoPath (const ElementMemoData& memo, const API_Coord& offset)
-{
+// The corners of a memo's first contour as an open line, from index 1, shifted by offset, with
+// the arc angle of the leg each starts (0 for a straight one, and for the last).
+struct OpenLine {
 	std::vector<API_Coord> corners;
+	std::vector<double>    angles;
+};
+
+OpenLine MemoLine (const ElementMemoData& memo, const API_Coord& offset)
+{
+	OpenLine line;
 	if (!memo.coords.has_value () || memo.coords->size () < 2)
-		return corners;
+		return line;
 	size_t n = memo.coords->size () - 1;
 	if (memo.pends.has_value () && memo.pends->size () >= 2)
 		n = (*memo.pends)[1] < 0 ? 0 : std::min (n, static_cast<size_t> ((*memo.pends)[1]));
@@ -57,18 +62,25 @@ std::vector<API_Coord> MemoPath (const ElementMemoData& memo, const API_Coord& o
 		// A point that is no number makes no line to lay bodies along.
 		if (!std::isfinite (corner.x) || !std::isfinite (corner.y))
 			return {};
-		corners.push_back (corner);
+		line.corners.push_back (corner);
 	}
-	std::vector<double> angles (corners.size (), 0.0);
+	line.angles.assign (line.corners.size (), 0.0);
 	if (memo.parcs.has_value ())
 		for (const API_PolyArc& arc : *memo.parcs)
-			if (arc.begIndex >= 1 && arc.endIndex == arc.begIndex + 1 && static_cast<size_t> (arc.endIndex) <= corners.size () &&
+			if (arc.begIndex >= 1 && arc.endIndex == arc.begIndex + 1 && static_cast<size_t> (arc.endIndex) <= line.corners.size () &&
 				std::isfinite (arc.arcAngle))
-				angles[static_cast<size_t> (arc.begIndex - 1)] = arc.arcAngle;
-	if (!angles.empty ())
-		angles.back () = 0.0;	// an open line has no closing leg
+				line.angles[static_cast<size_t> (arc.begIndex - 1)] = arc.arcAngle;
+	if (!line.angles.empty ())
+		line.angles.back () = 0.0;	// an open line has no closing leg
+	return line;
+}
+
+// The open line with its arc legs divided into chords as bodies divide them.
+std::vector<API_Coord> MemoPath (const ElementMemoData& memo, const API_Coord& offset)
+{
+	const OpenLine line = MemoLine (memo, offset);
 	std::vector<API_Coord> path;
-	for (const API_Coord& corner : ChordCorners (corners, angles))
+	for (const API_Coord& corner : ChordCorners (line.corners, line.angles))
 		if (path.empty () || std::hypot (corner.x - path.back ().x, corner.y - path.back ().y) > PartTolerance)
 			path.push_back (corner);
 	return path;
@@ -164,6 +176,244 @@ private:
 	std::vector<API_Coord> directions;
 };
 
+// ---- the plan of a flight ------------------------------------------------------------------------
+
+double PlanCrossOf (const API_Coord& a, const API_Coord& b)
+{
+	return a.x * b.y - a.y * b.x;
+}
+
+API_Coord Between (const API_Coord& a, const API_Coord& b, double t)
+{
+	return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t };
+}
+
+// Where segments pq and rs meet, as fractions along each (their ends count); false for parallel ones.
+bool SegmentsMeet (const API_Coord& p, const API_Coord& q, const API_Coord& r, const API_Coord& s, double& alongFirst, double& alongSecond)
+{
+	constexpr double Slack = 1e-9;
+	const API_Coord d1 { q.x - p.x, q.y - p.y };
+	const API_Coord d2 { s.x - r.x, s.y - r.y };
+	const double denominator = PlanCrossOf (d1, d2);
+	if (std::abs (denominator) <= 1e-12 * std::max (1.0, std::hypot (d1.x, d1.y) * std::hypot (d2.x, d2.y)))
+		return false;
+	const API_Coord pr { r.x - p.x, r.y - p.y };
+	alongFirst = PlanCrossOf (pr, d2) / denominator;
+	alongSecond = PlanCrossOf (pr, d1) / denominator;
+	if (alongFirst < -Slack || alongFirst > 1.0 + Slack || alongSecond < -Slack || alongSecond > 1.0 + Slack)
+		return false;
+	alongFirst = std::clamp (alongFirst, 0.0, 1.0);
+	alongSecond = std::clamp (alongSecond, 0.0, 1.0);
+	return true;
+}
+
+// A flight round its walking line, cut across at every distance along it: square to a straight
+// leg, through the centre along an arc, on the bisector at a sharp corner. Each side is a line of
+// knots (the side's points at distances along the walking line) between which the cut moves
+// evenly. Where a side would run back over itself (the inner side round a turn tighter than half
+// the width, or past the first or last cut of a flight shorter than that) it keeps to the point
+// where it meets itself, so the cuts there fan out from that point and never cross: the pieces
+// between cuts are simple polygons that tile the flight.
+class FlightPlan {
+public:
+	FlightPlan (const OpenLine& line, double halfWidth)
+	{
+		Side raw[2];	// right, left
+		for (size_t leg = 0; leg + 1 < line.corners.size (); ++leg)
+			AddLeg (line.corners[leg], line.corners[leg + 1], line.angles[leg], halfWidth, raw);
+		if (raw[0].size () < 2 || raw[1].size () < 2)
+			return;
+		// Each side runs from the other's start and back to the other's end, so a side that runs
+		// past the flight's first or last cut meets it there; a side that moves its ends moves the
+		// other's first and last cuts, so each is untangled again from the other's new ends.
+		sides[0] = raw[0];
+		sides[1] = raw[1];
+		for (int round = 0; round < 2; ++round) {
+			for (int side = 0; side < 2; ++side) {
+				const Side& other = sides[1 - side];
+				Side closed { other.front () };
+				closed.insert (closed.end (), raw[side].begin (), raw[side].end ());
+				closed.push_back (other.back ());
+				closed = Untangled (std::move (closed));
+				sides[side].assign (closed.begin () + 1, closed.end () - 1);
+			}
+		}
+		startDirection = SquareTo (raw[0].front ().point, raw[1].front ().point);
+		endDirection = SquareTo (raw[0].back ().point, raw[1].back ().point);
+		length = walked;
+	}
+
+	bool Valid () const { return length > PartTolerance && sides[0].size () >= 2 && sides[1].size () >= 2; }
+	double Length () const { return length; }
+
+	// The outline between two distances along the walking line (counter-clockwise): the right
+	// side forward, then the left side back. Before the start and past the end the flight goes on
+	// straight, square to its first and last cuts.
+	std::vector<API_Coord> Strip (double from, double to) const
+	{
+		std::vector<API_Coord> outline;
+		const auto add = [&] (const API_Coord& p) {
+			if (outline.empty () || std::hypot (p.x - outline.back ().x, p.y - outline.back ().y) > PartTolerance)
+				outline.push_back (p);
+		};
+		const auto beyond = [&] (double along) {
+			return along < 0.0 ? API_Coord { startDirection.x * along, startDirection.y * along }
+				 : along > length ? API_Coord { endDirection.x * (along - length), endDirection.y * (along - length) }
+								  : API_Coord { 0.0, 0.0 };
+		};
+		const double fromOn = std::clamp (from, 0.0, length);
+		const double toOn = std::clamp (to, 0.0, length);
+		const Side& right = sides[0];
+		const Side& left = sides[1];
+		const double rightFrom = Locate (right, fromOn), rightTo = Locate (right, toOn);
+		const double leftFrom = Locate (left, fromOn), leftTo = Locate (left, toOn);
+		add (Plus (PointAt (right, rightFrom), beyond (from), 1.0));
+		for (size_t k = 0; k < right.size (); ++k)
+			if (static_cast<double> (k) > rightFrom && static_cast<double> (k) < rightTo)
+				add (right[k].point);
+		add (Plus (PointAt (right, rightTo), beyond (to), 1.0));
+		add (Plus (PointAt (left, leftTo), beyond (to), 1.0));
+		for (size_t k = left.size (); k-- > 0;)
+			if (static_cast<double> (k) > leftFrom && static_cast<double> (k) < leftTo)
+				add (left[k].point);
+		add (Plus (PointAt (left, leftFrom), beyond (from), 1.0));
+		while (outline.size () > 1 && std::hypot (outline.back ().x - outline.front ().x, outline.back ().y - outline.front ().y) <= PartTolerance)
+			outline.pop_back ();
+		return outline;
+	}
+
+private:
+	struct Knot {
+		double    along;
+		API_Coord point;
+	};
+	using Side = std::vector<Knot>;
+
+	// The walking direction at a cut from its right to its left end.
+	static API_Coord SquareTo (const API_Coord& right, const API_Coord& left)
+	{
+		const API_Coord d { left.y - right.y, right.x - left.x };
+		const double size = std::hypot (d.x, d.y);
+		return size > 0.0 ? API_Coord { d.x / size, d.y / size } : API_Coord { 0.0, 0.0 };
+	}
+
+	static void Put (Side& side, double along, const API_Coord& point)
+	{
+		if (side.empty () || side.back ().along < along || std::hypot (point.x - side.back ().point.x, point.y - side.back ().point.y) > PartTolerance)
+			side.push_back ({ along, point });
+	}
+
+	// The knots of one leg; a sharp corner before it gets its outer side's mitre.
+	void AddLeg (const API_Coord& a, const API_Coord& b, double angle, double halfWidth, Side (&raw)[2])
+	{
+		const double chord = std::hypot (b.x - a.x, b.y - a.y);
+		if (!(chord > PartTolerance))
+			return;
+		const ArcGeometry arc = angle != 0.0 ? ArcThrough (a, b, angle) : ArcGeometry { {}, 0.0 };
+		const bool curved = arc.radius > 0.0 && std::isfinite (arc.radius);
+		// The stations along the leg, each with its left normal.
+		std::vector<std::pair<API_Coord, API_Coord>> stations;
+		if (curved) {
+			const int steps = ChordStepsOf (angle);
+			const double start = std::atan2 (a.y - arc.center.y, a.x - arc.center.x);
+			for (int k = 0; k <= steps; ++k) {
+				const double t = start + angle * k / steps;
+				const API_Coord out { std::cos (t), std::sin (t) };
+				const API_Coord point = k == 0 ? a : k == steps ? b : Plus (arc.center, out, arc.radius);
+				stations.push_back ({ point, angle > 0.0 ? API_Coord { -out.x, -out.y } : out });
+			}
+		} else {
+			const API_Coord d { (b.x - a.x) / chord, (b.y - a.y) / chord };
+			stations = { { a, { -d.y, d.x } }, { b, { -d.y, d.x } } };
+		}
+		if (lastNormal.has_value ())
+			AddMitre (a, *lastNormal, stations.front ().second, halfWidth, raw);
+		for (size_t k = 0; k < stations.size (); ++k) {
+			if (k > 0)
+				walked += std::hypot (stations[k].first.x - stations[k - 1].first.x, stations[k].first.y - stations[k - 1].first.y);
+			const auto& [point, normal] = stations[k];
+			for (int side = 0; side < 2; ++side) {
+				const double sign = side == 0 ? -1.0 : 1.0;
+				// Toward an arc's centre a side goes no further than the centre.
+				const bool inward = curved && (angle > 0.0) == (sign > 0.0);
+				Put (raw[side], walked, inward && halfWidth >= arc.radius ? arc.center : Plus (point, normal, sign * halfWidth));
+			}
+		}
+		lastNormal = stations.back ().second;
+	}
+
+	void AddMitre (const API_Coord& at, const API_Coord& in, const API_Coord& out, double halfWidth, Side (&raw)[2]) const
+	{
+		const API_Coord mid { in.x + out.x, in.y + out.y };
+		const double size = std::hypot (mid.x, mid.y);
+		if (std::hypot (in.x - out.x, in.y - out.y) <= 1e-9 || size < 1e-6)
+			return;
+		const API_Coord bisector { mid.x / size, mid.y / size };
+		const double cosine = bisector.x * in.x + bisector.y * in.y;
+		// Turning left (the normals turn counter-clockwise) the right side is outside.
+		const int outer = PlanCrossOf (in, out) > 0.0 ? 0 : 1;
+		const double sign = outer == 0 ? -1.0 : 1.0;
+		Put (raw[outer], walked, Plus (at, bisector, sign * halfWidth / std::max (0.2, cosine)));
+	}
+
+	// The side with each stretch where it runs back over itself replaced by the point where it
+	// meets itself first along it; the knots at that stretch's ends keep their distances.
+	static Side Untangled (Side knots)
+	{
+		for (size_t i = 0; i + 1 < knots.size (); ++i) {
+			double nearest = 2.0, onLater = 0.0;
+			size_t later = 0;
+			for (size_t j = i + 2; j + 1 < knots.size (); ++j) {
+				// The first and last cuts crossing is the flight overlapping itself: no side mends it.
+				if (i == 0 && j + 2 == knots.size ())
+					continue;
+				double a = 0.0, b = 0.0;
+				if (SegmentsMeet (knots[i].point, knots[i + 1].point, knots[j].point, knots[j + 1].point, a, b) && a < nearest) {
+					nearest = a;
+					onLater = b;
+					later = j;
+				}
+			}
+			if (nearest > 1.0)
+				continue;
+			const API_Coord meet = Between (knots[i].point, knots[i + 1].point, nearest);
+			Side kept (knots.begin (), knots.begin () + static_cast<std::ptrdiff_t> (i) + 1);
+			kept.push_back ({ knots[i].along + (knots[i + 1].along - knots[i].along) * nearest, meet });
+			kept.push_back ({ knots[later].along + (knots[later + 1].along - knots[later].along) * onLater, meet });
+			kept.insert (kept.end (), knots.begin () + static_cast<std::ptrdiff_t> (later) + 1, knots.end ());
+			knots = std::move (kept);
+		}
+		return knots;
+	}
+
+	// The position of a distance among a side's knots: knot k plus the fraction to the next. At a
+	// distance several knots share, the last of them.
+	static double Locate (const Side& side, double along)
+	{
+		std::optional<size_t> last;
+		for (size_t k = 0; k + 1 < side.size (); ++k) {
+			if (!(side[k + 1].along > side[k].along))
+				continue;
+			last = k;
+			if (along < side[k + 1].along)
+				return static_cast<double> (k) + std::max (0.0, along - side[k].along) / (side[k + 1].along - side[k].along);
+		}
+		return last.has_value () ? static_cast<double> (*last + 1) : 0.0;
+	}
+
+	static API_Coord PointAt (const Side& side, double position)
+	{
+		const size_t k = std::min (static_cast<size_t> (std::max (0.0, std::floor (position))), side.size () - 2);
+		return Between (side[k].point, side[k + 1].point, position - static_cast<double> (k));
+	}
+
+	Side                     sides[2];	// right, left
+	API_Coord                startDirection {}, endDirection {};
+	double                   length = 0.0;
+	double                   walked = 0.0;
+	std::optional<API_Coord> lastNormal;
+};
+
 ModelBody FlatPrism (const std::vector<API_Coord>& outline, double bottom, double top, Int32& nextPolygonId)
 {
 	PrismSpec spec;
@@ -237,6 +487,9 @@ std::vector<PartBody> StairParts (const ElementData& data, Int32& nextPolygonId)
 	if (!path.Valid () || risers < 1 || risers > MaxStairSteps || !(rise > 0.0) || !std::isfinite (rise) || !(halfWidth > PartTolerance) ||
 		!std::isfinite (halfWidth) || !std::isfinite (stair.zCoordinate))
 		return parts;
+	const FlightPlan flightPlan (MemoLine (data.memo, stair.offset), halfWidth);
+	if (!flightPlan.Valid ())
+		return parts;
 	double going = stair.treadDepth;
 	if (!(going > PartTolerance) || !std::isfinite (going))
 		going = risers > 1 ? path.Length () / (risers - 1) : 0.0;
@@ -257,12 +510,12 @@ std::vector<PartBody> StairParts (const ElementData& data, Int32& nextPolygonId)
 		const double from = last ? flight - riser : front;
 		const double top = base + k * rise - (last ? 0.0 : tread);
 		AddPart (parts, "stairRisers", static_cast<size_t> (k - 1),
-				 FlatPrism (path.Band (from, from + riser, halfWidth), base + (k - 1) * rise, top, nextPolygonId));
+				 FlatPrism (flightPlan.Strip (from, from + riser), base + (k - 1) * rise, top, nextPolygonId));
 	}
 	for (Int32 k = 1; k < risers; ++k) {
 		const double top = base + k * rise;
 		AddPart (parts, "stairTreads", static_cast<size_t> (k - 1),
-				 FlatPrism (path.Band ((k - 1) * going, k * going, halfWidth), top - tread, top, nextPolygonId));
+				 FlatPrism (flightPlan.Strip ((k - 1) * going, k * going), top - tread, top, nextPolygonId));
 	}
 	if (risers < 2)
 		return parts;

@@ -5,6 +5,7 @@
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandInCreation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -264,4 +265,138 @@ TEST_F (StairRailingBodyTest, AStairIsMeasuredAndCollidesAsAWholeWithItsPartElem
 	EXPECT_TRUE (collisions[0].first.hasBodyCollision);
 }
 
+}
+
+namespace {
+
+using Plan = std::vector<API_Coord>;
+
+// The plan outline of a tread: its top face.
+Plan SrTopOutline (const ModelBody& body)
+{
+	for (const BodyFace& face : body.faces)
+		if (face.normal.z > 0.5) {
+			Plan outline;
+			for (UInt32 v : face.vertices)
+				outline.push_back ({ body.vertices[v].x, body.vertices[v].y });
+			return outline;
+		}
+	return {};
+}
+
+double SrArea (const Plan& p)
+{
+	double twice = 0.0;
+	for (size_t i = 0; i < p.size (); ++i)
+		twice += p[i].x * p[(i + 1) % p.size ()].y - p[(i + 1) % p.size ()].x * p[i].y;
+	return twice / 2.0;
+}
+
+// Whether segments ab and cd meet; only where both cross through each other's inside when strict.
+bool SrMeet (const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d, bool strict)
+{
+	const double d1x = b.x - a.x, d1y = b.y - a.y, d2x = d.x - c.x, d2y = d.y - c.y;
+	const double den = d1x * d2y - d1y * d2x;
+	if (std::abs (den) < 1e-14)
+		return false;
+	const double s = ((c.x - a.x) * d2y - (c.y - a.y) * d2x) / den;
+	const double t = ((c.x - a.x) * d1y - (c.y - a.y) * d1x) / den;
+	const double e = strict ? 1e-7 : -1e-9;
+	return s > e && s < 1 - e && t > e && t < 1 - e;
+}
+
+std::string SrTreadProblem (const std::vector<Plan>& treads)
+{
+	for (size_t k = 0; k < treads.size (); ++k) {
+		const Plan& p = treads[k];
+		if (p.size () < 3 || !(SrArea (p) > 1e-9))
+			return "tread " + std::to_string (k) + " has no area or turns clockwise";
+		for (size_t i = 0; i < p.size (); ++i)
+			for (size_t j = i + 2; j < p.size (); ++j)
+				if ((i != 0 || j + 1 != p.size ()) && SrMeet (p[i], p[(i + 1) % p.size ()], p[j], p[(j + 1) % p.size ()], false))
+					return "tread " + std::to_string (k) + " crosses itself";
+		for (size_t o = 0; o < k; ++o)
+			for (size_t i = 0; i < p.size (); ++i)
+				for (size_t j = 0; j < treads[o].size (); ++j)
+					if (SrMeet (p[i], p[(i + 1) % p.size ()], treads[o][j], treads[o][(j + 1) % treads[o].size ()], true))
+						return "treads " + std::to_string (o) + " and " + std::to_string (k) + " overlap";
+	}
+	return {};
+}
+
+// A quarter disc of radius r in the 30 chords bodies divide it into.
+double SrQuarter (double r)
+{
+	return 30 * 0.5 * r * r * std::sin (std::numbers::pi / 60);
+}
+
+// How much longer a quarter turn of radius r is along its arc than along its chords: the solver
+// measures the arc, the bodies walk the chords, so the last tread reaches that far past the end.
+double SrQuarterOverrun (double r)
+{
+	return r * std::numbers::pi / 2 - 30 * 2 * r * std::sin (std::numbers::pi / 120);
+}
+
+}
+
+// Winder turns between flights of one or two treads: every tread is a simple polygon, no two
+// overlap, and together they cover the flight's plan as worked out by hand (the inner side keeps
+// to the point where the flights' inner edges meet; past the start, the second flight's band
+// stands behind the first riser's line).
+TEST_F (StairRailingBodyTest, WinderTreadsOfShortFlightsAreSimpleApartAndCoverTheFlight)
+{
+	const struct {
+		const char*            what;
+		std::vector<API_Coord> baseline;
+		double                 width, height;
+		Int32                  treads;
+		double                 area;
+	} cases[] = {
+		// Inner corner (0.1, 0.5); outside the quarter turn of radius 0.8 about (0.3, 0.3).
+		{ "L of 0.6 m flights", { { 0, 0 }, { 0.6, 0 }, { 0.6, 0.6 } }, 1.0, 0.7, 3,
+		  0.1 + (1.0 - 0.64 + SrQuarter (0.8)) + 0.1 + SrQuarterOverrun (0.3) * 1.0 },
+		// The turn of radius 0.15 about (0.15, 0.15); its treads fan from (0, 0.15) on the first
+		// riser's line, and the second flight's band reaches back to x = -0.3.
+		{ "L of one-tread flights", { { 0, 0 }, { 0.3, 0 }, { 0.3, 0.3 } }, 1.2, 0.5, 2,
+		  0.15 * 0.75 + SrQuarter (0.75) + 1.2 * 0.15 + SrQuarterOverrun (0.15) * 1.2 },
+		// Both inner corners on the line x = 0: the flight is the box 1 x 2.5 less its two
+		// outside corners, 0.75 square each less a quarter disc.
+		{ "U of 0.5 m flights", { { 0, 0 }, { 0.5, 0 }, { 0.5, 1.5 }, { 0, 1.5 } }, 1.0, 1.4, 7,
+		  2.5 - 2 * (0.5625 - SrQuarter (0.75)) + 2 * SrQuarterOverrun (0.25) * 1.0 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		API_Element element = acstub::MakeElement (API_StairID, 0);
+		element.stair.totalHeight = c.height;
+		element.stair.flightWidth = c.width;
+		element.stair.stepNum = 2;
+		element.stair.riserHeight = c.height / 2;
+		element.stair.treadDepth = 0.28;
+		acstub::ElementMemoData parts;
+		parts.coords = std::vector<API_Coord> { { 0, 0 } };
+		parts.coords->insert (parts.coords->end (), c.baseline.begin (), c.baseline.end ());
+		parts.pends = std::vector<Int32> { 0, static_cast<Int32> (c.baseline.size ()) };
+		ASSERT_EQ (CreateWithMemoParts (element, parts), NoError);
+		ASSERT_EQ (element.stair.stepNum, c.treads + 1);
+
+		const std::vector<ModelBody> bodies = BodiesOf (element.header.guid);
+		ASSERT_GE (bodies.size (), static_cast<size_t> (2 * c.treads + 1));
+		std::vector<Plan> treads;
+		double area = 0.0;
+		for (size_t b = 0; b < bodies.size (); ++b) {
+			EXPECT_EQ (SrProblem (bodies[b]), "") << "body " << b;
+			if (b > static_cast<size_t> (c.treads) && b <= static_cast<size_t> (2 * c.treads)) {
+				treads.push_back (SrTopOutline (bodies[b]));
+				area += SrArea (treads.back ());
+			}
+		}
+		EXPECT_EQ (SrTreadProblem (treads), "");
+		EXPECT_NEAR (area, c.area, 1e-9);
+	}
+	// The long winder of the solver, its inner side on the turn's centre.
+	std::vector<Plan> treads;
+	const std::vector<ModelBody> bodies = BodiesOf (SrWinderStair ());
+	for (size_t b = 20; b < 39; ++b)
+		treads.push_back (SrTopOutline (bodies[b]));
+	EXPECT_EQ (SrTreadProblem (treads), "");
 }
