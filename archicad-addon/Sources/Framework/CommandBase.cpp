@@ -217,10 +217,10 @@ GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& gui
 API_Guid GetGuidFromObjectState (const GS::ObjectState& idObject)
 {
 	const GS::ObjectState::Value* value = idObject.GetValue ("guid");
-	const std::string* guidText = value != nullptr ? value->GetString () : nullptr;
+	const std::string_view* guidText = value != nullptr ? value->GetString () : nullptr;
 	if (guidText == nullptr)
 		return APINULLGuid;
-	return GSGuid2APIGuid (GS::Guid (guidText->c_str ()));
+	return GSGuid2APIGuid (GS::Guid (guidText->data ()));
 }
 
 API_Guid GetGuidFromArrayItem (const GS::String& field, const GS::ObjectState& item)
