@@ -146,9 +146,13 @@ GS::ObjectState GetAttributesByTypeCommand::Execute (const GS::ObjectState& para
 	const USize count = listed.attributes.GetSize ();
 	for (USize i = 0; i < count; ++i) {
 		// The records lie kilobytes apart, written by the listing: a long list has left the caches
-		// by now, so each header is fetched a few items before it is read.
-		if (i + HeaderFetchDistance < count)
-			__builtin_prefetch (&listed.attributes[i + HeaderFetchDistance].header);
+		// by now, so the two lines read of each header (its start, its guid and time behind the
+		// name) are fetched a few items before they are read.
+		if (i + HeaderFetchDistance < count) {
+			const API_Attr_Head& ahead = listed.attributes[i + HeaderFetchDistance].header;
+			__builtin_prefetch (&ahead);
+			__builtin_prefetch (&ahead.guid);
+		}
 		const API_Attribute& attribute = listed.attributes[i];
 		GS::ObjectState object = CreateHeaderObject (attribute.header, GetAttributeName (attribute.header));
 		if (readCreationInfo)
