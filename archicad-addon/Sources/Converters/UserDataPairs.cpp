@@ -10,7 +10,7 @@ namespace {
 // refused as a whole rather than stored in part.
 const char* const ZeroCharacterMessage = "Invalid input: keys and values must not contain the character U+0000.";
 
-bool HoldsZeroCharacter (const std::string& text)
+bool HoldsZeroCharacter (std::string_view text)
 {
 	return text.find ('\0') != std::string::npos;
 }
@@ -36,8 +36,8 @@ const char* ReadUserDataPairItem (const GS::ObjectState::Value& entry, const Use
 		return fields.badPairMessage;
 	if (HoldsZeroCharacter (*key->GetString ()) || HoldsZeroCharacter (*value->GetString ()))
 		return ZeroCharacterMessage;
-	pair.key = GS::UniString (*key->GetString ());
-	pair.value = GS::UniString (*value->GetString ());
+	pair.key = GS::UniString (std::string (*key->GetString ()));
+	pair.value = GS::UniString (std::string (*value->GetString ()));
 	return nullptr;
 }
 
@@ -75,7 +75,7 @@ bool GetUserDataPairChanges (const GS::ObjectState& parameters, const UserDataPa
 	}
 	if (keyList != nullptr) {
 		for (const GS::ObjectState::Value& entry : *keyList) {
-			const std::string* key = entry.GetString ();
+			const std::string_view* key = entry.GetString ();
 			if (key == nullptr)
 				continue;
 			if (HoldsZeroCharacter (*key)) {
@@ -84,7 +84,7 @@ bool GetUserDataPairChanges (const GS::ObjectState& parameters, const UserDataPa
 				message = ZeroCharacterMessage;
 				return false;
 			}
-			keysToDelete.Push (GS::UniString (*key));
+			keysToDelete.Push (GS::UniString (std::string (*key)));
 		}
 	}
 	return true;

@@ -44,8 +44,5 @@ inline void Append3DCoordinate (GS::ObjectState::List& list, const API_Coord3D& 
 	AddReadField (coordinate, "z", GS::ObjectState::Value (coord.z));
 }
 
-// The guid as CreateGuidObjectState writes it (8-4-4-4-12, upper case).
-std::string GuidAnswerText (const API_Guid& guid);
-
 // {name: {"guid": text}} added to the object, as CreateGuidObjectState makes the id object.
 void AddGuidObjectState (GS::ObjectState& object, const char* name, const API_Guid& guid);

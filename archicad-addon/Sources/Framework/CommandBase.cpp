@@ -4,6 +4,9 @@
 #include "Framework/SchemaDefinitions.hpp"
 #include "Framework/ObjectItems.hpp"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr const char* CommandNamespace = "OrvakCommand";
@@ -168,11 +171,15 @@ GS::ObjectState CreateGuidObjectState (const API_Guid& guid)
 namespace {
 
 // Listings answer one id object per element, so the text form is written straight as UTF-8
-// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString).
-std::string GuidTextOf (const GS::Guid& guid)
+// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString), into a buffer of its own size:
+// the answer's text value takes its bytes from there.
+using GuidText = std::array<char, 36>;
+
+GuidText GuidTextOf (const GS::Guid& guid)
 {
 	static constexpr char Digits[] = "0123456789ABCDEF";
-	std::string text (36, '-');
+	GuidText text;
+	text.fill ('-');
 	const auto& bytes = guid.GetBytes ();
 	size_t at = 0;
 	for (size_t i = 0; i < bytes.size (); ++i) {
@@ -184,24 +191,25 @@ std::string GuidTextOf (const GS::Guid& guid)
 	return text;
 }
 
+std::string_view ViewOf (const GuidText& text)
+{
+	return std::string_view (text.data (), text.size ());
+}
+
 }
 
 GS::ObjectState CreateGuidObjectState (const GS::Guid& guid)
 {
 	GS::ObjectState idObject;
-	idObject.Add ("guid", GuidTextOf (guid));
+	idObject.Add ("guid", ViewOf (GuidTextOf (guid)));
 	return idObject;
-}
-
-std::string GuidAnswerText (const API_Guid& guid)
-{
-	return GuidTextOf (APIGuid2GSGuid (guid));
 }
 
 void AddGuidObjectState (GS::ObjectState& object, const char* name, const API_Guid& guid)
 {
 	GS::ObjectState& idObject = AddObjectWithRoom (object, name, 1);
-	AddReadField (idObject, "guid", GS::ObjectState::Value (GuidAnswerText (guid)));
+	const GuidText text = GuidTextOf (APIGuid2GSGuid (guid));
+	AddReadField (idObject, "guid", GS::ObjectState::Value (ViewOf (text)));
 }
 
 // The id object is made in place in its holder: a list of many ids (creation answers) would
@@ -217,10 +225,10 @@ GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& gui
 API_Guid GetGuidFromObjectState (const GS::ObjectState& idObject)
 {
 	const GS::ObjectState::Value* value = idObject.GetValue ("guid");
-	const std::string* guidText = value != nullptr ? value->GetString () : nullptr;
+	const std::string_view* guidText = value != nullptr ? value->GetString () : nullptr;
 	if (guidText == nullptr)
 		return APINULLGuid;
-	return GSGuid2APIGuid (GS::Guid (guidText->c_str ()));
+	return GSGuid2APIGuid (GS::Guid (guidText->data ()));
 }
 
 API_Guid GetGuidFromArrayItem (const GS::String& field, const GS::ObjectState& item)

@@ -27,6 +27,8 @@ namespace Impl {
 // so building and freeing many small objects does not go through the general allocator each time.
 void* AllocateBlock (size_t bytes);
 void  FreeBlock (void* block, size_t bytes) noexcept;
+// What a text value reads as a UniString: the same as converting its bytes through std::string.
+UniString UniStringOfUtf8 (std::string_view utf8);
 
 template <typename T> struct IsGSArray : std::false_type {};
 template <typename T> struct IsGSArray<Array<T>> : std::true_type {};
@@ -135,7 +137,8 @@ private:
 };
 
 // A value is 16 bytes: scalars inline, a text, object or list in a block of its own (an object or
-// list with its first members in the same block).
+// list with its first members in the same block; a text with its bytes, so that writing a tree
+// reads each text from the block beside its neighbours instead of a buffer somewhere on the heap).
 class ObjectState::Value {
 public:
 	Value () noexcept = default;
@@ -162,7 +165,8 @@ public:
 	const bool*        GetBool () const { return type == Type::Bool ? &data.boolean : nullptr; }
 	const Int64*       GetInteger () const { return type == Type::Integer ? &data.integer : nullptr; }
 	const double*      GetReal () const { return type == Type::Real ? &data.real : nullptr; }
-	const std::string* GetString () const { return type == Type::String ? data.text : nullptr; }
+	// A text's bytes (UTF-8, followed by a terminating zero), valid while the value holds them.
+	const std::string_view* GetString () const { return type == Type::String ? data.text : nullptr; }
 	const ObjectState* GetObject () const { return type == Type::Object ? data.object : nullptr; }
 	ObjectState*       GetObject () { return type == Type::Object ? data.object : nullptr; }
 	const List*        GetList () const { return type == Type::List ? data.list : nullptr; }
@@ -177,7 +181,7 @@ public:
 private:
 	template <typename V>
 	void Assign (V&& value);
-	void SetText (std::string&& text);
+	void SetText (std::string_view text);
 	void SetObject (ObjectState&& object);
 	void SetObject (const ObjectState& object);
 	void SetList (List&& list);
@@ -190,7 +194,7 @@ private:
 		bool         boolean;
 		Int64        integer;
 		double       real;
-		std::string* text;
+		std::string_view* text;		// the view heads the block its bytes follow
 		ObjectState* object;
 		List*        list;
 	};
@@ -336,13 +340,12 @@ void ObjectState::Value::Assign (V&& value)
 		data.real = static_cast<double> (value);
 		type = Type::Real;
 	} else if constexpr (std::is_same_v<Decayed, const char*> || std::is_same_v<Decayed, char*>) {
-		SetText (std::string (String (value).ToStd ()));
-	} else if constexpr (std::is_same_v<D, std::string>) {
-		SetText (std::string (std::forward<V> (value)));
-	} else if constexpr (std::is_same_v<D, std::string_view>) {
-		SetText (std::string (value));
+		const char* text = value;
+		SetText (text != nullptr ? std::string_view (text) : std::string_view ());
+	} else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+		SetText (value);
 	} else if constexpr (std::is_same_v<D, String>) {
-		SetText (std::string (value.ToStd ()));
+		SetText (value.ToStd ());
 	} else if constexpr (std::is_same_v<D, UniString>) {
 		SetText (value.ToUTF8 ());
 	} else if constexpr (std::is_same_v<D, ObjectState> || std::is_same_v<D, List>) {
@@ -395,8 +398,11 @@ bool ObjectState::Value::Get (T& out) const
 			return false;
 		return true;
 	} else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, String> || std::is_same_v<T, UniString>) {
-		if (const std::string* s = GetString ()) {
-			out = T (*s);
+		if (const std::string_view* s = GetString ()) {
+			if constexpr (std::is_same_v<T, UniString>)
+				out = Impl::UniStringOfUtf8 (*s);
+			else
+				out = T (std::string (*s));
 			return true;
 		}
 		return false;

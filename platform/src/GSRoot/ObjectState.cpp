@@ -1,12 +1,14 @@
 // GS::ObjectState: ordered fields of typed values.
 #include "GSRoot/ObjectState.hpp"
 #include "TreeArena.hpp"
+#include "Utf.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -15,8 +17,9 @@ namespace GS {
 
 namespace Impl {
 
-// What a tree made in one arena needs besides its memory when it goes at once: the texts and names
-// long enough to hold a buffer of their own, and the name indexes of its large objects.
+// What a tree made in one arena needs besides its memory when it goes at once: the field names
+// long enough to hold a buffer of their own, and the name indexes of its large objects. Text values
+// hold their bytes in their own blocks and need nothing.
 struct TreeArena {
 	struct Destructible {
 		void* object;
@@ -36,6 +39,14 @@ struct TreeArena {
 }
 
 namespace {
+
+// A text value's block: its view, its bytes and a terminating zero.
+constexpr size_t TextBlockBytes (size_t size)
+{
+	return sizeof (std::string_view) + size + 1;
+}
+
+constexpr size_t MaxTextBytes = std::numeric_limits<size_t>::max () / 2;
 
 // Below this many fields a linear scan beats hashing.
 constexpr size_t IndexThreshold = 16;
@@ -316,7 +327,7 @@ bool IsInsideCompleteTree (const void* block, size_t bytes)
 	return arena != nullptr && arena->root != nullptr && arena->root != block;
 }
 
-// The heap-held texts and names of a tree carved from an arena, destroyed with it at once.
+// The heap-held field names of a tree carved from an arena, destroyed with it at once.
 bool HoldsBuffer (const std::string& text)
 {
 	static const size_t inlineCapacity = std::string ().capacity ();
@@ -393,6 +404,9 @@ void* AllocateBlock (size_t bytes)
 		const size_t sizeClass = (bytes + Granule - 1) / Granule;
 		BlockCache& cache = blockCache;
 		if (FreeNode* node = cache.heads[sizeClass - 1]) {
+			// The blocks of a large tree come back in the order it let go of them, scattered: the
+			// next one of the class is fetched now, so that taking it does not wait on memory.
+			__builtin_prefetch (node->next, 1);
 			cache.heads[sizeClass - 1] = node->next;
 			cache.cachedBytes -= sizeClass * Granule;
 			return node;
@@ -400,6 +414,11 @@ void* AllocateBlock (size_t bytes)
 		return CarveBlock (cache, sizeClass * Granule);
 	}
 	return NewPrefixedBlock (bytes, nullptr);
+}
+
+UniString UniStringOfUtf8 (std::string_view utf8)
+{
+	return UniString (Utf::Utf8ToUtf16 (utf8));
 }
 
 // A block of an arena goes with the arena.
@@ -445,7 +464,7 @@ struct ObjectState::NameIndex {
 ObjectState::Value::Value (const Value& other)
 {
 	switch (other.type) {
-		case Type::String:	SetText (std::string (*other.data.text)); break;
+		case Type::String:	SetText (*other.data.text); break;
 		case Type::Object:	SetObject (*other.data.object); break;
 		case Type::List:	SetList (*other.data.list); break;
 		default:			data = other.data; type = other.type; break;
@@ -466,7 +485,7 @@ ObjectState::Value& ObjectState::Value::operator= (Value&& other) noexcept
 	bool insideTree = false;
 	if (this != &other) {
 		if (other.type == Type::String) {
-			insideTree = IsInsideCompleteTree (other.data.text, sizeof (std::string));
+			insideTree = IsInsideCompleteTree (other.data.text, TextBlockBytes (other.data.text->size ()));
 		} else if (other.type == Type::Object && (other.data.object->blockRoom & ArenaBit) != 0) {
 			insideTree = IsInsideCompleteTree (other.data.object, sizeof (ObjectState) + size_t (other.data.object->blockRoom & ~ArenaBit) * sizeof (Field));
 		} else if (other.type == Type::List && (other.data.list->blockRoom & ArenaBit) != 0) {
@@ -495,8 +514,7 @@ void ObjectState::Value::Release () noexcept
 {
 	switch (type) {
 		case Type::String:
-			data.text->~basic_string ();
-			Impl::FreeBlock (data.text, sizeof (std::string));
+			Impl::FreeBlock (data.text, TextBlockBytes (data.text->size ()));
 			break;
 		case Type::Object: {
 			ObjectState* object = data.object;
@@ -518,14 +536,17 @@ void ObjectState::Value::Release () noexcept
 	type = Type::Null;
 }
 
-void ObjectState::Value::SetText (std::string&& text)
+void ObjectState::Value::SetText (std::string_view text)
 {
-	Impl::TreeArena* arena = currentArena;
-	void* block = Impl::AllocateBlock (sizeof (std::string));
-	data.text = new (block) std::string (std::move (text));
+	if (text.size () > MaxTextBytes)
+		throw std::length_error ("GS::ObjectState text too long");
+	char* block = static_cast<char*> (Impl::AllocateBlock (TextBlockBytes (text.size ())));
+	char* bytes = block + sizeof (std::string_view);
+	if (!text.empty ())
+		std::memcpy (bytes, text.data (), text.size ());
+	bytes[text.size ()] = '\0';
+	data.text = new (block) std::string_view (bytes, text.size ());
 	type = Type::String;
-	if (arena != nullptr && HoldsBuffer (*data.text))
-		arena->texts.push_back (data.text);
 }
 
 ObjectState::Value ObjectState::Value::ObjectWithRoom (USize fieldCount)
@@ -1148,8 +1169,8 @@ static void EnumerateValue (const ObjectState::Value& value, ObjectState::Proces
 		processor.IntFound (*integer);
 	else if (const double* real = value.GetReal ())
 		processor.RealFound (*real);
-	else if (const std::string* text = value.GetString ())
-		processor.StringFound (UniString (text->c_str (), CC_UTF8));
+	else if (const std::string_view* text = value.GetString ())
+		processor.StringFound (UniString (text->data (), CC_UTF8));
 	else if (const ObjectState* object = value.GetObject ()) {
 		if (processor.ObjectFound (*object)) {
 			processor.ObjectEntered ();

@@ -272,7 +272,7 @@ const GS::ObjectState* AddOnCallParameters (const RequestTree& tree)
 	if (request == nullptr || !tree.exact)
 		return nullptr;
 	const GS::ObjectState::Value* command = request->GetValue ("command");
-	const std::string* name = command != nullptr ? command->GetString () : nullptr;
+	const std::string_view* name = command != nullptr ? command->GetString () : nullptr;
 	if (name == nullptr || *name != "API.ExecuteAddOnCommand")
 		return nullptr;
 	return request->GetObject ("parameters");

@@ -59,10 +59,10 @@ const GS::ObjectState::Value& ReadField (const GS::ObjectState& parameters, cons
 
 std::string ReadString (const GS::ObjectState& parameters, const std::string& name)
 {
-	const std::string* value = ReadField (parameters, name).GetString ();
+	const std::string_view* value = ReadField (parameters, name).GetString ();
 	if (value == nullptr)
 		ThrowInvalidParameter (name, "a string");
-	return *value;
+	return std::string (*value);
 }
 
 const GS::ObjectState& ReadObject (const GS::ObjectState& parameters, const std::string& name)

@@ -69,7 +69,7 @@ Kind KindOf (const Value& value)
 }
 
 double NumberOf (const Value& value) { return value.get<double> (); }
-const std::string& TextOf (const Value& value) { return value.get_ref<const std::string&> (); }
+std::string_view TextOf (const Value& value) { return value.get_ref<const std::string&> (); }
 size_t ItemCount (const Value& value) { return value.size (); }
 bool HasMember (const Value& value, const std::string& name) { return value.find (name) != value.end (); }
 
@@ -119,7 +119,7 @@ double NumberOf (const TreeValue& value)
 	return integer != nullptr ? double (*integer) : *value.value->GetReal ();
 }
 
-const std::string& TextOf (const TreeValue& value) { return *value.value->GetString (); }
+std::string_view TextOf (const TreeValue& value) { return *value.value->GetString (); }
 size_t ItemCount (const TreeValue& value) { return value.value->GetList ()->size (); }
 bool HasMember (const TreeValue& value, const std::string& name) { return value.object->Contains (name); }
 
@@ -152,7 +152,7 @@ template <typename V>
 }
 
 // Plain ASCII without a zero byte: its length is its byte count, as the full checker counts it.
-std::optional<size_t> PlainLength (const std::string& text)
+std::optional<size_t> PlainLength (std::string_view text)
 {
 	for (const char c : text)
 		if (c == 0 || static_cast<unsigned char> (c) >= 0x80)
@@ -229,7 +229,7 @@ struct QuickSchema::Node {
 	template <typename V> Verdict CheckCombinations (const V& value) const;
 };
 
-bool IsGuidText (const std::string& text)
+bool IsGuidText (std::string_view text)
 {
 	constexpr size_t Length = 36;
 	if (text.size () != Length)
@@ -389,7 +389,7 @@ Verdict QuickSchema::Node::CheckNumber (const V& value) const
 template <typename V>
 Verdict QuickSchema::Node::CheckString (const V& value) const
 {
-	const std::string& text = TextOf (value);
+	const std::string_view text = TextOf (value);
 	AllOf all;
 	if (minLength.has_value () || maxLength.has_value ()) {
 		const std::optional<size_t> length = PlainLength (text);
@@ -400,7 +400,7 @@ Verdict QuickSchema::Node::CheckString (const V& value) const
 	}
 	if (guidPattern && !IsGuidText (text))
 		return Verdict::Breaks;
-	if (pattern.has_value () && !std::regex_search (text, *pattern))
+	if (pattern.has_value () && !std::regex_search (text.begin (), text.end (), *pattern))
 		return Verdict::Breaks;
 	return all.Result ();
 }

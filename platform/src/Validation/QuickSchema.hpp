@@ -18,7 +18,7 @@ namespace acstub::JsonInterface {
 // The pattern of every id in a request, and its check by hand: std::regex would make it most of
 // the time a check takes.
 constexpr const char* GuidPattern = "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$";
-bool IsGuidText (const std::string& text);
+bool IsGuidText (std::string_view text);
 
 class QuickSchema {
 public:

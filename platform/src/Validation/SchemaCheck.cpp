@@ -406,7 +406,7 @@ Json JsonValueOf (const GS::ObjectState::Value& value)
 			return integer >= 0 ? Json (UInt64 (integer)) : Json (integer);
 		}
 		case GS::ObjectState::Type::Real:		return *value.GetReal ();
-		case GS::ObjectState::Type::String:		return *value.GetString ();
+		case GS::ObjectState::Type::String:		return std::string (*value.GetString ());
 		case GS::ObjectState::Type::Object:		return JsonOf (*value.GetObject ());
 		case GS::ObjectState::Type::List: {
 			Json array = Json::array ();

@@ -341,6 +341,43 @@ TEST_F (GSRootTest, ObjectStateCopiesAreDeep)
 	EXPECT_TRUE (copy == original);
 }
 
+// A text value keeps its bytes in its own block: every size, from empty to beyond the pooled
+// blocks, with a zero byte inside, reads, copies, compares and writes as the text it was given.
+TEST_F (GSRootTest, ObjectStateTextsOfEverySizeKeepTheirBytes)
+{
+	for (const size_t length : { 0, 1, 15, 16, 36, 479, 480, 495, 496, 497, 511, 512, 513, 70000 }) {
+		std::string text;
+		for (size_t i = 0; i < length; ++i)
+			text += char ('a' + i % 26);
+		if (length > 2)
+			text[length / 2] = '\0';
+		GS::ObjectState os;
+		os.Add ("t", text);
+		GS::ObjectState copy = os;
+		os.Add ("t", std::string_view (text));		// replaced in place by a text of the same bytes
+		ASSERT_NE (copy.GetValue ("t")->GetString (), nullptr);
+		EXPECT_EQ (*copy.GetValue ("t")->GetString (), text) << length;
+		EXPECT_EQ (copy.GetValue ("t")->GetString ()->data ()[length], '\0') << length;
+		EXPECT_TRUE (copy == os) << length;
+		std::string read;
+		GS::String readString;
+		UniString readUnicode;
+		ASSERT_TRUE (copy.Get ("t", read) && copy.Get ("t", readString) && copy.Get ("t", readUnicode));
+		EXPECT_EQ (read, text);
+		EXPECT_EQ (readString.ToStd (), text);
+		EXPECT_EQ (readUnicode.ToUTF8 (), text);
+		const std::string written = GS::ObjectStateToJSON (copy);
+		EXPECT_EQ (written, "{\"t\":" + nlohmann::json (text).dump () + "}") << length;
+		GS::ObjectState back;
+		ASSERT_TRUE (GS::ObjectStateFromJSON (written, back));
+		EXPECT_TRUE (back == copy) << length;
+	}
+	GS::ObjectState literals;
+	literals.Add ("literal", "a literal longer than any small buffer");
+	literals.Add ("none", static_cast<const char*> (nullptr));
+	EXPECT_EQ (GS::ObjectStateToJSON (literals), R"({"literal":"a literal longer than any small buffer","none":""})");
+}
+
 // Objects and lists held by values live in blocks of their own, with their first members inline:
 // references handed out stay put while the tree grows or its root moves, a sub-tree moved into a
 // parent is the same sub-tree there, and a value may be replaced by one of its own members.

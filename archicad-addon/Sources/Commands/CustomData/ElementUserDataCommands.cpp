@@ -86,7 +86,7 @@ GS::Optional<std::set<std::string>> KeyFilter (const GS::ObjectState& parameters
 	for (const GS::ObjectState::Value& key : *list) {
 		if (key.GetString () == nullptr)
 			return std::set<std::string> {};
-		filter.insert (*key.GetString ());
+		filter.emplace (*key.GetString ());
 	}
 	return filter;
 }

@@ -62,6 +62,9 @@ void AddCreationInfo (GS::ObjectState& object, API_AttrTypeID type, API_Attribut
 	creation.Add ("creationTime", static_cast<Int64> (info->creationTime));
 }
 
+// How many items ahead a listing's loop fetches the header it will read.
+constexpr USize HeaderFetchDistance = 4;
+
 // The records a listing hands out, released (a surface's texture file location) on every way out.
 class ListedAttributes {
 public:
@@ -140,7 +143,17 @@ GS::ObjectState GetAttributesByTypeCommand::Execute (const GS::ObjectState& para
 	const bool readCreationInfo = BuildArchicadVersion () >= 30;
 	GS::ObjectState answer;
 	const auto add = answer.AddList<GS::ObjectState> ("attributes");
-	for (const API_Attribute& attribute : listed.attributes) {
+	const USize count = listed.attributes.GetSize ();
+	for (USize i = 0; i < count; ++i) {
+		// The records lie kilobytes apart, written by the listing: a long list has left the caches
+		// by now, so the two lines read of each header (its start, its guid and time behind the
+		// name) are fetched a few items before they are read.
+		if (i + HeaderFetchDistance < count) {
+			const API_Attr_Head& ahead = listed.attributes[i + HeaderFetchDistance].header;
+			__builtin_prefetch (&ahead);
+			__builtin_prefetch (&ahead.guid);
+		}
+		const API_Attribute& attribute = listed.attributes[i];
 		GS::ObjectState object = CreateHeaderObject (attribute.header, GetAttributeName (attribute.header));
 		if (readCreationInfo)
 			AddCreationInfo (object, type, attribute.header.index);

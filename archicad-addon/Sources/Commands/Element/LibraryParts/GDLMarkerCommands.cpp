@@ -149,7 +149,7 @@ private:
 				return {};
 			}
 			case APIParT_LightSw: {
-				const std::string* text = value.GetString ();
+				const std::string_view* text = value.GetString ();
 				if (text == nullptr || (*text != "On" && *text != "Off"))
 					return Message ("Invalid input: the given value is not 'On' or 'Off' for marker parameter %T of element %T", name);
 				record.value.real = *text == "On" ? 1.0 : 0.0;

@@ -105,10 +105,10 @@ GS::Array<GS::UniString> ReadTypeNames (const GS::ObjectState& parameters)
 	if (list == nullptr)
 		return names;
 	for (const GS::ObjectState::Value& item : *list) {
-		const std::string* name = item.GetString ();
+		const std::string_view* name = item.GetString ();
 		if (name == nullptr)
 			break;
-		names.Push (GS::UniString (*name));
+		names.Push (GS::UniString (std::string (*name)));
 	}
 	return names;
 }

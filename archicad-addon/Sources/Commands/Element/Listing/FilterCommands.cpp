@@ -52,8 +52,8 @@ GS::Optional<GS::UniString> ReadFilterBits (const GS::ObjectState& parameters, A
 	if (filters == nullptr || filters->empty ())
 		return GS::NoValue;
 	for (const Value& filter : *filters) {
-		if (const std::string* name = filter.GetString ())
-			filterBits |= ConvertFilterStringToFlag (GS::UniString (*name));
+		if (const std::string_view* name = filter.GetString ())
+			filterBits |= ConvertFilterStringToFlag (GS::UniString (std::string (*name)));
 	}
 	if (filterBits == 0)
 		return GS::UniString (InvalidFiltersMessage);
@@ -86,8 +86,8 @@ GS::Optional<GS::UniString> ReadElementTypes (const GS::ObjectState& parameters,
 	if (names == nullptr)
 		return GS::NoValue;
 	for (const Value& item : *names) {
-		const std::string* text = item.GetString ();
-		const GS::UniString name = text != nullptr ? GS::UniString (*text) : GS::UniString ();
+		const std::string_view* text = item.GetString ();
+		const GS::UniString name = text != nullptr ? GS::UniString (std::string (*text)) : GS::UniString ();
 		const API_ElemTypeID type = GetElementTypeFromNonLocalizedName (name);
 		if (type == API_ZombieElemID)
 			return GS::UniString::Printf ("Invalid elementType '%T'.", name.ToPrintf ());
