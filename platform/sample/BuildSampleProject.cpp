@@ -468,6 +468,8 @@ void BuildSample ()
 	AddSampleMEPSystems ();
 	// The electrical settings, the panel "DB-1" with its circuits and devices.
 	AddSampleElectrical ();
+	// A junction and an accessory of the U curtain wall, with guids of their own.
+	AddSampleCurtainWallJunctionAndAccessory ();
 	SetActiveStory (0);
 }
 

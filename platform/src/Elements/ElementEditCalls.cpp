@@ -459,7 +459,8 @@ void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
 	EditRemap (e.object.owner, renamed);
 	EditRemap (e.lamp.owner, renamed);
 	for (API_Guid* guid : { &e.cwSegment.guid, &e.cwSegment.owner, &e.cwFrame.guid, &e.cwFrame.owner, &e.cwPanel.guid, &e.cwPanel.owner,
-							&e.cwJunction.guid, &e.cwJunction.owner, &e.cwAccessory.guid, &e.cwAccessory.owner, &e.columnSegment.owner,
+							&e.cwJunction.guid, &e.cwJunction.owner, &e.cwJunction.frame1, &e.cwJunction.frame2, &e.cwAccessory.guid,
+							&e.cwAccessory.owner, &e.cwAccessory.frame, &e.columnSegment.owner,
 							&e.beamSegment.owner })
 		EditRemap (*guid, renamed);
 	acstub::ElementMemoData& memo = data.memo;
