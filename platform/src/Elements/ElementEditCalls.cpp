@@ -479,6 +479,11 @@ void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
 			EditRemap (panel.guid, renamed);
 			EditRemap (panel.owner, renamed);
 		}
+	// A copied curtain wall lists its own copies of its junctions and accessories.
+	for (const char* list : { "cWallJunctions", "cWallAccessories" })
+		if (const auto found = memo.subelementLists.find (list); found != memo.subelementLists.end ())
+			for (API_Guid& guid : found->second)
+				EditRemap (guid, renamed);
 	if (memo.columnSegments.has_value ())
 		for (API_ColumnSegmentType& segment : *memo.columnSegments)
 			EditRemap (segment.owner, renamed);

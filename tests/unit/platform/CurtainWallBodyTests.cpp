@@ -47,12 +47,12 @@ protected:
 		return acstub::model::GenerateModel (acstub::model::TheSession ().project, elements);
 	}
 
-	// Moves the curtain wall in one undoable step.
-	GSErrCode MoveWall (API_Coord3D by) const
+	// Moves the curtain wall, or a copy of it, in one undoable step.
+	GSErrCode MoveWall (API_Coord3D by, bool copy = false) const
 	{
 		API_EditPars drag {};
 		drag.typeID = APIEdit_Drag;
-		drag.withDelete = true;
+		drag.withDelete = !copy;
 		drag.endC = by;
 		GS::Array<API_Neig> neigs;
 		neigs.Push (API_Neig (parts.curtainWall));
@@ -268,6 +268,26 @@ TEST_F (CurtainWallJunctionTest, BodiesMoveAndUndoWithTheWallAndGoWithTheirFrame
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	ExpectBox (BoundsOf (junction), junctionBox, "junction after undo");
 	ExpectBox (BoundsOf (accessory), accessoryBox, "accessory after undo");
+
+	// A copy stands on its own frames with its own junction and accessory.
+	ASSERT_EQ (MoveWall ({ 0.0, 10.0, 0.0 }, true), NoError);
+	std::vector<API_Guid> walls;
+	GS::Array<API_Guid> listed;
+	ASSERT_EQ (ACAPI_Element_GetElemList (API_ElemType (API_CurtainWallID), &listed), NoError);
+	for (const API_Guid& guid : listed)
+		if (guid != parts.curtainWall)
+			walls.push_back (guid);
+	ASSERT_EQ (walls.size (), 1u);
+	API_ElementMemo copied {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (walls.front (), &copied, APIMemoMask_CWallJunctions | APIMemoMask_CWallAccessories), NoError);
+	ASSERT_NE (copied.cWallJunctions, nullptr);
+	ASSERT_NE (copied.cWallAccessories, nullptr);
+	EXPECT_NE (copied.cWallJunctions[0].head.guid, junction);
+	ExpectBox (BoundsOf (copied.cWallJunctions[0].head.guid), { 101.45, 9.95, 4.45, 101.55, 10.05, 4.55 }, "the copy's junction");
+	ExpectBox (BoundsOf (copied.cWallAccessories[0].head.guid), { 101.475, 9.955, 3.5, 101.525, 9.975, 4.5 }, "the copy's accessory");
+	ACAPI_DisposeElemMemoHdls (&copied);
+	ExpectBox (BoundsOf (walls.front ()), { 99.975, 9.95, 3.475, 103.025, 10.05, 5.525 }, "the copy");
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 
 	// Half a metre high, one row of 0.5 m: the middle transom is gone and the lower mullions are
 	// shorter, new frames, so the junction and the accessory on them go with them.
