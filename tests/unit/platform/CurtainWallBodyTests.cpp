@@ -311,6 +311,7 @@ TEST_F (CurtainWallJunctionTest, BodiesMoveAndUndoWithTheWallAndGoWithTheirFrame
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	ExpectBox (BoundsOf (junction), junctionBox, "junction back after undo");
 	ExpectBox (BoundsOf (accessory), accessoryBox, "accessory back after undo");
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
 	acstub::SetModelChecks (false);
 }
 
