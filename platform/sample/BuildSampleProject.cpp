@@ -470,6 +470,8 @@ void BuildSample ()
 	AddSampleElectrical ();
 	// The skylight's part, last of the parts so that every other part keeps its index.
 	AddSampleSkylightPart ();
+	// A junction and an accessory of the U curtain wall, with guids of their own.
+	AddSampleCurtainWallJunctionAndAccessory ();
 	SetActiveStory (0);
 }
 

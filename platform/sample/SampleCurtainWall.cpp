@@ -29,3 +29,21 @@ void AddSampleUCurtainWall ()
 	spec.firstGuid = APIGuidFromString ("C0A1C0A2-0000-4000-8000-000000000000");
 	AddCurtainWall (spec);
 }
+
+void AddSampleCurtainWallJunctionAndAccessory ()
+{
+	// On the U's first segment (6 m along y = 4 from x = 20, two panels along, one up): a junction
+	// at the top of its middle mullion (23, 4, 3), where that mullion meets the top frame of the
+	// first panel, and an accessory up the middle mullion. Neither names a library part, so both
+	// take the default size. Fixed guids, after the rest of the sample.
+	const API_Guid wall = APIGuidFromString ("C0A1C0A2-0000-4000-8000-000000000000");
+	API_Element element {};
+	ElementMemoData memo;
+	if (!GetStoredElement (wall, element, &memo) || !memo.cWallFrames.has_value () || memo.cWallFrames->size () < 5)
+		return;
+	// The first segment's frames: its two mullions from the west (x = 20, 23), then its bottom
+	// frames and its top frames, each from the west.
+	const std::vector<API_CWFrameType>& frames = *memo.cWallFrames;
+	AddCurtainWallJunction (wall, frames[1].guid, frames[4].guid, 0, APIGuidFromString ("C0A1C0A3-0000-4000-8000-000000000001"));
+	AddCurtainWallAccessory (wall, frames[1].guid, 0, APIGuidFromString ("C0A1C0A3-0000-4000-8000-000000000002"));
+}

@@ -52,6 +52,8 @@ void AddSampleOpeningMarkers ();
 void AddSampleGDLParameters ();
 // A curtain wall of three segments in the garden, east of the screen: a U open to the south.
 void AddSampleUCurtainWall ();
+// A junction and an accessory on the U curtain wall's first segment.
+void AddSampleCurtainWallJunctionAndAccessory ();
 // Opening elements: one in the ground floor slab with the cut symbol "Opening Symbol 30", one in the south wall.
 void AddSampleOpeningElements ();
 // A skylight of 0.8 x 1.2 m in the single-plane roof.

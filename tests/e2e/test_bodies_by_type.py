@@ -21,7 +21,8 @@ BODIES_OF_OWNER = {"ColumnSegment", "BeamSegment", "CurtainWallSegment"}
 # The model element types the sample holds as elements (Opening elements are voids: no body).
 MODEL_TYPES = [
     "Wall", "Column", "ColumnSegment", "Beam", "BeamSegment", "Window", "Door", "Object", "Lamp", "Slab", "Roof", "Mesh", "Zone",
-    "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "Stair", "Railing",
+    "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel",
+    "CurtainWallJunction", "CurtainWallAccessory", "Stair", "Railing",
 ]
 
 # MEP elements by kind: a route holds the bodies of its rigid segments, elbows and transitions,

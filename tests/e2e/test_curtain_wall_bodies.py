@@ -47,6 +47,16 @@ def volume(body):
     return total
 
 
+U_CURTAIN_WALL = {"guid": "C0A1C0A2-0000-4000-8000-000000000000"}
+U_JUNCTION = {"guid": "C0A1C0A3-0000-4000-8000-000000000001"}
+U_ACCESSORY = {"guid": "C0A1C0A3-0000-4000-8000-000000000002"}
+# The U's junction: the default 0.1 m cube about the top of its first segment's middle mullion
+# (23, 4, 3); the accessory up that mullion (3 m), 0.05 across it and 0.02 out from its face at
+# y = 3.975 (the segment faces -y).
+U_JUNCTION_BOX = {"xMin": 22.95, "xMax": 23.05, "yMin": 3.95, "yMax": 4.05, "zMin": 2.95, "zMax": 3.05}
+U_ACCESSORY_BOX = {"xMin": 22.975, "xMax": 23.025, "yMin": 3.955, "yMax": 3.975, "zMin": 0.0, "zMax": 3.0}
+
+
 class CurtainWallBodiesTest(HostTestCase):
 
     def boxes(self, *ids):
@@ -104,6 +114,27 @@ class CurtainWallBodiesTest(HostTestCase):
         finally:
             self.host.call("Host.Undo")
         self.assert_box(self.boxes(CURTAIN_WALL)[0], WHOLE_BOX)
+
+    def test_the_sample_junction_and_accessory_sit_on_their_frames(self):
+        wall, junction, accessory = self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(U_CURTAIN_WALL, U_JUNCTION, U_ACCESSORY)})[
+            "geometries3D"]
+        [junction_body], [accessory_body] = junction["bodies"], accessory["bodies"]
+        self.assertAlmostEqual(volume(junction_body), 0.1 ** 3, places=12)
+        self.assertAlmostEqual(volume(accessory_body), 3.0 * 0.05 * 0.02, places=12)
+        # The wall's bodies end with its junction's, then its accessory's.
+        self.assertEqual(wall["bodies"][-2:], [junction_body, accessory_body])
+        self.assert_box(self.boxes(U_JUNCTION)[0], U_JUNCTION_BOX)
+        self.assert_box(self.boxes(U_ACCESSORY)[0], U_ACCESSORY_BOX)
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": U_CURTAIN_WALL, "moveVector": {"x": 1.0, "y": 2.0, "z": 0.5}}]})
+        self.assertTrue(moved["executionResults"][0]["success"])
+        try:
+            junction, accessory = self.boxes(U_JUNCTION, U_ACCESSORY)
+            self.assert_box(junction, shifted(U_JUNCTION_BOX, 1.0, 2.0, 0.5))
+            self.assert_box(accessory, shifted(U_ACCESSORY_BOX, 1.0, 2.0, 0.5))
+        finally:
+            self.host.call("Host.Undo")
+        self.assert_box(self.boxes(U_JUNCTION)[0], U_JUNCTION_BOX)
 
     def created(self, command, key, item):
         answer = self.host.execute_ok(command, {key: [item]})["elements"][0]

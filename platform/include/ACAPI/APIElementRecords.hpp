@@ -599,12 +599,15 @@ struct API_CWPanelType {
 	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
-// Junctions and accessories of a curtain wall are library part instances on its frames.
+// Junctions and accessories of a curtain wall are library part instances on its frames: a
+// junction sits where the two frames it joins meet, an accessory runs along its frame.
 struct API_CWJunctionType {
 	API_Guid           guid;
 	API_Guid           owner;
 	UInt32             segmentID;
 	Int32              libInd;
+	API_Guid           frame1;			// the frames it joins
+	API_Guid           frame2;
 	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
@@ -613,6 +616,7 @@ struct API_CWAccessoryType {
 	API_Guid           owner;
 	UInt32             segmentID;
 	Int32              libInd;
+	API_Guid           frame;			// the frame it runs along
 	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 

@@ -451,6 +451,13 @@ struct CurtainWallParts {
 
 CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec);
 
+// A junction where two frames of the curtain wall meet, or an accessory along one of its frames,
+// on the frame's segment, an instance of the library part libInd (0: none); the guid given, or a
+// fresh one. The null guid when the frames are not frames of that curtain wall.
+API_Guid AddCurtainWallJunction (const API_Guid& curtainWall, const API_Guid& frame1, const API_Guid& frame2, Int32 libInd = 0,
+								 const API_Guid& guid = APINULLGuid);
+API_Guid AddCurtainWallAccessory (const API_Guid& curtainWall, const API_Guid& frame, Int32 libInd = 0, const API_Guid& guid = APINULLGuid);
+
 // ---- shorthands for shells, morphs, stairs and railings ---------------------------------------
 
 // A closed box with one corner at the body's origin: 8 vertices, 6 outward faces of 4 vertices,

@@ -35,6 +35,8 @@ bool TakesBodyCutFill (API_ElemTypeID type)
 		case API_CurtainWallSegmentID:
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:
+		case API_CurtainWallJunctionID:
+		case API_CurtainWallAccessoryID:
 		case API_ShellID:
 		case API_MorphID:
 		case API_StairID:

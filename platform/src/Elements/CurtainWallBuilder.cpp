@@ -13,6 +13,7 @@
 #include "Core/FixedText.hpp"
 #include "Core/ProjectState.hpp"
 #include "Elements/CurtainWallBuild.hpp"
+#include "Elements/ElementStore.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -463,6 +464,68 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 	for (const ElementData& part : build.parts)
 		AddElement (part.element.Full (), part.memo, part.database);
 	return build.ids;
+}
+
+namespace {
+
+// Adds the part to the wall's list of its kind, after the rest; the part's record comes from
+// fill, given the frame it stands on. Null when a frame is not one of the wall's.
+template <typename Fill>
+API_Guid AddCurtainWallPart (const API_Guid& curtainWall, API_ElemTypeID type, const char* list, const std::vector<API_Guid>& frames,
+							 const API_Guid& guid, Fill&& fill)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ProjectState& project = session.project;
+	const ElementData* wall = FindElement (project, curtainWall);
+	if (wall == nullptr || wall->element.header.type.typeID != API_CurtainWallID)
+		return APINULLGuid;
+	const ElementData* first = nullptr;
+	for (const API_Guid& frame : frames) {
+		const ElementData* data = FindElement (project, frame);
+		if (data == nullptr || data->element.header.type.typeID != API_CurtainWallFrameID || data->element.cwFrame.owner != curtainWall)
+			return APINULLGuid;
+		if (first == nullptr)
+			first = data;
+	}
+	ElementData part { MakeElement (type, wall->element.header.floorInd), {}, wall->database };
+	part.element.header.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	fill (part.element, first->element.cwFrame.segmentID);
+	ElementData owner = *wall;
+	owner.memo.subelementLists[list].push_back (part.element.header.guid);
+	owner.element.header.modiStamp = NextStamp (project);
+	part.element.header.creaStamp = part.element.header.modiStamp = NextStamp (project);
+	const API_Guid added = part.element.header.guid;
+	PutElement (project, std::move (owner));
+	PutElement (project, std::move (part));
+	return added;
+}
+
+}
+
+API_Guid AddCurtainWallJunction (const API_Guid& curtainWall, const API_Guid& frame1, const API_Guid& frame2, Int32 libInd, const API_Guid& guid)
+{
+	return AddCurtainWallPart (curtainWall, API_CurtainWallJunctionID, "cWallJunctions", { frame1, frame2 }, guid,
+							   [&] (StoredRecord& e, UInt32 segmentID) {
+								   e.cwJunction.guid = e.header.guid;
+								   e.cwJunction.owner = curtainWall;
+								   e.cwJunction.segmentID = segmentID;
+								   e.cwJunction.libInd = libInd;
+								   e.cwJunction.frame1 = frame1;
+								   e.cwJunction.frame2 = frame2;
+							   });
+}
+
+API_Guid AddCurtainWallAccessory (const API_Guid& curtainWall, const API_Guid& frame, Int32 libInd, const API_Guid& guid)
+{
+	return AddCurtainWallPart (curtainWall, API_CurtainWallAccessoryID, "cWallAccessories", { frame }, guid,
+							   [&] (StoredRecord& e, UInt32 segmentID) {
+								   e.cwAccessory.guid = e.header.guid;
+								   e.cwAccessory.owner = curtainWall;
+								   e.cwAccessory.segmentID = segmentID;
+								   e.cwAccessory.libInd = libInd;
+								   e.cwAccessory.frame = frame;
+							   });
 }
 
 }

@@ -9,6 +9,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/ChangeOverrides.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -421,6 +422,35 @@ void CWPutPart (Session& session, ElementData part)
 	PutElement (session.project, std::move (part));
 }
 
+// The junctions and accessories standing on a frame that goes go with it: they leave the wall's
+// lists and join the gone.
+void DropPartsOnGoneFrames (const ProjectState& project, ElementData& wall, std::vector<API_Guid>& gone)
+{
+	const std::unordered_set<API_Guid> goneFrames (gone.begin (), gone.end ());
+	for (const char* list : { "cWallJunctions", "cWallAccessories" }) {
+		const auto found = wall.memo.subelementLists.find (list);
+		if (found == wall.memo.subelementLists.end ())
+			continue;
+		std::vector<API_Guid>& parts = found->second;
+		parts.erase (std::remove_if (parts.begin (), parts.end (),
+									 [&] (const API_Guid& guid) {
+										 const ElementData* part = FindElement (project, guid);
+										 if (part == nullptr)
+											 return false;
+										 const StoredRecord& e = part->element;
+										 const bool onGone = e.header.type.typeID == API_CurtainWallJunctionID
+																 ? goneFrames.count (e.cwJunction.frame1) > 0 || goneFrames.count (e.cwJunction.frame2) > 0
+																 : goneFrames.count (e.cwAccessory.frame) > 0;
+										 if (onGone)
+											 gone.push_back (guid);
+										 return onGone;
+									 }),
+					 parts.end ());
+		if (parts.empty ())
+			wall.memo.subelementLists.erase (found);
+	}
+}
+
 // Lays out again the segments of the wall (all of them, or the one given with its new unit) and
 // replaces their frames and panels; the wall's lists and counts follow. changedSegment, when
 // given, receives that segment's new geometry instead of the project.
@@ -480,6 +510,7 @@ GSErrCode CWRelayout (Session& session, ElementData& wall, bool lineGiven, std::
 	for (const API_CWPanelType& panel : wall.memo.cWallPanels.value_or (std::vector<API_CWPanelType> {}))
 		if (replaced (panel.segmentID) && (panel.segmentID >= count || rebuilt[panel.segmentID].kept.count (panel.guid) == 0))
 			gone.push_back (panel.guid);
+	DropPartsOnGoneFrames (project, wall, gone);
 	if (!gone.empty ())
 		EraseWithDependents (session, gone);
 	for (UInt32 k = 0; k < count; ++k) {

@@ -462,7 +462,8 @@ void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
 	EditRemap (e.object.owner, renamed);
 	EditRemap (e.lamp.owner, renamed);
 	for (API_Guid* guid : { &e.cwSegment.guid, &e.cwSegment.owner, &e.cwFrame.guid, &e.cwFrame.owner, &e.cwPanel.guid, &e.cwPanel.owner,
-							&e.cwJunction.guid, &e.cwJunction.owner, &e.cwAccessory.guid, &e.cwAccessory.owner, &e.columnSegment.owner,
+							&e.cwJunction.guid, &e.cwJunction.owner, &e.cwJunction.frame1, &e.cwJunction.frame2, &e.cwAccessory.guid,
+							&e.cwAccessory.owner, &e.cwAccessory.frame, &e.columnSegment.owner,
 							&e.beamSegment.owner })
 		EditRemap (*guid, renamed);
 	acstub::ElementMemoData& memo = data.memo;
@@ -481,6 +482,11 @@ void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
 			EditRemap (panel.guid, renamed);
 			EditRemap (panel.owner, renamed);
 		}
+	// A copied curtain wall lists its own copies of its junctions and accessories.
+	for (const char* list : { "cWallJunctions", "cWallAccessories" })
+		if (const auto found = memo.subelementLists.find (list); found != memo.subelementLists.end ())
+			for (API_Guid& guid : found->second)
+				EditRemap (guid, renamed);
 	if (memo.columnSegments.has_value ())
 		for (API_ColumnSegmentType& segment : *memo.columnSegments)
 			EditRemap (segment.owner, renamed);

@@ -206,6 +206,18 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 		const std::string element = "the element " + GuidText (guid);
 		if (const std::optional<PartOwner> owner = PartOwnerOf (data->element); owner.has_value () && !IsNullGuid (owner->owner))
 			check.Element (owner->owner, "the owner of " + element, owner->type);
+		// A junction or accessory stands on frames of its curtain wall (one that names none sits
+		// nowhere); its frames go, it goes.
+		const auto frameOf = [&] (const API_Guid& frame, const char* what) {
+			if (!IsNullGuid (frame))
+				check.Element (frame, what + element, API_CurtainWallFrameID);
+		};
+		if (data->element.header.type.typeID == API_CurtainWallJunctionID) {
+			frameOf (data->element.cwJunction.frame1, "a frame of ");
+			frameOf (data->element.cwJunction.frame2, "a frame of ");
+		}
+		if (data->element.header.type.typeID == API_CurtainWallAccessoryID)
+			frameOf (data->element.cwAccessory.frame, "the frame of ");
 		if (data->element.header.databaseGuid != data->database)
 			broken.push_back ("the header of " + element + " names the database " + GuidText (data->element.header.databaseGuid) +
 							  ", the store " + GuidText (data->database));

@@ -132,8 +132,20 @@ const HierarchyList* FindHierarchyList (const std::string& name)
 	return nullptr;
 }
 
+template <typename Record>
+void GiveCurtainWallPartRecord (char* record, const Record* stored, const API_Guid& guid, const API_Guid& owner, const API_Elem_Head& head)
+{
+	Record& given = *reinterpret_cast<Record*> (record);
+	if (stored != nullptr)
+		given = *stored;
+	given.guid = guid;
+	given.owner = owner;
+	given.head = head;
+}
+
 // Every record is zero but for its header and the owner, which follows the header in the records
-// of ACAPI/APIHierarchy.hpp and is a field of its own in the curtain wall's.
+// of ACAPI/APIHierarchy.hpp and is a field of its own in the curtain wall's; a curtain wall's
+// junctions and accessories hand out their whole records (their frames among them).
 GSErrCode GiveHierarchyList (const ProjectState& project, const ElementData& owner, const HierarchyList& list,
 							 const std::vector<API_Guid>& guids, API_ElementMemo& memo)
 {
@@ -144,12 +156,12 @@ GSErrCode GiveHierarchyList (const ProjectState& project, const ElementData& own
 		char* record = block + i * list.recordSize;
 		const API_Elem_Head head = HierarchyPartHead (project, guids[i], list.type, owner);
 		std::memcpy (record + list.headOffset, &head, sizeof (head));
+		const ElementData* part = FindElement (project, guids[i]);
+		const bool whole = part != nullptr && part->element.header.type.typeID == list.type;
 		if (list.type == API_CurtainWallJunctionID) {
-			reinterpret_cast<API_CWJunctionType*> (record)->guid = guids[i];
-			reinterpret_cast<API_CWJunctionType*> (record)->owner = owner.element.header.guid;
+			GiveCurtainWallPartRecord (record, whole ? &part->element.cwJunction : nullptr, guids[i], owner.element.header.guid, head);
 		} else if (list.type == API_CurtainWallAccessoryID) {
-			reinterpret_cast<API_CWAccessoryType*> (record)->guid = guids[i];
-			reinterpret_cast<API_CWAccessoryType*> (record)->owner = owner.element.header.guid;
+			GiveCurtainWallPartRecord (record, whole ? &part->element.cwAccessory : nullptr, guids[i], owner.element.header.guid, head);
 		} else {
 			std::memcpy (record + sizeof (API_Elem_Head), &owner.element.header.guid, sizeof (API_Guid));
 		}

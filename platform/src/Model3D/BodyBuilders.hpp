@@ -60,8 +60,17 @@ bool HasPlacedVolume (const API_Coord& size, double height);
 // The bodies of morphs (from their memo body) and meshes (from their surface); none for other types.
 std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
-// The bodies of curtain wall frames and panels, one each; none for the other curtain wall types.
+// The bodies of curtain wall frames, panels, junctions and accessories, one each; none for the
+// curtain wall and its segments. A junction or accessory without a size of its own or of its
+// library part takes the default size: a junction a cube of DefaultCWJunctionSize, an accessory
+// DefaultCWAccessoryWidth across its frame and DefaultCWAccessoryDepth out from its outer face.
+constexpr double DefaultCWJunctionSize = 0.1;
+constexpr double DefaultCWAccessoryWidth = 0.05;
+constexpr double DefaultCWAccessoryDepth = 0.02;
 std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+// A junction whose two frames are gone or do not meet, or an accessory whose frame is gone, sits
+// nowhere and so has no body.
+bool CurtainWallPartPlacesNothing (const ProjectState& project, const ElementData& data);
 
 // The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
 std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);

@@ -26,11 +26,9 @@ namespace acstub::model {
 
 namespace {
 
-// Types that get no body here: curtain wall junctions and accessories (their records name their
-// owner, segment and library part, but no place or frame to stand on), and the railing parts
-// other than posts, panels, toprails and handrails.
+// Types that get no body here: the railing parts other than posts, panels, toprails and handrails.
 const std::unordered_set<API_ElemTypeID> BodiesNotBuiltYet {
-	API_CurtainWallJunctionID, API_CurtainWallAccessoryID, API_RailingRailID, API_RailingInnerPostID, API_RailingBalusterID,
+	API_RailingRailID, API_RailingInnerPostID, API_RailingBalusterID,
 	API_RailingToprailEndID, API_RailingHandrailEndID, API_RailingRailEndID, API_RailingToprailConnectionID,
 	API_RailingHandrailConnectionID, API_RailingRailConnectionID, API_RailingEndFinishID,
 };
@@ -107,7 +105,8 @@ bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& s
 // Elements whose own data describe no solid, so that no body is missing: a library part instance
 // of no size or height (a 2D symbol), a zone of no room height, a shell without a profile, an
 // element whose plan shape encloses no volume (a wall of no height, a slab without a polygon, a
-// column without segments), and a window or door of no size or not in a wall that has a body.
+// column without segments), a window or door of no size or not in a wall that has a body, and a
+// curtain wall junction or accessory off its frames.
 bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 {
 	const auto placedNothing = [&] (const API_ObjectType& object) {
@@ -125,6 +124,8 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0) || !PlanShapeHasVolume (project, data);
 		case API_ShellID:  return !(data.element.shell.thickness > 0.0) || !data.memo.shellProfileCoords.has_value ();
 		case API_SkylightID: return SkylightDescribesNoSolid (project, data);
+		case API_CurtainWallJunctionID:
+		case API_CurtainWallAccessoryID: return CurtainWallPartPlacesNothing (project, data);
 		case API_WindowID: return cutsNothing (data.element.window);
 		case API_DoorID:   return cutsNothing (data.element.door);
 		case API_RoofID:   return RoofDescribesNoSolid (data);

@@ -3,13 +3,16 @@
 // segment's grid plane, as thick as its panel class, centred on that plane. A curved segment's panel
 // lies on the chord between its frames, as the horizontal frames do. The curtain wall and its
 // segments have no bodies of their own: their parts hold them, and stand for them wherever they
-// are measured or meet another element. Junctions and accessories carry no placement here (their
-// records name their owner, segment and library part only), so they have none either.
+// are measured or meet another element. A junction is a box centred where the two frames it joins
+// meet, an accessory a bar along its frame on the frame's outer face; both take their size from
+// their library part instance (A, B, ZZYZX), else from their library part, else a default size.
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/Vec3Math.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace acstub::model {
@@ -81,31 +84,157 @@ ModelBody SweptOutlineBody (std::vector<Vec3> outline, std::vector<API_SurfaceTy
 	return body;
 }
 
-std::vector<ModelBody> FrameBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+// A frame's line and the directions across it: along its line, the side it faces (square to
+// its line) and across it in the grid plane. Empty for a deleted frame or one of no length.
+struct CWFrameAxes {
+	Vec3   begin;
+	Vec3   along;
+	Vec3   facing;
+	Vec3   across;
+	double length;
+};
+
+std::optional<CWFrameAxes> FrameAxesOf (const ProjectState& project, const ElementData& data)
 {
-	std::vector<ModelBody> bodies;
 	const API_CWFrameType& frame = data.element.cwFrame;
-	if (frame.objectType == APICWFrObjectType_Deleted)
-		return bodies;
+	if (data.element.header.type.typeID != API_CurtainWallFrameID || frame.objectType == APICWFrObjectType_Deleted)
+		return std::nullopt;
 	const double level = CWStoryLevel (project, data.element.header.floorInd);
 	const Vec3 begin { frame.begC.x, frame.begC.y, frame.begC.z + level };
 	const Vec3 end { frame.endC.x, frame.endC.y, frame.endC.z + level };
 	const Vec3 run = vec3::Sub (end, begin);
 	const double length = vec3::Length (run);
+	if (!(length > CWBodyTolerance))
+		return std::nullopt;
 	const Vec3 along = vec3::Unit (run);
-	// The side the frame faces, square to its line; a frame facing along its own line faces the
-	// horizontal square to it.
+	// A frame facing along its own line faces the horizontal square to it.
 	const Vec3 orientation { frame.orientation.x, frame.orientation.y, frame.orientation.z };
 	Vec3 facing = vec3::Unit (vec3::Sub (orientation, vec3::Scale (along, vec3::Dot (orientation, along))));
 	if (vec3::Length (facing) < 0.5)
 		facing = vec3::Unit (vec3::Cross (along, Vec3 { 0.0, 0.0, 1.0 }));
 	if (vec3::Length (facing) < 0.5)
 		facing = Vec3 { 0.0, -1.0, 0.0 };
-	const Vec3 across = vec3::Cross (facing, along);
-	const auto at = [&] (double a, double b) { return vec3::Add (begin, vec3::Add (vec3::Scale (across, a), vec3::Scale (facing, b))); };
-	const std::vector<Vec3> contour { at (-frame.a1, -frame.b2), at (frame.a2, -frame.b2), at (frame.a2, frame.b1), at (-frame.a1, frame.b1) };
+	return CWFrameAxes { begin, along, facing, vec3::Cross (facing, along), length };
+}
+
+// The frame's contour from a1 to a2 across it and from b2 behind to b1 in front, swept along it.
+ModelBody BarAlongFrame (const CWFrameAxes& axes, double acrossFrom, double acrossTo, double behind, double front, Int32& nextPolygonId)
+{
+	const auto at = [&] (double a, double b) { return vec3::Add (axes.begin, vec3::Add (vec3::Scale (axes.across, a), vec3::Scale (axes.facing, b))); };
+	const std::vector<Vec3> contour { at (acrossFrom, behind), at (acrossTo, behind), at (acrossTo, front), at (acrossFrom, front) };
 	const std::vector<API_SurfaceTypeID> sides { APISurfaceType_OppositeSide, APISurfaceType_Side, APISurfaceType_ReferenceSide, APISurfaceType_Side };
-	ModelBody body = SweptOutlineBody (contour, sides, along, 0.0, length, APISurfaceType_BeginEnd, APISurfaceType_EndEnd, nextPolygonId);
+	return SweptOutlineBody (contour, sides, axes.along, 0.0, axes.length, APISurfaceType_BeginEnd, APISurfaceType_EndEnd, nextPolygonId);
+}
+
+std::vector<ModelBody> FrameBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const std::optional<CWFrameAxes> axes = FrameAxesOf (project, data);
+	if (!axes.has_value ())
+		return bodies;
+	const API_CWFrameType& frame = data.element.cwFrame;
+	ModelBody body = BarAlongFrame (*axes, -frame.a1, frame.a2, -frame.b2, frame.b1, nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+// A frame of the part's own curtain wall, not deleted and of some length.
+const ElementData* FrameOfOwner (const ProjectState& project, const API_Guid& frame, const API_Guid& owner)
+{
+	const ElementData* data = FindElement (project, frame);
+	if (data == nullptr || data->element.header.type.typeID != API_CurtainWallFrameID || data->element.cwFrame.owner != owner ||
+		!FrameAxesOf (project, *data).has_value ())
+		return nullptr;
+	return data;
+}
+
+// A length of a junction or accessory: the instance's own parameter, else its library part's (A
+// and B also as the part's own size), else the fallback; only positive finite lengths count.
+double CWPartSize (const ProjectState& project, const ElementData& data, Int32 libInd, const char* name, double fallback)
+{
+	const auto lengthIn = [name] (const std::vector<StoredAddPar>& params) {
+		for (const StoredAddPar& par : params)
+			if (std::strncmp (par.name, name, sizeof (par.name)) == 0 && par.typeID == APIParT_Length && par.value.real > 0.0 && std::isfinite (par.value.real))
+				return par.value.real;
+		return 0.0;
+	};
+	if (data.memo.params.has_value ())
+		if (const double own = lengthIn (*data.memo.params); own > 0.0)
+			return own;
+	if (libInd >= 1 && static_cast<size_t> (libInd) <= project.libraryParts.size ()) {
+		const LibraryPartData& part = project.libraryParts[static_cast<size_t> (libInd - 1)];
+		if (const double listed = lengthIn (part.params); listed > 0.0)
+			return listed;
+		const double size = std::string_view (name) == "A" ? part.a : std::string_view (name) == "B" ? part.b : 0.0;
+		if (size > 0.0 && std::isfinite (size))
+			return size;
+	}
+	return fallback;
+}
+
+// Where a junction sits: the end its two frames share, within a millimetre, with the first
+// frame's axes; none when either frame is missing or they do not meet.
+struct CWJunctionPlace {
+	Vec3        node;
+	CWFrameAxes axes;
+};
+
+std::optional<CWJunctionPlace> JunctionPlaceOf (const ProjectState& project, const ElementData& data)
+{
+	const API_CWJunctionType& junction = data.element.cwJunction;
+	const ElementData* first = FrameOfOwner (project, junction.frame1, junction.owner);
+	const ElementData* second = FrameOfOwner (project, junction.frame2, junction.owner);
+	if (first == nullptr || second == nullptr || first == second)
+		return std::nullopt;
+	const CWFrameAxes a = *FrameAxesOf (project, *first);
+	const CWFrameAxes b = *FrameAxesOf (project, *second);
+	constexpr double CWNodeTolerance = 0.001;
+	for (const Vec3& end : { a.begin, vec3::Add (a.begin, vec3::Scale (a.along, a.length)) })
+		for (const Vec3& other : { b.begin, vec3::Add (b.begin, vec3::Scale (b.along, b.length)) })
+			if (vec3::Length (vec3::Sub (end, other)) < CWNodeTolerance)
+				return CWJunctionPlace { end, a };
+	return std::nullopt;
+}
+
+std::vector<ModelBody> JunctionBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const std::optional<CWJunctionPlace> place = JunctionPlaceOf (project, data);
+	if (!place.has_value ())
+		return bodies;
+	const Int32 libInd = data.element.cwJunction.libInd;
+	const double width = CWPartSize (project, data, libInd, "A", DefaultCWJunctionSize);
+	const double depth = CWPartSize (project, data, libInd, "B", DefaultCWJunctionSize);
+	const double height = CWPartSize (project, data, libInd, "ZZYZX", DefaultCWJunctionSize);
+	// Upright, facing where the first frame faces (level, when that frame is horizontal).
+	const Vec3 up { 0.0, 0.0, 1.0 };
+	Vec3 facing = vec3::Unit ({ place->axes.facing.x, place->axes.facing.y, 0.0 });
+	if (vec3::Length (facing) < 0.5)
+		facing = Vec3 { 0.0, -1.0, 0.0 };
+	const Vec3 side = vec3::Cross (facing, up);
+	const auto at = [&] (double s, double f) { return vec3::Add (place->node, vec3::Add (vec3::Scale (side, s), vec3::Scale (facing, f))); };
+	const std::vector<Vec3> outline { at (-width / 2.0, -depth / 2.0), at (width / 2.0, -depth / 2.0), at (width / 2.0, depth / 2.0),
+									  at (-width / 2.0, depth / 2.0) };
+	const std::vector<API_SurfaceTypeID> sides { APISurfaceType_OppositeSide, APISurfaceType_Side, APISurfaceType_ReferenceSide, APISurfaceType_Side };
+	ModelBody body = SweptOutlineBody (outline, sides, up, -height / 2.0, height / 2.0, APISurfaceType_Bottom, APISurfaceType_Top, nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+std::vector<ModelBody> AccessoryBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_CWAccessoryType& accessory = data.element.cwAccessory;
+	const ElementData* frame = FrameOfOwner (project, accessory.frame, accessory.owner);
+	if (frame == nullptr)
+		return bodies;
+	const double width = CWPartSize (project, data, accessory.libInd, "A", DefaultCWAccessoryWidth);
+	const double depth = CWPartSize (project, data, accessory.libInd, "B", DefaultCWAccessoryDepth);
+	// On the frame's outer face (b1 in front of its line), centred across it.
+	const double face = frame->element.cwFrame.b1;
+	ModelBody body = BarAlongFrame (*FrameAxesOf (project, *frame), -width / 2.0, width / 2.0, face, face + depth, nextPolygonId);
 	if (!body.faces.empty ())
 		bodies.push_back (std::move (body));
 	return bodies;
@@ -206,7 +335,19 @@ std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const
 	switch (data.element.header.type.typeID) {
 		case API_CurtainWallFrameID:	return FrameBodies (project, data, nextPolygonId);
 		case API_CurtainWallPanelID:	return PanelBodies (project, data, nextPolygonId);
+		case API_CurtainWallJunctionID:	return JunctionBodies (project, data, nextPolygonId);
+		case API_CurtainWallAccessoryID:	return AccessoryBodies (project, data, nextPolygonId);
 		default:						return {};
+	}
+}
+
+bool CurtainWallPartPlacesNothing (const ProjectState& project, const ElementData& data)
+{
+	switch (data.element.header.type.typeID) {
+		case API_CurtainWallJunctionID:	return !JunctionPlaceOf (project, data).has_value ();
+		case API_CurtainWallAccessoryID:
+			return FrameOfOwner (project, data.element.cwAccessory.frame, data.element.cwAccessory.owner) == nullptr;
+		default:						return false;
 	}
 }
 

@@ -1151,7 +1151,9 @@ std::vector<ModelBody> OwnBodiesOf (const ProjectState& project, const ElementDa
 		case API_ShellID:		return CutShellBodies (project, data, walls.cutByOpenings ? &cutExactly : nullptr, nextPolygonId);
 		case API_SkylightID:	return SkylightBodies (project, data, nextPolygonId);
 		case API_CurtainWallFrameID:
-		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);
+		case API_CurtainWallPanelID:
+		case API_CurtainWallJunctionID:
+		case API_CurtainWallAccessoryID:	return CurtainWallPartBodies (project, data, nextPolygonId);
 		case API_StairID:
 		case API_RiserID:
 		case API_TreadID:

@@ -170,10 +170,10 @@ TABLE (Record, API_CWPanelType,
 		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className), F (libInd), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWJunctionType,
-		F (guid), F (owner), F (segmentID), F (libInd), SUBELEMENT_HEAD,)
+		F (guid), F (owner), F (segmentID), F (libInd), F (frame1), F (frame2), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWAccessoryType,
-		F (guid), F (owner), F (segmentID), F (libInd), SUBELEMENT_HEAD,)
+		F (guid), F (owner), F (segmentID), F (libInd), F (frame), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_ShellType,
 		F (shellClass), F (modelElemStructureType), F (thickness), F (composite), F (buildingMaterial),

@@ -47,6 +47,18 @@ protected:
 		return acstub::model::GenerateModel (acstub::model::TheSession ().project, elements);
 	}
 
+	// Moves the curtain wall, or a copy of it, in one undoable step.
+	GSErrCode MoveWall (API_Coord3D by, bool copy = false) const
+	{
+		API_EditPars drag {};
+		drag.typeID = APIEdit_Drag;
+		drag.withDelete = !copy;
+		drag.endC = by;
+		GS::Array<API_Neig> neigs;
+		neigs.Push (API_Neig (parts.curtainWall));
+		return ACAPI_CallUndoableCommand ("Move", [&] () -> GSErrCode { return ACAPI_Element_Edit (neigs, drag); });
+	}
+
 	acstub::CurtainWallParts parts;
 };
 
@@ -131,13 +143,7 @@ TEST_F (CurtainWallBodyTest, BoundsOfPartsSegmentAndWallAreTheirBodiesInProjectC
 
 TEST_F (CurtainWallBodyTest, BodiesMoveUndoAndRedoWithTheirCurtainWall)
 {
-	API_EditPars drag {};
-	drag.typeID = APIEdit_Drag;
-	drag.withDelete = true;
-	drag.endC = { 1.0, 2.0, 0.5 };
-	GS::Array<API_Neig> neigs;
-	neigs.Push (API_Neig (parts.curtainWall));
-	ASSERT_EQ (ACAPI_CallUndoableCommand ("Move", [&] () -> GSErrCode { return ACAPI_Element_Edit (neigs, drag); }), NoError);
+	ASSERT_EQ (MoveWall ({ 1.0, 2.0, 0.5 }), NoError);
 	const API_Box3D movedPanel { 101.0, 1.988, 4.0, 102.5, 2.012, 5.0 };
 	const API_Box3D movedWall { 100.975, 1.975, 3.975, 104.025, 2.025, 6.025 };
 	ExpectBox (BoundsOf (parts.panels.front ()), movedPanel, "moved panel");
@@ -175,6 +181,138 @@ TEST_F (CurtainWallBodyTest, APanelOfACurvedSegmentLiesOnTheChordBetweenItsFrame
 	const std::shared_ptr<const Model3DData> model = Generate ({ parts.panels.front () });
 	ASSERT_EQ (model->elements.size (), 1u);
 	EXPECT_NEAR (ClosedBodyVolume (model->elements.front ().bodies.front ()), length * 1.0 * 0.024, 1e-12);
+}
+
+// Junctions and accessories on the same wall. Its frames face -y (the right of its run), so an
+// accessory stands out from y = -0.025, the frames' outer face. frames[2] is the vertical at
+// x = 101.5 in the lower row (z 3.5 to 4.5), frames[8] the horizontal at z = 4.5 along the first
+// column (x 100 to 101.5): they meet at (101.5, 0, 4.5).
+class CurtainWallJunctionTest : public CurtainWallBodyTest {
+protected:
+	static double VolumeOf (const API_Guid& guid)
+	{
+		const std::shared_ptr<const Model3DData> model = Generate ({ guid });
+		EXPECT_EQ (model->elements.size (), 1u);
+		if (model->elements.size () != 1 || model->elements.front ().bodies.size () != 1)
+			return 0.0;
+		return ClosedBodyVolume (model->elements.front ().bodies.front ());
+	}
+};
+
+TEST_F (CurtainWallJunctionTest, PartsOfTheirLibraryPartsOwnOrDefaultSizeSitOnTheirFrames)
+{
+	const Int32 junctionPart = acstub::AddLibraryPart (APILib_ObjectID, "CW Junction Test", 0.08, 0.2,
+														 { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.12) });
+	const Int32 accessoryPart = acstub::AddLibraryPart (APILib_ObjectID, "CW Cap Test", 0.0, 0.0, {});
+	const API_Guid plain = acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[2], parts.frames[8]);
+	const API_Guid sized = acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[8], parts.frames[2], junctionPart);
+	const API_Guid cap = acstub::AddCurtainWallAccessory (parts.curtainWall, parts.frames[8], accessoryPart);
+	const API_Guid own = acstub::AddCurtainWallAccessory (parts.curtainWall, parts.frames[2]);
+	// The instance's own A and B come before the default.
+	API_Element element {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (own, element, &memo));
+	memo.params = std::vector<acstub::StoredAddPar> { acstub::MakeAddPar ("A", APIParT_Length, 0.06), acstub::MakeAddPar ("B", APIParT_Length, 0.03) };
+	ASSERT_TRUE (acstub::SetStoredElement (element, memo));
+
+	const struct {
+		const char* what;
+		API_Guid    part;
+		API_Box3D   box;
+		double      volume;
+	} cases[] = {
+		// The default cube of 0.1 about the node.
+		{ "default junction", plain, { 101.45, -0.05, 4.45, 101.55, 0.05, 4.55 }, 0.001 },
+		// A 0.08 along the wall, B 0.2 through it, ZZYZX 0.12 up.
+		{ "junction of its part", sized, { 101.46, -0.1, 4.44, 101.54, 0.1, 4.56 }, 0.08 * 0.2 * 0.12 },
+		// The part gives no size: 0.05 across the transom (up), 0.02 out from its face, 1.5 long.
+		{ "default accessory", cap, { 100.0, -0.045, 4.475, 101.5, -0.025, 4.525 }, 1.5 * 0.05 * 0.02 },
+		// Its own 0.06 across the mullion (along x), 0.03 out, 1 m up.
+		{ "accessory of its own size", own, { 101.47, -0.055, 3.5, 101.53, -0.025, 4.5 }, 1.0 * 0.06 * 0.03 },
+	};
+	for (const auto& c : cases) {
+		ExpectBox (BoundsOf (c.part), c.box, c.what);
+		EXPECT_NEAR (VolumeOf (c.part), c.volume, 1e-12) << c.what;
+	}
+	// The wall and its segment are bounded by them too: the sized junction reaches 0.1 to either side.
+	const API_Box3D whole { 99.975, -0.1, 3.475, 103.025, 0.1, 5.525 };
+	ExpectBox (BoundsOf (parts.curtainWall), whole, "curtain wall");
+	ExpectBox (BoundsOf (parts.segments.front ()), whole, "its segment");
+}
+
+TEST_F (CurtainWallJunctionTest, APartOffItsFramesHasNoBodyAndOnlyTheWallsFramesTakeOne)
+{
+	// frames[0] (x = 100, z 3.5 to 4.5) and frames[11] (z = 5.5, x 101.5 to 103) do not meet.
+	const API_Guid apart = acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[0], parts.frames[11]);
+	ASSERT_FALSE (IsNullGuid (apart));
+	const std::shared_ptr<const Model3DData> model = Generate ({ apart });
+	EXPECT_TRUE (model->elements.empty () || model->elements.front ().bodies.empty ());
+	acstub::CurtainWallSpec other;
+	other.path = { { 0.0, 10.0 }, { 2.0, 10.0 } };
+	const acstub::CurtainWallParts second = acstub::AddCurtainWall (other);
+	EXPECT_TRUE (IsNullGuid (acstub::AddCurtainWallAccessory (parts.curtainWall, second.frames.front ())));
+	EXPECT_TRUE (IsNullGuid (acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[2], parts.panels[0])));
+}
+
+TEST_F (CurtainWallJunctionTest, BodiesMoveAndUndoWithTheWallAndGoWithTheirFrames)
+{
+	acstub::SetModelChecks (true);
+	const API_Guid junction = acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[2], parts.frames[8]);
+	const API_Guid accessory = acstub::AddCurtainWallAccessory (parts.curtainWall, parts.frames[2]);
+	const API_Box3D junctionBox { 101.45, -0.05, 4.45, 101.55, 0.05, 4.55 };
+	const API_Box3D accessoryBox { 101.475, -0.045, 3.5, 101.525, -0.025, 4.5 };
+	ASSERT_EQ (MoveWall ({ 1.0, 2.0, 0.5 }), NoError);
+	ExpectBox (BoundsOf (junction), { 102.45, 1.95, 4.95, 102.55, 2.05, 5.05 }, "moved junction");
+	ExpectBox (BoundsOf (accessory), { 102.475, 1.955, 4.0, 102.525, 1.975, 5.0 }, "moved accessory");
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ExpectBox (BoundsOf (junction), junctionBox, "junction after undo");
+	ExpectBox (BoundsOf (accessory), accessoryBox, "accessory after undo");
+
+	// A copy stands on its own frames with its own junction and accessory.
+	ASSERT_EQ (MoveWall ({ 0.0, 10.0, 0.0 }, true), NoError);
+	std::vector<API_Guid> walls;
+	GS::Array<API_Guid> listed;
+	ASSERT_EQ (ACAPI_Element_GetElemList (API_ElemType (API_CurtainWallID), &listed), NoError);
+	for (const API_Guid& guid : listed)
+		if (guid != parts.curtainWall)
+			walls.push_back (guid);
+	ASSERT_EQ (walls.size (), 1u);
+	API_ElementMemo copied {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (walls.front (), &copied, APIMemoMask_CWallJunctions | APIMemoMask_CWallAccessories), NoError);
+	ASSERT_NE (copied.cWallJunctions, nullptr);
+	ASSERT_NE (copied.cWallAccessories, nullptr);
+	EXPECT_NE (copied.cWallJunctions[0].head.guid, junction);
+	ExpectBox (BoundsOf (copied.cWallJunctions[0].head.guid), { 101.45, 9.95, 4.45, 101.55, 10.05, 4.55 }, "the copy's junction");
+	ExpectBox (BoundsOf (copied.cWallAccessories[0].head.guid), { 101.475, 9.955, 3.5, 101.525, 9.975, 4.5 }, "the copy's accessory");
+	ACAPI_DisposeElemMemoHdls (&copied);
+	ExpectBox (BoundsOf (walls.front ()), { 99.975, 9.95, 3.475, 103.025, 10.05, 5.525 }, "the copy");
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+
+	// Half a metre high, one row of 0.5 m: the middle transom is gone and the lower mullions are
+	// shorter, new frames, so the junction and the accessory on them go with them.
+	API_Element wall {};
+	wall.header.guid = parts.curtainWall;
+	ASSERT_EQ (ACAPI_Element_Get (&wall), NoError);
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_SET (mask, API_CurtainWallType, height);
+	wall.curtainWall.height = 0.5;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Change", [&] { return ACAPI_Element_Change (&wall, &mask, nullptr, 0, true); }), NoError);
+	API_Element probe {};
+	probe.header.guid = junction;
+	EXPECT_NE (ACAPI_Element_Get (&probe), NoError) << "the junction went with its transom";
+	probe.header.guid = accessory;
+	EXPECT_NE (ACAPI_Element_Get (&probe), NoError) << "the accessory went with its mullion";
+	API_ElementMemo memo {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (parts.curtainWall, &memo, APIMemoMask_CWallJunctions | APIMemoMask_CWallAccessories), NoError);
+	EXPECT_EQ (memo.cWallJunctions, nullptr);
+	EXPECT_EQ (memo.cWallAccessories, nullptr);
+	ACAPI_DisposeElemMemoHdls (&memo);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ExpectBox (BoundsOf (junction), junctionBox, "junction back after undo");
+	ExpectBox (BoundsOf (accessory), accessoryBox, "accessory back after undo");
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+	acstub::SetModelChecks (false);
 }
 
 // A wall whose unit names its own frame classes: verticals of "Mullion" (0.06 wide, 0.2 deep) and
