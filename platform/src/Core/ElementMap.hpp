@@ -18,13 +18,175 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace acstub::model {
+
+// A bucket whose entries lie in one array (open addressing, linear probing), for maps whose values
+// are handles: copying it for an undo step is one allocation and a copy of the handles, not a node
+// allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
+// Inserting or erasing moves entries, so references into it last until the next change of it.
+template <typename Key, typename Value>
+class FlatBucket {
+public:
+	using value_type = std::pair<Key, Value>;
+
+	template <bool Writable>
+	class Iterator {
+	public:
+		using Owner = std::conditional_t<Writable, FlatBucket, const FlatBucket>;
+		using reference = std::conditional_t<Writable, value_type&, const value_type&>;
+
+		Iterator () = default;
+		Iterator (Owner* owner, size_t slot) : owner (owner), slot (slot) {}
+		template <bool W = Writable, typename = std::enable_if_t<!W>>
+		Iterator (const Iterator<true>& other) : owner (other.owner), slot (other.slot) {}
+
+		reference operator* () const { return owner->slots[slot]; }
+		auto      operator-> () const { return &owner->slots[slot]; }
+		Iterator& operator++ ()
+		{
+			slot = owner->NextFull (slot + 1);
+			return *this;
+		}
+		template <bool W>
+		bool operator== (const Iterator<W>& other) const { return slot == other.slot; }
+		template <bool W>
+		bool operator!= (const Iterator<W>& other) const { return slot != other.slot; }
+
+	private:
+		friend class FlatBucket;
+		template <bool>
+		friend class Iterator;
+
+		Owner* owner = nullptr;
+		size_t slot = 0;
+	};
+
+	using iterator = Iterator<true>;
+	using const_iterator = Iterator<false>;
+
+	size_t size () const { return entries; }
+	bool   empty () const { return entries == 0; }
+
+	iterator       begin () { return iterator (this, NextFull (0)); }
+	const_iterator begin () const { return const_iterator (this, NextFull (0)); }
+	iterator       end () { return iterator (this, slots.size ()); }
+	const_iterator end () const { return const_iterator (this, slots.size ()); }
+
+	const_iterator find (const Key& key) const { return const_iterator (this, SlotOf (key)); }
+	iterator       find (const Key& key) { return iterator (this, SlotOf (key)); }
+	size_t         count (const Key& key) const { return SlotOf (key) != slots.size () ? 1 : 0; }
+
+	const Value& at (const Key& key) const
+	{
+		const size_t slot = SlotOf (key);
+		if (slot == slots.size ())
+			throw std::out_of_range ("no entry of this key");
+		return slots[slot].second;
+	}
+
+	Value& operator[] (const Key& key)
+	{
+		if (const size_t slot = SlotOf (key); slot != slots.size ())
+			return slots[slot].second;
+		return slots[Insert (key, Value {})].second;
+	}
+
+	void emplace (const Key& key, Value value)
+	{
+		if (SlotOf (key) == slots.size ())
+			Insert (key, std::move (value));
+	}
+
+	size_t erase (const Key& key)
+	{
+		size_t hole = SlotOf (key);
+		if (hole == slots.size ())
+			return 0;
+		// Backward shift: every entry after the hole up to the next free slot that may sit in it
+		// moves in, so that a probe never meets a free slot before its key.
+		const size_t mask = slots.size () - 1;
+		for (size_t next = (hole + 1) & mask; full[next] != 0; next = (next + 1) & mask) {
+			const size_t home = Home (slots[next].first, mask);
+			if (((next - home) & mask) >= ((next - hole) & mask)) {
+				slots[hole] = std::move (slots[next]);
+				full[hole] = 1;
+				hole = next;
+			}
+		}
+		slots[hole] = value_type {};
+		full[hole] = 0;
+		--entries;
+		return 1;
+	}
+
+private:
+	static size_t Home (const Key& key, size_t mask) { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> 20) & mask; }
+
+	size_t NextFull (size_t slot) const
+	{
+		while (slot < full.size () && full[slot] == 0)
+			++slot;
+		return slot;
+	}
+
+	size_t SlotOf (const Key& key) const
+	{
+		if (entries == 0)
+			return slots.size ();
+		const size_t mask = slots.size () - 1;
+		for (size_t slot = Home (key, mask);; slot = (slot + 1) & mask) {
+			if (full[slot] == 0)
+				return slots.size ();
+			if (slots[slot].first == key)
+				return slot;
+		}
+	}
+
+	size_t Insert (const Key& key, Value value)
+	{
+		if ((entries + 1) * 4 > slots.size () * 3)
+			Grow ();
+		const size_t mask = slots.size () - 1;
+		size_t slot = Home (key, mask);
+		while (full[slot] != 0)
+			slot = (slot + 1) & mask;
+		slots[slot] = value_type (key, std::move (value));
+		full[slot] = 1;
+		++entries;
+		return slot;
+	}
+
+	void Grow ()
+	{
+		std::vector<value_type> was = std::move (slots);
+		std::vector<UInt8>      wasFull = std::move (full);
+		const size_t            room = was.empty () ? 8 : was.size () * 2;
+		slots.assign (room, value_type {});
+		full.assign (room, 0);
+		entries = 0;
+		for (size_t i = 0; i < was.size (); ++i)
+			if (wasFull[i] != 0)
+				Insert (was[i].first, std::move (was[i].second));
+	}
+
+	std::vector<value_type> slots;
+	std::vector<UInt8>      full;	// 1: the slot holds an entry
+	size_t                  entries = 0;
+};
+
+template <typename>
+constexpr bool IsHandle = false;
+template <typename T>
+constexpr bool IsHandle<std::shared_ptr<T>> = true;
 
 template <typename Value, typename Key = API_Guid>
 class SharedBucketMap {
 public:
-	using Bucket = std::unordered_map<Key, Value>;
+	// Maps of handles (the element map) keep flat buckets; the others keep node buckets, as their
+	// callers may hold a reference to a value across inserts.
+	using Bucket = std::conditional_t<IsHandle<Value>, FlatBucket<Key, Value>, std::unordered_map<Key, Value>>;
 	using value_type = typename Bucket::value_type;
 
 	static constexpr size_t BucketCount = 1024;

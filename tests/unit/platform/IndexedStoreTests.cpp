@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <cstring>
@@ -37,6 +38,13 @@ API_Guid GuidNumber (UInt8 n)
 {
 	API_Guid guid;
 	guid.bytes[15] = n;
+	return guid;
+}
+
+API_Guid WideGuid (int n)
+{
+	API_Guid guid;
+	std::memcpy (guid.bytes.data () + 4, &n, sizeof (n));
 	return guid;
 }
 
@@ -221,6 +229,53 @@ TEST (SharedBucketMapTest, ABucketsStampMovesWithEveryChangeOfIt)
 	EXPECT_EQ (map.BucketStamp (bucket), changed);		// a read leaves it
 	map.clear ();
 	EXPECT_NE (map.BucketStamp (bucket), changed);
+}
+
+// A map of handles keeps its buckets flat: entries move as others are added and erased, so every
+// key must stay findable after erases in the middle of probe runs, a walk must see each entry once,
+// and a copy taken before must keep what it held.
+TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndErases)
+{
+	using Map = acstub::model::SharedBucketMap<std::shared_ptr<int>>;
+	Map map;
+	std::map<API_Guid, int> expected;
+	std::mt19937 random (11);
+	Map copy;
+	std::map<API_Guid, int> copied;
+	for (int step = 0; step < 60000; ++step) {
+		const API_Guid guid = WideGuid (int (random () % 20000) + 1);
+		switch (random () % 4) {
+			case 0:
+				EXPECT_EQ (map.erase (guid), expected.erase (guid));
+				break;
+			case 1:
+				EXPECT_EQ (map.emplace (guid, std::make_shared<int> (step)), expected.emplace (guid, step).second);
+				break;
+			default:
+				map[guid] = std::make_shared<int> (step);
+				expected[guid] = step;
+				break;
+		}
+		if (step == 30000) {
+			copy = map;
+			copied = expected;
+		}
+	}
+	for (const auto& [probe, held] : { std::pair<const Map*, const std::map<API_Guid, int>*> { &map, &expected }, { &copy, &copied } }) {
+		ASSERT_EQ (probe->size (), held->size ());
+		std::map<API_Guid, int> walked;
+		for (const auto& [guid, value] : *probe)
+			EXPECT_TRUE (walked.emplace (guid, *value).second);
+		EXPECT_EQ (walked, *held);
+		for (int number = 1; number <= 20000; ++number) {
+			const API_Guid guid = WideGuid (number);
+			const auto found = probe->find (guid);
+			ASSERT_EQ (found != probe->end (), held->count (guid) == 1);
+			if (found != probe->end ()) {
+				EXPECT_EQ (*found->second, held->at (guid));
+			}
+		}
+	}
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)
