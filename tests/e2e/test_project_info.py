@@ -119,14 +119,14 @@ class ProjectInfoGroupsTest(HostTestCase):
         self.host.call("Host.Undo")
         self.assertEqual(self.groups(), before)
 
-    def test_a_field_shows_its_autotext_value_and_loses_its_key_without_the_autotexts(self):
+    def test_a_field_shows_its_autotext_value_and_the_groups_fail_without_the_autotexts(self):
         self.host.execute_ok("SetProjectInfoField", {"projectInfoId": "PROJECTNAME", "projectInfoValue": "Tower"})
         field = self.groups()["projectInfoGroups"][0]["fields"][0]
         self.assertEqual((field["name"], field["value"], field["projectInfoId"]), ("Project Name", "Tower", "PROJECTNAME"))
+        # Fields without their keys would tell a script that no key exists.
         self.host.call("Host.InjectFault", {"function": "ACAPI_AutoText_GetAutoTexts", "code": 0x81060001})
-        fields = [field for group in self.groups()["projectInfoGroups"] for field in group["fields"]]
-        self.assertTrue(fields)
-        self.assertFalse(any("projectInfoId" in field for field in fields))
+        self.assertEqual(self.groups(), {"error": {"code": 0x81060001 - 2**32, "message": "Failed to retrieve the keys of the Project Info fields."}})
+        self.assertEqual(self.groups()["projectInfoGroups"][0]["fields"][0]["projectInfoId"], "PROJECTNAME")
 
     def test_teamwork_without_the_right_changes_nothing(self):
         before = self.groups()

@@ -140,16 +140,37 @@ void AttachBuildingMaterialTexts (API_Attribute& attribute, GS::UniString* id, G
 	attribute.buildingMaterial.description = description;
 }
 
-API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index)
+bool IsNoSuchAttribute (GSErrCode err)
+{
+	return err == APIERR_BADID || err == APIERR_BADINDEX || err == APIERR_BADNAME || err == APIERR_DELETED;
+}
+
+namespace {
+
+GSErrCode GetAttributeGuid (API_AttrTypeID type, API_AttributeIndex index, API_Guid& guid)
 {
 	API_Attribute attribute {};
 	attribute.header.typeID = type;
 	attribute.header.index = index;
 	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
 	ReleaseAttributeRecord (attribute);
-	if (err != NoError)
-		return APINULLGuid;
-	return attribute.header.guid;
+	guid = err == NoError ? attribute.header.guid : APINULLGuid;
+	return err;
+}
+
+}
+
+API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index)
+{
+	API_Guid guid;
+	GetAttributeGuid (type, index, guid);
+	return guid;
+}
+
+GSErrCode ReadAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index, API_Guid& guid)
+{
+	const GSErrCode err = GetAttributeGuid (type, index, guid);
+	return IsNoSuchAttribute (err) ? NoError : err;
 }
 
 GS::ObjectState CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index)

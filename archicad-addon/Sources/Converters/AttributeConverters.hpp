@@ -40,8 +40,14 @@ void ReleaseAttributeRecord (API_Attribute& attribute);
 // description texts.
 void AttachBuildingMaterialTexts (API_Attribute& attribute, GS::UniString* id, GS::UniString* manufacturer, GS::UniString* description);
 
+// Whether Archicad's answer to an attribute look-up means that no such attribute exists (rather
+// than that the read failed).
+bool               IsNoSuchAttribute (GSErrCode err);
 // The null guid when Archicad knows no such attribute.
 API_Guid           GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index);
+// The guid of the attribute, the null guid when Archicad knows no such attribute; Archicad's code
+// when the read fails otherwise.
+GSErrCode          ReadAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index, API_Guid& guid);
 // {"guid"} of the attribute; the all-zero guid when Archicad knows no such attribute.
 GS::ObjectState    CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index);
 // -1 when Archicad knows no such attribute; FindAttributeIndex lets a caller tell without a sentinel.

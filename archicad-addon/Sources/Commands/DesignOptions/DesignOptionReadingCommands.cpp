@@ -1,5 +1,6 @@
 // Listing the design options, the sets with their options, and the combinations with their active
-// options, each with its editability. A detail that cannot be read leaves its list empty.
+// options, each with its editability. A set's or a combination's options that cannot be read fail
+// the listing: an empty list would read as a set or combination without options.
 #include "Commands/DesignOptions/DesignOptionsCommands.hpp"
 #include "Commands/DesignOptions/DesignOptionsCommon.hpp"
 
@@ -73,7 +74,10 @@ GS::ObjectState GetDesignOptionSetsCommand::Execute (const GS::ObjectState&, GS:
 		details.Add (DesignOptionSetIdField, CreateGuidObjectState (set.GetGuid ()));
 		details.Add ("name", set.GetName ());
 		AddEditabilityPair (set.IsEditable (), details);
-		details.Add ("designOptions", CreateDesignOptionIdItems (manager->GetDesignOptionsOfSet (set)));
+		const ACAPI::Result<std::vector<DesignOption>> options = manager->GetDesignOptionsOfSet (set);
+		if (options.IsErr ())
+			return CreateErrorResponse (options.UnwrapErr ().code, FixedMessage);
+		details.Add ("designOptions", CreateDesignOptionIdItems (options.Unwrap ()));
 		addSet (std::move (details));
 	}
 	if (const GS::Optional<GS::Guid> teamworkId = GetTeamworkIdentifier (*manager); teamworkId.HasValue ())
@@ -98,7 +102,10 @@ GS::ObjectState GetDesignOptionCombinationsCommand::Execute (const GS::ObjectSta
 		details.Add (DesignOptionCombinationIdField, CreateGuidObjectState (combination.GetGuid ()));
 		details.Add ("name", combination.GetName ());
 		AddEditabilityPair (combination.IsEditable (), details);
-		details.Add ("activeDesignOptions", CreateDesignOptionIdItems (manager->GetActiveDesignOptionsOfCombination (combination)));
+		const ACAPI::Result<std::vector<DesignOption>> active = manager->GetActiveDesignOptionsOfCombination (combination);
+		if (active.IsErr ())
+			return CreateErrorResponse (active.UnwrapErr ().code, FixedMessage);
+		details.Add ("activeDesignOptions", CreateDesignOptionIdItems (active.Unwrap ()));
 		addCombination (std::move (details));
 	}
 	return answer;

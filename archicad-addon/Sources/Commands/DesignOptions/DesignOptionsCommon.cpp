@@ -118,13 +118,11 @@ void AddDesignOptionDetails (const DesignOption& option, bool withEditability, G
 		AddEditabilityPair (option.IsEditable (), target);
 }
 
-GS::Array<GS::ObjectState> CreateDesignOptionIdItems (const ACAPI::Result<std::vector<DesignOption>>& options)
+GS::Array<GS::ObjectState> CreateDesignOptionIdItems (const std::vector<DesignOption>& options)
 {
 	GS::Array<GS::ObjectState> items;
-	if (options.IsErr ())
-		return items;
-	items.SetCapacity (static_cast<USize> (options.Unwrap ().size ()));
-	for (const DesignOption& option : options.Unwrap ())
+	items.SetCapacity (static_cast<USize> (options.size ()));
+	for (const DesignOption& option : options)
 		items.Push (CreateIdItem (DesignOptionIdField, option.GetGuid ()));
 	return items;
 }

@@ -115,8 +115,8 @@ void AddEditabilityPair (const ACAPI::Result<void>& editable, GS::ObjectState& t
 // "designOptionId", "name", "id" and "ownerSetName"; the editability pair too when asked for.
 void AddDesignOptionDetails (const DesignOption& option, bool withEditability, GS::ObjectState& target);
 
-// [{"designOptionId": id}, ...] of the options, in their order; empty for a failed list.
-GS::Array<GS::ObjectState> CreateDesignOptionIdItems (const ACAPI::Result<std::vector<DesignOption>>& options);
+// [{"designOptionId": id}, ...] of the options, in their order.
+GS::Array<GS::ObjectState> CreateDesignOptionIdItems (const std::vector<DesignOption>& options);
 
 // Handles the items in input order inside one undoable step and answers {answerField: [...]}, one
 // entry per item; the step keeps what succeeded whatever failed. When Archicad did not run the step,

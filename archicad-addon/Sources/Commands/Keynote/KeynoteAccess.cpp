@@ -28,30 +28,39 @@ GS::Optional<GS::ObjectState> GetListParameter (const GS::ObjectState& parameter
 	return GS::NoValue;
 }
 
-void AddKeynoteFolderToObjectState (const KeynoteFolder& folder, GS::ObjectState& target)
+GSErrCode AddKeynoteFolderContent (const KeynoteFolder& folder, const char* foldersField, const char* itemsField, GS::ObjectState& target)
+{
+	// A folder shown empty because its content cannot be read would read as an empty folder.
+	const auto addSubFolder = target.AddList<GS::ObjectState> (foldersField);
+	ACAPI::Result<std::vector<KeynoteFolder>> subFolders = folder.GetDirectSubFolders ();
+	if (subFolders.IsErr ())
+		return subFolders.UnwrapErr ().code;
+	for (const KeynoteFolder& subFolder : subFolders.Unwrap ()) {
+		GS::ObjectState details;
+		if (const GSErrCode err = AddKeynoteFolderToObjectState (subFolder, details); err != NoError)
+			return err;
+		addSubFolder (std::move (details));
+	}
+	const auto addItem = target.AddList<GS::ObjectState> (itemsField);
+	ACAPI::Result<std::vector<KeynoteItem>> items = folder.GetDirectItems ();
+	if (items.IsErr ())
+		return items.UnwrapErr ().code;
+	for (const KeynoteItem& item : items.Unwrap ()) {
+		GS::ObjectState details;
+		AddKeynoteItemToObjectState (item, details);
+		addItem (std::move (details));
+	}
+	return NoError;
+}
+
+GSErrCode AddKeynoteFolderToObjectState (const KeynoteFolder& folder, GS::ObjectState& target)
 {
 	target.Add ("keynoteFolderId", CreateGuidObjectState (folder.GetId ()));
 	target.Add ("key", folder.GetKey ());
 	target.Add ("title", folder.GetTitle ());
 	target.Add ("reference", folder.GetReference ());
 	target.Add ("uiText", folder.GetUIText ());
-	// A folder whose content cannot be read is shown empty: the rest of the tree still counts.
-	const auto addSubFolder = target.AddList<GS::ObjectState> ("subFolders");
-	if (ACAPI::Result<std::vector<KeynoteFolder>> subFolders = folder.GetDirectSubFolders (); subFolders.IsOk ()) {
-		for (const KeynoteFolder& subFolder : subFolders.Unwrap ()) {
-			GS::ObjectState details;
-			AddKeynoteFolderToObjectState (subFolder, details);
-			addSubFolder (std::move (details));
-		}
-	}
-	const auto addItem = target.AddList<GS::ObjectState> ("items");
-	if (ACAPI::Result<std::vector<KeynoteItem>> items = folder.GetDirectItems (); items.IsOk ()) {
-		for (const KeynoteItem& item : items.Unwrap ()) {
-			GS::ObjectState details;
-			AddKeynoteItemToObjectState (item, details);
-			addItem (std::move (details));
-		}
-	}
+	return AddKeynoteFolderContent (folder, "subFolders", "items", target);
 }
 
 void AddKeynoteItemToObjectState (const KeynoteItem& item, GS::ObjectState& target)

@@ -23,7 +23,11 @@ GS::Optional<GS::ObjectState> GetRootFolder (const KeynoteManager& manager, std:
 // The list parameter as objects, or the whole-command error that names it.
 GS::Optional<GS::ObjectState> GetListParameter (const GS::ObjectState& parameters, const char* field, ObjectItems& items);
 
-void AddKeynoteFolderToObjectState (const KeynoteFolder& folder, GS::ObjectState& target);
+// The folder's direct subfolders with their content under foldersField, then its direct items under
+// itemsField; Archicad's code when the content of a folder of the subtree cannot be read.
+GSErrCode AddKeynoteFolderContent (const KeynoteFolder& folder, const char* foldersField, const char* itemsField, GS::ObjectState& target);
+// The folder's fields and its content, as above.
+GSErrCode AddKeynoteFolderToObjectState (const KeynoteFolder& folder, GS::ObjectState& target);
 void AddKeynoteItemToObjectState (const KeynoteItem& item, GS::ObjectState& target);
 
 // The folder with the id in the subtree of start (start included), depth first.

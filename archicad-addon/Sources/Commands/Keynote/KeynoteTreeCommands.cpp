@@ -14,22 +14,8 @@ GS::ObjectState GetKeynoteTreeCommand::Execute (const GS::ObjectState&, GS::Proc
 		return error.Get ();
 
 	GS::ObjectState response;
-	const auto addFolder = response.AddList<GS::ObjectState> ("foldersInRoot");
-	if (ACAPI::Result<std::vector<KeynoteFolder>> folders = root->GetDirectSubFolders (); folders.IsOk ()) {
-		for (const KeynoteFolder& folder : folders.Unwrap ()) {
-			GS::ObjectState details;
-			AddKeynoteFolderToObjectState (folder, details);
-			addFolder (std::move (details));
-		}
-	}
-	const auto addItem = response.AddList<GS::ObjectState> ("itemsInRoot");
-	if (ACAPI::Result<std::vector<KeynoteItem>> items = root->GetDirectItems (); items.IsOk ()) {
-		for (const KeynoteItem& item : items.Unwrap ()) {
-			GS::ObjectState details;
-			AddKeynoteItemToObjectState (item, details);
-			addItem (std::move (details));
-		}
-	}
+	if (const GSErrCode err = AddKeynoteFolderContent (*root, "foldersInRoot", "itemsInRoot", response); err != NoError)
+		return CreateErrorResponse (err, "Failed to read the content of a keynote folder.");
 	return response;
 }
 

@@ -30,15 +30,15 @@ bool PassesFilter (const GS::Array<GS::UniString>& filter, const GS::UniString& 
 }
 
 // The type-150 elements, then the electrical panels and devices not among them yet (their lists
-// exist from Archicad 30).
-std::vector<API_Guid> MEPElementCandidates ()
+// exist from Archicad 30); Archicad's code when it cannot give one of the lists.
+GSErrCode GetMEPElementCandidates (std::vector<API_Guid>& candidates)
 {
-	std::vector<API_Guid> candidates;
 	GS::Array<API_Guid> list;
-	ACAPI_Element_GetElemList (API_ElemType (API_ExternalElemID), &list, 0, APINULLGuid);
+	if (const GSErrCode err = ACAPI_Element_GetElemList (API_ElemType (API_ExternalElemID), &list, 0, APINULLGuid); err != NoError)
+		return err;
 	candidates.assign (list.begin (), list.end ());
 	if (BuildArchicadVersion () < 30)
-		return candidates;
+		return NoError;
 	// The panels and devices, in list order, each once; most projects have few or none, so only
 	// they are hashed, never the whole first list.
 	std::vector<API_Guid> electrical;
@@ -46,11 +46,12 @@ std::vector<API_Guid> MEPElementCandidates ()
 		API_ElemType type (API_ExternalElemID);
 		type.classID = classId;
 		GS::Array<API_Guid> found;
-		ACAPI_Element_GetElemList (type, &found, 0, APINULLGuid);
+		if (const GSErrCode err = ACAPI_Element_GetElemList (type, &found, 0, APINULLGuid); err != NoError)
+			return err;
 		electrical.insert (electrical.end (), found.begin (), found.end ());
 	}
 	if (electrical.empty ())
-		return candidates;
+		return NoError;
 	const std::unordered_set<API_Guid> wanted (electrical.begin (), electrical.end ());
 	std::unordered_set<API_Guid> listed;
 	for (const API_Guid& guid : candidates)
@@ -59,7 +60,7 @@ std::vector<API_Guid> MEPElementCandidates ()
 	for (const API_Guid& guid : electrical)
 		if (listed.insert (guid).second)
 			candidates.push_back (guid);
-	return candidates;
+	return NoError;
 }
 
 }
@@ -69,9 +70,15 @@ GS::ObjectState GetMEPElementsCommand::Execute (const GS::ObjectState& parameter
 	const GS::Array<GS::UniString> typeFilter = GetNameFilter (parameters, "elementTypes");
 	const GS::Array<GS::UniString> domainFilter = GetNameFilter (parameters, "domains");
 
+	// An empty list would read as a project without MEP elements; a single element that cannot be
+	// read is still only left out.
+	std::vector<API_Guid> candidates;
+	if (const GSErrCode err = GetMEPElementCandidates (candidates); err != NoError)
+		return CreateErrorResponse (err, "Failed to list the MEP elements of the project.");
+
 	GS::ObjectState response;
 	const auto addElement = response.AddList<GS::ObjectState> ("elements");
-	for (const API_Guid& guid : MEPElementCandidates ()) {
+	for (const API_Guid& guid : candidates) {
 		API_Elem_Head header {};
 		header.guid = guid;
 		if (ACAPI_Element_GetHeader (&header) != NoError)

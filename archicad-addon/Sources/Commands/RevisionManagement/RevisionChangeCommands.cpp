@@ -32,16 +32,17 @@ GS::ObjectState LayoutInfoToOS (const API_RVMLayoutInfo& info)
 	return os;
 }
 
-GS::ObjectState DocumentRevisionToOS (const API_RVMDocumentRevision& revision)
+// Archicad's code when it cannot list the revision's changes: an absent list would read as none.
+GSErrCode DocumentRevisionToOS (const API_RVMDocumentRevision& revision, GS::ObjectState& os)
 {
-	GS::ObjectState os;
 	os.Add ("revisionId", CreateGuidObjectState (revision.guid));
 	os.Add ("id", revision.id);
 	os.Add ("finalId", revision.finalId);
 	os.Add ("ownerUser", UserNameOf (revision.ownerId));
 	os.Add ("status", GS::UniString (revision.status == API_RVMDocumentRevisionStatusActual ? "Actual" : "Issued"));
 	GS::Array<API_RVMChange> changes;
-	ACAPI_Revision_GetRVMDocumentRevisionChanges (&revision.guid, &changes);
+	if (const GSErrCode err = ACAPI_Revision_GetRVMDocumentRevisionChanges (&revision.guid, &changes); err != NoError)
+		return err;
 	if (!changes.IsEmpty ()) {
 		const auto addChange = os.AddList<GS::ObjectState> ("changes");
 		for (const API_RVMChange& change : changes) {
@@ -51,15 +52,14 @@ GS::ObjectState DocumentRevisionToOS (const API_RVMDocumentRevision& revision)
 		}
 	}
 	os.Add ("layoutInfo", LayoutInfoToOS (revision.layoutInfo));
-	return os;
+	return NoError;
 }
 
 GS::ObjectState ChangesEntry (const GS::Array<API_RVMChange>& changes)
 {
 	GS::ObjectState entry;
-	const auto addChange = entry.AddList<GS::ObjectState> ("revisionChanges");
-	for (const API_RVMChange& change : changes)
-		addChange (RVMChangeToOS (change));
+	if (const GSErrCode err = AddRevisionChanges (changes, entry); err != NoError)
+		return CreateChangeRecordError (err);
 	return entry;
 }
 
@@ -71,9 +71,8 @@ GS::ObjectState GetRevisionChangesCommand::Execute (const GS::ObjectState&, GS::
 	if (const GSErrCode err = ACAPI_Revision_GetRVMChanges (&changes); err != NoError)
 		return CreateErrorResponse (err, "Failed to retrive changes.");
 	GS::ObjectState answer;
-	const auto addChange = answer.AddList<GS::ObjectState> ("revisionChanges");
-	for (const API_RVMChange& change : changes)
-		addChange (RVMChangeToOS (change));
+	if (const GSErrCode err = AddRevisionChanges (changes, answer); err != NoError)
+		return CreateChangeRecordError (err);
 	return answer;
 }
 
@@ -100,8 +99,12 @@ GS::ObjectState GetDocumentRevisionsCommand::Execute (const GS::ObjectState&, GS
 		return CreateErrorResponse (err, "Failed to retrive revisions.");
 	GS::ObjectState answer;
 	const auto addRevision = answer.AddList<GS::ObjectState> ("documentRevisions");
-	for (const API_RVMDocumentRevision& revision : revisions)
-		addRevision (DocumentRevisionToOS (revision));
+	for (const API_RVMDocumentRevision& revision : revisions) {
+		GS::ObjectState record;
+		if (const GSErrCode err = DocumentRevisionToOS (revision, record); err != NoError)
+			return CreateErrorResponse (err, "Failed to retrieve the changes of a document revision.");
+		addRevision (std::move (record));
+	}
 	return answer;
 }
 

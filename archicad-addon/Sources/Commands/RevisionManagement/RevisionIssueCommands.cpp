@@ -10,9 +10,10 @@
 
 namespace {
 
-GS::ObjectState RevisionIssueToOS (const API_RVMIssue& issue)
+// Archicad's code when it cannot list the issue's document revisions: an absent list would read as
+// none.
+GSErrCode RevisionIssueToOS (const API_RVMIssue& issue, GS::ObjectState& os)
 {
-	GS::ObjectState os;
 	os.Add ("revisionIssueId", CreateGuidObjectState (issue.guid));
 	os.Add ("id", issue.id);
 	os.Add ("description", issue.description);
@@ -24,14 +25,15 @@ GS::ObjectState RevisionIssueToOS (const API_RVMIssue& issue)
 	os.Add ("isIssued", issue.isIssued);
 
 	GS::Array<API_RVMDocumentRevision> revisions;
-	ACAPI_Revision_GetRVMIssueDocumentRevisions (&issue.guid, &revisions);
+	if (const GSErrCode err = ACAPI_Revision_GetRVMIssueDocumentRevisions (&issue.guid, &revisions); err != NoError)
+		return err;
 	if (!revisions.IsEmpty ()) {
 		const auto addRevision = os.AddList<GS::ObjectState> ("documentRevisions");
 		for (const API_RVMDocumentRevision& revision : revisions)
 			addRevision (CreateIdObjectState ("revisionId", revision.guid));
 	}
 	AddCustomSchemeData (os, issue.customSchemeData);
-	return os;
+	return NoError;
 }
 
 // Name → key of the issue custom scheme; where names repeat, the field met last wins.
@@ -121,11 +123,17 @@ GS::ObjectState GetRevisionIssuesCommand::Execute (const GS::ObjectState&, GS::P
 		return CreateErrorResponse (err, "Failed to retrive issues.");
 	GS::ObjectState answer;
 	const auto addIssue = answer.AddList<GS::ObjectState> ("revisionIssues");
-	for (const API_RVMIssue& issue : issues)
-		addIssue (RevisionIssueToOS (issue));
+	for (const API_RVMIssue& issue : issues) {
+		GS::ObjectState record;
+		if (const GSErrCode err = RevisionIssueToOS (issue, record); err != NoError)
+			return CreateErrorResponse (err, "Failed to retrieve the document revisions of an issue.");
+		addIssue (std::move (record));
+	}
 
+	// The scheme is left out only when the project defines no fields.
 	API_RVMCustomTable scheme;
-	ACAPI_Revision_GetRVMIssueCustomScheme (&scheme);
+	if (const GSErrCode err = ACAPI_Revision_GetRVMIssueCustomScheme (&scheme); err != NoError)
+		return CreateErrorResponse (err, "Failed to retrieve the custom scheme of issues.");
 	if (!scheme.IsEmpty ()) {
 		const auto addField = answer.AddList<GS::ObjectState> ("customScheme");
 		for (const auto& [key, name] : scheme) {

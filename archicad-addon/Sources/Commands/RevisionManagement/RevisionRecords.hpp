@@ -10,5 +10,10 @@ GS::UniString CustomSchemeKeyText (const API_Guid& key);
 // for an empty table.
 void AddCustomSchemeData (GS::ObjectState& os, const API_RVMCustomTable& table);
 // A change record: its six fixed fields, its first revision issue when Archicad names one, its
-// custom values when it has any.
-GS::ObjectState RVMChangeToOS (const API_RVMChange& change);
+// custom values when it has any; Archicad's code when it cannot tell the first revision issue.
+GSErrCode RVMChangeToOS (const API_RVMChange& change, GS::ObjectState& os);
+// "revisionChanges" with one record per change, in order; Archicad's code of the first record that
+// cannot be read.
+GSErrCode AddRevisionChanges (const GS::Array<API_RVMChange>& changes, GS::ObjectState& target);
+// The answer for changes whose records cannot be read.
+GS::ObjectState CreateChangeRecordError (GSErrCode err);

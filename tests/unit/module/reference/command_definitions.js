@@ -33631,19 +33631,26 @@ var gCommands = [{
     "additionalProperties": false
 },
                 "outputScheme": {
-    "type": "object",
-    "properties": {
-        "elements": {
-            "type": "array",
-            "description": "The MEP elements.",
-            "items": {
-                "$ref": "#/MEPElement"
-            }
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "type": "array",
+                    "description": "The MEP elements.",
+                    "items": {
+                        "$ref": "#/MEPElement"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
         }
-    },
-    "additionalProperties": false,
-    "required": [
-        "elements"
     ]
 }
             },{

@@ -186,8 +186,3 @@ GS::Optional<GS::ObjectState> StartingDefinitionError (GSErrCode read, bool hold
 		return CreateErrorResponse (APIERR_GENERAL, message);
 	return GS::NoValue;
 }
-
-bool IsNoSuchAttribute (GSErrCode err)
-{
-	return err == APIERR_BADID || err == APIERR_BADINDEX || err == APIERR_BADNAME || err == APIERR_DELETED;
-}

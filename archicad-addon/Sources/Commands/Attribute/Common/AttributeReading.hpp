@@ -124,7 +124,3 @@ void AddAttributeIdFromIndex (GS::ObjectState& object, const char* field, API_At
 // "attributeId", "index" and "name" and is completed by writeFields.
 void ReadAttributeItems (const GS::ObjectState& parameters, const char* listField, API_AttrTypeID type, GS::ObjectState& answer,
 						 const char* answerField, const std::function<void (const AttributeRecord&, GS::ObjectState&)>& writeFields);
-
-// Whether Archicad's answer to an attribute look-up means that no such attribute exists (rather
-// than that the read failed).
-bool IsNoSuchAttribute (GSErrCode err);

@@ -25,11 +25,12 @@ void AddOpeningOptionalNumber (GS::ObjectState& object, const char* member, cons
 		object.Add (member, *value);
 }
 
-void AddOpeningSurface (GS::ObjectState& object, const char* flagMember, const char* idMember, bool overridden, API_AttributeIndex index)
+void AddOpeningSurface (GS::ObjectState& object, const char* flagMember, const char* idMember, bool overridden, API_AttributeIndex index,
+						OpeningAttributeIds& ids)
 {
 	object.Add (flagMember, overridden);
 	if (overridden)
-		object.Add (idMember, CreateGuidObjectState (GetAttributeGuidFromIndex (API_MaterialID, index)));
+		object.Add (idMember, ids.IdObject (API_MaterialID, index));
 }
 
 bool GetOpeningNumber (const GS::ObjectState& object, const char* member, double& value)
@@ -148,7 +149,23 @@ GS::ObjectState RunOpeningModifierScope (const Opening& opening, const GS::UniSt
 
 // ---- extrusion parameters -------------------------------------------------------------------------
 
+GS::ObjectState OpeningAttributeIds::IdObject (API_AttrTypeID type, API_AttributeIndex index)
+{
+	if (!checked)
+		return CreateAttributeIdObjectState (type, index);
+	API_Guid guid;
+	if (const GSErrCode err = ReadAttributeGuidFromIndex (type, index, guid); err != NoError && failure == NoError)
+		failure = err;
+	return CreateGuidObjectState (guid);
+}
+
 GS::ObjectState CreateOpeningExtrusionParametersObjectState (const OpeningExtrusionParameters& parameters)
+{
+	OpeningAttributeIds ids;
+	return CreateOpeningExtrusionParametersObjectState (parameters, ids);
+}
+
+GS::ObjectState CreateOpeningExtrusionParametersObjectState (const OpeningExtrusionParameters& parameters, OpeningAttributeIds& ids)
 {
 	GS::ObjectState object;
 	AddOpeningEnumName (object, "constraint", OpeningConstraintNames, parameters.GetConstraint ());
@@ -163,9 +180,9 @@ GS::ObjectState CreateOpeningExtrusionParametersObjectState (const OpeningExtrus
 	AddOpeningOptionalNumber (object, "extrusionStartOffset", parameters.GetExtrusionStartOffset ());
 	AddOpeningOptionalNumber (object, "finiteBodyLength", parameters.GetFiniteBodyLength ());
 	AddOpeningSurface (object, "isExtrusionSurfaceOverridden", "extrusionSurfaceId", parameters.IsExtrusionSurfaceAttributeOverridden (),
-					   parameters.GetOverriddenExtrusionSurfaceAttributeIndex ());
+					   parameters.GetOverriddenExtrusionSurfaceAttributeIndex (), ids);
 	AddOpeningSurface (object, "isEndSurfaceOverridden", "endSurfaceId", parameters.IsEndSurfaceAttributeOverridden (),
-					   parameters.GetOverriddenEndSurfaceAttributeIndex ());
+					   parameters.GetOverriddenEndSurfaceAttributeIndex (), ids);
 	object.Add ("areOverriddenSurfacesLinked", parameters.AreOverriddenSurfaceAttributesLinked ());
 	return object;
 }

@@ -4,6 +4,7 @@
 
 // Opening::Modifier is a nested class, which cannot be declared ahead: the opening header comes in
 // whole (it is small, and every user of this header needs it anyway).
+#include "ACAPI/APIAttributes.hpp"
 #include "ACAPI/Opening.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/String.hpp"
@@ -125,7 +126,22 @@ struct OpeningExtrusionParametersChange {
 	std::optional<ACAPI::Element::ShapeType>    shapeType;
 };
 
+// The ids of the attributes that opening settings name. A failed read gives the null guid, as the
+// opening listings answer it; a checked writer also keeps Archicad's code of the first read that
+// failed otherwise than for a missing attribute, so that its command can answer the failure.
+class OpeningAttributeIds {
+public:
+	explicit OpeningAttributeIds (bool checked = false) : checked (checked) {}
+	GS::ObjectState IdObject (API_AttrTypeID type, API_AttributeIndex index);	// {"guid"}
+	GSErrCode       Failure () const { return failure; }
+
+private:
+	bool      checked;
+	GSErrCode failure = NoError;
+};
+
 GS::ObjectState CreateOpeningExtrusionParametersObjectState (const ACAPI::Element::OpeningExtrusionParameters& parameters);
+GS::ObjectState CreateOpeningExtrusionParametersObjectState (const ACAPI::Element::OpeningExtrusionParameters& parameters, OpeningAttributeIds& ids);
 
 // The message (code 0x81060068 for the caller) when the parameters cannot stand.
 std::optional<GS::UniString> GetOpeningExtrusionParametersChange (const GS::ObjectState& parameters, OpeningExtrusionParametersChange& change);

@@ -98,25 +98,31 @@ std::optional<GS::UniString> OpeningFloorPlanRefused (const ACAPI::Result<void>&
 
 GS::ObjectState CreateOpeningFloorPlanParametersObjectState (const OpeningFloorPlanParameters& parameters)
 {
+	OpeningAttributeIds ids;
+	return CreateOpeningFloorPlanParametersObjectState (parameters, ids);
+}
+
+GS::ObjectState CreateOpeningFloorPlanParametersObjectState (const OpeningFloorPlanParameters& parameters, OpeningAttributeIds& ids)
+{
 	GS::ObjectState object;
 	AddOpeningEnumName (object, "floorPlanDisplayMode", OpeningDisplayModeNames, parameters.GetFloorPlanDisplayMode ());
 	AddOpeningEnumName (object, "dividedOpeningMode", OpeningDividedModeNames, parameters.GetDividedOpeningMode ());
 	AddOpeningEnumName (object, "openEdgeStyle", OpeningEdgeStyleNames, parameters.GetOpenEdgeStyle ());
 	object.Add ("showReferenceAxis", parameters.IsShowReferenceAxis ());
 	object.Add ("referenceAxisPen", parameters.GetReferenceAxisPenIndex ());
-	object.Add ("referenceAxisLineTypeId", CreateAttributeIdObjectState (API_LinetypeID, parameters.GetReferenceAxisLineTypeIndex ()));
+	object.Add ("referenceAxisLineTypeId", ids.IdObject (API_LinetypeID, parameters.GetReferenceAxisLineTypeIndex ()));
 	object.Add ("referenceAxisOverhang", parameters.GetReferenceAxisOverhang ());
 	object.Add ("cutSurfacesUseLineOfCutElements", parameters.IsCutSurfacesUseLineOfCutElements ());
 	object.Add ("cutSurfacesLinePen", parameters.GetCutSurfacesLinePenIndex ());
-	object.Add ("cutSurfacesLineTypeId", CreateAttributeIdObjectState (API_LinetypeID, parameters.GetCutSurfacesLineIndex ()));
+	object.Add ("cutSurfacesLineTypeId", ids.IdObject (API_LinetypeID, parameters.GetCutSurfacesLineIndex ()));
 	object.Add ("outlinesUseLineOfCutElements", parameters.IsOutlinesUseLineOfCutElements ());
 	object.Add ("outlinesUncutLinePen", parameters.GetOutlinesUncutLinePenIndex ());
-	object.Add ("outlinesUncutLineTypeId", CreateAttributeIdObjectState (API_LinetypeID, parameters.GetOutlinesUncutLineIndex ()));
+	object.Add ("outlinesUncutLineTypeId", ids.IdObject (API_LinetypeID, parameters.GetOutlinesUncutLineIndex ()));
 	object.Add ("outlinesOverheadLinePen", parameters.GetOutlinesOverheadLinePenIndex ());
-	object.Add ("outlinesOverheadLineTypeId", CreateAttributeIdObjectState (API_LinetypeID, parameters.GetOutlinesOverheadLineIndex ()));
+	object.Add ("outlinesOverheadLineTypeId", ids.IdObject (API_LinetypeID, parameters.GetOutlinesOverheadLineIndex ()));
 	object.Add ("useCoverFills", parameters.GetUseCoverFills ());
 	object.Add ("coverFillsUseFillsOfCutElements", parameters.IsCoverFillsUseFillsOfCutElements ());
-	object.Add ("coverFillId", CreateAttributeIdObjectState (API_FilltypeID, parameters.GetCoverFillsIndex ()));
+	object.Add ("coverFillId", ids.IdObject (API_FilltypeID, parameters.GetCoverFillsIndex ()));
 	object.Add ("coverFillPen", parameters.GetCoverFillsPenIndex ());
 	object.Add ("coverFillBackgroundPen", parameters.GetCoverFillsBackgroundPenIndex ());
 	object.Add ("coverFillOrientation", HatchOrientationTypeToString (parameters.GetCoverFillOrientation ()));

@@ -53,7 +53,10 @@ struct OpeningFloorPlanParametersChange {
 	bool                                                       clearUnCutSymbol = false;
 };
 
+class OpeningAttributeIds;
+
 GS::ObjectState CreateOpeningFloorPlanParametersObjectState (const ACAPI::Element::OpeningFloorPlanParameters& parameters);
+GS::ObjectState CreateOpeningFloorPlanParametersObjectState (const ACAPI::Element::OpeningFloorPlanParameters& parameters, OpeningAttributeIds& ids);
 
 // Fills the change from a "floorPlanParameters" object; a message (for 0x81060068) when the
 // object cannot be taken, and then nothing may be applied.

@@ -184,9 +184,13 @@ GS::ObjectState GetOpeningDefaultCommand::Execute (const GS::ObjectState&, GS::P
 	const ACAPI::Result<OpeningDefault> openingDefault = OpeningDefault::Create (ACAPI_GetToken ());
 	if (openingDefault.IsErr ())
 		return OpeningPlacementError (openingDefault.UnwrapErr ());
+	// A settings attribute that cannot be read would read as none set.
+	OpeningAttributeIds ids (true);
 	GS::ObjectState answer;
-	answer.Add ("extrusionParameters", CreateOpeningExtrusionParametersObjectState (openingDefault.Unwrap ().GetExtrusionParameters ()));
-	answer.Add ("floorPlanParameters", CreateOpeningFloorPlanParametersObjectState (openingDefault.Unwrap ().GetFloorPlanParameters ()));
+	answer.Add ("extrusionParameters", CreateOpeningExtrusionParametersObjectState (openingDefault.Unwrap ().GetExtrusionParameters (), ids));
+	answer.Add ("floorPlanParameters", CreateOpeningFloorPlanParametersObjectState (openingDefault.Unwrap ().GetFloorPlanParameters (), ids));
+	if (ids.Failure () != NoError)
+		return CreateErrorResponse (ids.Failure (), "Failed to read an attribute of the Opening tool's settings.");
 	return answer;
 }
 

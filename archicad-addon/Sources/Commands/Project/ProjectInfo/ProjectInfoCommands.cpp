@@ -187,10 +187,10 @@ GS::ObjectState GetProjectInfoGroupsCommand::Execute (const GS::ObjectState&, GS
 	std::vector<API_Guid> groupIds;
 	if (const GSErrCode err = ACAPI_ProjectInfo_GetGroups (groupIds); err != NoError)
 		return CreateErrorResponse (err, "Failed to retrieve the Project Info groups.");
-	// Without the autotexts the fields only go without their keys.
+	// The autotexts give the fields their keys: without them every key would look absent.
 	GS::Array<API_AutotextEntry> autoTexts;
-	if (ACAPI_AutoText_GetAutoTexts (&autoTexts, APIAutoText_All) != NoError)
-		autoTexts.Clear ();
+	if (const GSErrCode err = ACAPI_AutoText_GetAutoTexts (&autoTexts, APIAutoText_All); err != NoError)
+		return CreateErrorResponse (err, "Failed to retrieve the keys of the Project Info fields.");
 	GS::Array<GS::ObjectState> groups;
 	for (const API_Guid& groupId : groupIds) {
 		bool failed = false;
