@@ -410,6 +410,9 @@ class IfcRoundTripTest(SavedSampleTestCase):
         boxes = boxes_of()
         self.assertAlmostEqual(boxes[0]["zMax"] - boxes[0]["zMin"], 0.1, places=9)
         self.assertAlmostEqual(boxes[1]["zMax"] - boxes[1]["zMin"], 3.0, places=9)
+        # The IFC object interface knows them as the file writes them.
+        types = self.host.execute_ok("GetIFCTypeOfElements", {"elements": [{"elementId": {"guid": g}} for g in parts]})["elementIFCTypes"]
+        self.assertEqual([t["ifcType"] for t in types], ["IfcMember", "IfcMember"])
         self.host.call("Host.SetIFCExportTranslators", {"translatorNames": [{"name": s, "schema": s} for s in ("IFC4", "IFC2X3")]})
         saved = self.path("Translators.pln")
         self.host.call("Host.SaveProject", {"path": saved})
