@@ -34,7 +34,8 @@ def global_id(guid):
 ENTITIES = {
     "Wall": "IfcWall", "Column": "IfcColumn", "Beam": "IfcBeam", "Slab": "IfcSlab", "Roof": "IfcRoof",
     "Shell": "IfcBuildingElementProxy", "Stair": "IfcStair", "Railing": "IfcRailing", "CurtainWall": "IfcCurtainWall",
-    "CurtainWallFrame": "IfcMember", "CurtainWallPanel": "IfcPlate", "Window": "IfcWindow", "Skylight": "IfcWindow",
+    "CurtainWallFrame": "IfcMember", "CurtainWallPanel": "IfcPlate", "CurtainWallJunction": "IfcMember",
+    "CurtainWallAccessory": "IfcMember", "Window": "IfcWindow", "Skylight": "IfcWindow",
     "Door": "IfcDoor", "Zone": "IfcSpace", "Lamp": "IfcLamp", "Object": "IfcFurnishingElement",
     "Morph": "IfcBuildingElementProxy", "Mesh": "IfcBuildingElementProxy", "Opening": "IfcOpeningElement",
 }
@@ -398,6 +399,66 @@ class IfcRoundTripTest(SavedSampleTestCase):
         # The copies refer to each other: a merged window sits in a merged wall.
         for window in copies["Window"] + copies["Door"]:
             self.assertIn(window["record"]["owner"].upper(), [w["guid"].upper() for w in copies["Wall"]])
+
+    def test_curtain_wall_junctions_and_accessories_go_out_as_its_members_and_come_back(self):
+        # The sample's U curtain wall: a 0.1 m cube of a junction, an accessory 3 m x 0.05 m x 0.02 m along a mullion.
+        wall, junction, accessory = ("C0A1C0A2-0000-4000-8000-000000000000", "C0A1C0A3-0000-4000-8000-000000000001",
+                                     "C0A1C0A3-0000-4000-8000-000000000002")
+        parts = {junction: ("CurtainWallJunction", 0.1 ** 3, ".POST."), accessory: ("CurtainWallAccessory", 3.0 * 0.05 * 0.02, ".MEMBER.")}
+        boxes_of = lambda: [b["boundingBox3D"] for b in self.host.execute_ok(
+            "Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": g}} for g in parts]})["boundingBoxes3D"]]
+        boxes = boxes_of()
+        self.assertAlmostEqual(boxes[0]["zMax"] - boxes[0]["zMin"], 0.1, places=9)
+        self.assertAlmostEqual(boxes[1]["zMax"] - boxes[1]["zMin"], 3.0, places=9)
+        # The IFC object interface knows them as the file writes them.
+        types = self.host.execute_ok("GetIFCTypeOfElements", {"elements": [{"elementId": {"guid": g}} for g in parts]})["elementIFCTypes"]
+        self.assertEqual([t["ifcType"] for t in types], ["IfcMember", "IfcMember"])
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": [{"name": s, "schema": s} for s in ("IFC4", "IFC2X3")]})
+        saved = self.path("Translators.pln")
+        self.host.call("Host.SaveProject", {"path": saved})
+        for schema in ("IFC4", "IFC2X3"):
+            with self.subTest(schema=schema):
+                self.host.call("Host.OpenProject", {"path": saved})
+                target = self.save_with("Parts-%s.ifc" % schema, schema)
+                read = check_ifc(target)
+                products = {p["id"]: p for p in read["products"]}
+                aggregated = {child for parent, children in read["aggregates"] if parent == global_id(wall) for child in children}
+                contained = {child for _, children in read["contained"] for child in children}
+                with open(target, encoding="ascii") as f:
+                    lines = [line for line in f if line.startswith("#")]
+                for guid, (kind, volume, predefined) in parts.items():
+                    product = products[global_id(guid)]
+                    self.assertEqual((product["entity"], product["objectType"]), ("IfcMember", kind))
+                    self.assertTrue(product["body"]["closed"], product)
+                    self.assertAlmostEqual(product["body"]["volume"], volume, delta=1e-9)
+                    self.assertIn(global_id(guid), aggregated)
+                    self.assertNotIn(global_id(guid), contained)
+                    [line] = [line for line in lines if "IFCMEMBER('%s'" % global_id(guid) in line]
+                    # IFC2X3's members have no predefined type.
+                    if schema == "IFC4":
+                        self.assertTrue(line.rstrip().endswith("," + predefined + ");"), line)
+                    else:
+                        self.assertNotIn(predefined, line)
+                # Opened, the parts are back on their frames with the same boxes; merged, the copies on the copied frames.
+                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                self.assertEqual(boxes_of(), boxes)
+                opened = {e["guid"].upper(): e for e in self.saved_state("Opened-%s.pln" % schema)["elements"]}
+                self.assertEqual(opened[junction]["record"]["owner"].upper(), wall)
+                self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+                merged = self.saved_state("Merged-%s.pln" % schema)["elements"]
+                frames = {e["guid"].upper(): e for e in merged if e["type"] == "CurtainWallFrame"}
+                copies = [e for e in merged if e["type"] in ("CurtainWallJunction", "CurtainWallAccessory") and e["guid"].upper() not in parts]
+                self.assertEqual(sorted(e["type"] for e in copies), ["CurtainWallAccessory", "CurtainWallJunction"])
+                for copy in copies:
+                    record = copy["record"]
+                    named = [record[k].upper() for k in ("frame1", "frame2", "frame") if k in record]
+                    original = opened[junction if copy["type"] == "CurtainWallJunction" else accessory]["record"]
+                    self.assertEqual(len(named), len([k for k in ("frame1", "frame2", "frame") if k in original]))
+                    for frame in named:
+                        self.assertIn(frame, frames)
+                        self.assertNotIn(frame, opened)
+                        self.assertEqual(frames[frame]["record"]["owner"].upper(), record["owner"].upper())
+                    self.assertNotEqual(record["owner"].upper(), wall)
 
     def test_names_beyond_ascii_survive(self):
         project = read_project(self.sample)

@@ -390,10 +390,8 @@ GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& t
 			continue;
 		const auto storey = storeys.find (head.floorInd);
 		API_Guid holder = storey != storeys.end () ? storey->second : IfcBuildingGuid ();
-		if (kind->type == API_CurtainWallFrameID && FindElement (project, element->element.cwFrame.owner) != nullptr)
-			holder = element->element.cwFrame.owner;
-		else if (kind->type == API_CurtainWallPanelID && FindElement (project, element->element.cwPanel.owner) != nullptr)
-			holder = element->element.cwPanel.owner;
+		if (const std::optional<API_Guid> owner = IfcCurtainWallPartOwner (element->element); owner.has_value () && FindElement (project, *owner) != nullptr)
+			holder = *owner;
 		data.containmentTable.Put (globalId (head.guid), globalId (holder));
 		if (kind->shape == IfcKind::Opening)
 			if (const API_Guid host = WallOpeningRecord (element->element).owner; FindElement (project, host) != nullptr)

@@ -110,6 +110,10 @@ struct IfcPlace {
 
 IfcPlace IfcPlaceOf (const model::ElementData& data);
 
+// The curtain wall that a frame, panel, junction or accessory is part of (null when its record
+// names none); nothing for any other element. Such parts are placed in and aggregated by it.
+std::optional<API_Guid> IfcCurtainWallPartOwner (const model::StoredRecord& element);
+
 // The outline of an element of polygons: the first contour, without its closing point.
 std::vector<API_Coord> IfcOutline (const ElementMemoData& memo);
 

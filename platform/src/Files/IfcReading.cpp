@@ -708,7 +708,8 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			const StepValue& name = product->second.args[2];
 			IfcReadElement read { std::nullopt, product->second.type, IfcTextOf (product->second.args[0]), name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
 			// What its host places (a window in its wall, a curtain wall's frame) follows the host.
-			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID ||
+								kind->type == API_CurtainWallJunctionID || kind->type == API_CurtainWallAccessoryID;
 			if (!hosted && product->second.args[5].kind == StepValue::Ref) {
 				read.placement = frameOf (product->second.args[5].ref, 0);
 				if (!read.placement.has_value ())

@@ -126,11 +126,24 @@ IfcSchemaEntity IfcEntityIn (const IfcKind& kind, bool ifc2x3)
 		case API_CurtainWallID:
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:
+		case API_CurtainWallJunctionID:
+		case API_CurtainWallAccessoryID:
 		case API_OpeningID: return { kind.entity, nullptr };
 		case API_ShellID:
 		case API_MorphID:
 		case API_MeshID: return { kind.entity, "$" };
 		default: return { kind.entity, kind.predefined };
+	}
+}
+
+std::optional<API_Guid> IfcCurtainWallPartOwner (const StoredRecord& element)
+{
+	switch (element.header.type.typeID) {
+		case API_CurtainWallFrameID: return element.cwFrame.owner;
+		case API_CurtainWallPanelID: return element.cwPanel.owner;
+		case API_CurtainWallJunctionID: return element.cwJunction.owner;
+		case API_CurtainWallAccessoryID: return element.cwAccessory.owner;
+		default: return std::nullopt;
 	}
 }
 
@@ -250,9 +263,8 @@ std::string IfcPositive (const IfcWriter& w, double value)
 	return value > 0.0 ? w.Length (value) : std::string ("$");
 }
 
-
 // The elements that go out inside their owner's record, having no IFC entity of their own: the
-// segments, junctions and accessories of an element (a window's or door's marker goes with it).
+// segments of an element (a window's or door's marker goes with it).
 std::map<API_Guid, std::vector<const ElementData*>> IfcCarriedParts (const ProjectState& project)
 {
 	std::map<API_Guid, std::vector<const ElementData*>> carried;
@@ -264,8 +276,6 @@ std::map<API_Guid, std::vector<const ElementData*>> IfcCarriedParts (const Proje
 		API_Guid owner = APINULLGuid;
 		switch (e.header.type.typeID) {
 			case API_CurtainWallSegmentID: owner = e.cwSegment.owner; break;
-			case API_CurtainWallJunctionID: owner = e.cwJunction.owner; break;
-			case API_CurtainWallAccessoryID: owner = e.cwAccessory.owner; break;
 			case API_BeamSegmentID: owner = e.beamSegment.owner; break;
 			case API_ColumnSegmentID: owner = e.columnSegment.owner; break;
 			default: break;
@@ -886,8 +896,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			const IfcKind* kind = IfcKindOf (element->element.header.type.typeID);
 			if (kind == nullptr)
 				continue;
-			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID ||
-								kind->type == API_OpeningID;
+			const bool hosted = kind->shape == IfcKind::Opening || IfcCurtainWallPartOwner (element->element).has_value () || kind->type == API_OpeningID;
 			if (hosted == (pass == 1))
 				ordered.push_back (element);
 		}
@@ -904,11 +913,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const std::string common = w.Root (IfcGlobalIdOf (head.guid)) + name + ",$," + IfcText (kind.name) + ",";
 		const std::string tag = name;
 		int product = 0, placement = 0;
-		std::optional<API_Guid> owner;
-		if (kind.type == API_CurtainWallFrameID)
-			owner = data.element.cwFrame.owner;
-		else if (kind.type == API_CurtainWallPanelID)
-			owner = data.element.cwPanel.owner;
+		const std::optional<API_Guid> owner = IfcCurtainWallPartOwner (data.element);
 		if (kind.shape == IfcKind::Opening) {
 			// A window, door or skylight fills an opening that voids its host, placed along the host.
 			const API_WindowType& opening = WallOpeningRecord (data.element);

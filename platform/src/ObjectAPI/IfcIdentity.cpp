@@ -52,6 +52,9 @@ const IfcKind IfcKinds[] = {
 	{ API_CurtainWallID, "CurtainWall", "IfcCurtainWall", "IfcCurtainWallType", ".NOTDEFINED.", IfcKind::Plain },
 	{ API_CurtainWallFrameID, "CurtainWallFrame", "IfcMember", "IfcMemberType", ".MULLION.", IfcKind::Plain },
 	{ API_CurtainWallPanelID, "CurtainWallPanel", "IfcPlate", "IfcPlateType", ".CURTAIN_PANEL.", IfcKind::Plain },
+	// A junction stands upright where its frames meet; an accessory runs along its frame.
+	{ API_CurtainWallJunctionID, "CurtainWallJunction", "IfcMember", "IfcMemberType", ".POST.", IfcKind::Plain },
+	{ API_CurtainWallAccessoryID, "CurtainWallAccessory", "IfcMember", "IfcMemberType", ".MEMBER.", IfcKind::Plain },
 	{ API_WindowID, "Window", "IfcWindow", "IfcWindowType", ".WINDOW.", IfcKind::Opening },
 	{ API_SkylightID, "Skylight", "IfcWindow", "IfcWindowType", ".SKYLIGHT.", IfcKind::Opening },
 	{ API_DoorID, "Door", "IfcDoor", "IfcDoorType", ".DOOR.", IfcKind::Opening },
