@@ -57,6 +57,18 @@ class ElementQuantitiesTest(HostTestCase):
 			self.assertAlmostEqual(skin["volume"], 16.0 * thickness)
 			self.assertAlmostEqual(skin["projectedArea"], 16.0)
 
+	def test_each_skin_names_its_own_building_material_in_one_request(self):
+		listed = self.host.execute_ok("GetAttributesByType", {"attributeType": "BuildingMaterial"})["attributes"]
+		names = {a["attributeId"]["guid"]: a["name"] for a in listed}
+		for options in ({}, {"calculateInOneCall": True}):
+			wall, slab, again = self.quantities(WALL, FINISHED_SLAB, WALL, **options)
+			slab_materials = [names[s["buildingMaterialId"]["attributeId"]["guid"]] for s in slab["composites"]]
+			self.assertEqual(slab_materials, ["Timber - Structural", "Insulation - Mineral Wool", "Concrete - Structural"])
+			self.assertEqual(names[wall["composites"][0]["buildingMaterialId"]["attributeId"]["guid"]], "Brick - Load Bearing")
+			self.assertEqual(slab["composites"], self.quantities(FINISHED_SLAB)[0]["composites"])
+			self.assertEqual(wall, again)
+			self.assertEqual(wall["composites"], self.quantities(WALL)[0]["composites"])
+
 	def test_covering_elements_take_their_contact_off_the_exposed_area(self):
 		def total(**options):
 			answer = self.host.execute_ok("GetSurfaceQuantitiesOfElements", dict(elements=ids(WALL), **options))

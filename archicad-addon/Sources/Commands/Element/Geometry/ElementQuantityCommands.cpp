@@ -38,10 +38,31 @@ GS::ObjectState AttributeIdItem (API_AttrTypeID type, API_AttributeIndex index)
 	return item;
 }
 
-GS::ObjectState CreateSkinItem (const API_CompositeQuantity& composite)
+// The building materials' ids of one answer by index: the attributes do not change while a
+// command runs, and every wall of a composite names the same few, each read once instead of a
+// whole attribute record per skin.
+class MaterialIds {
+public:
+	GS::ObjectState IdOf (API_AttributeIndex index)
+	{
+		for (const auto& [known, guid] : ids)
+			if (known == index)
+				return CreateGuidObjectState (guid);
+		const API_Guid guid = GetAttributeGuidFromIndex (API_BuildingMaterialID, index);
+		ids.emplace_back (index, guid);
+		return CreateGuidObjectState (guid);
+	}
+
+private:
+	std::vector<std::pair<API_AttributeIndex, API_Guid>> ids;
+};
+
+GS::ObjectState CreateSkinItem (const API_CompositeQuantity& composite, MaterialIds& materials)
 {
 	GS::ObjectState skin;
-	skin.Add ("buildingMaterialId", AttributeIdItem (API_BuildingMaterialID, composite.buildMatIndices));
+	GS::ObjectState materialId;
+	materialId.Add ("attributeId", materials.IdOf (composite.buildMatIndices));
+	skin.Add ("buildingMaterialId", std::move (materialId));
 	skin.Add ("volume", composite.volumes);
 	skin.Add ("projectedArea", composite.projectedArea);
 	skin.Add ("isCore", (composite.flags & APISkin_Core) != 0);
@@ -49,6 +70,20 @@ GS::ObjectState CreateSkinItem (const API_CompositeQuantity& composite)
 	if (composite.subElementGuid != APINULLGuid)
 		skin.Add ("subElementId", CreateGuidObjectState (composite.subElementGuid));
 	return skin;
+}
+
+GS::ObjectState QuantitiesOf (API_ElemTypeID type, const API_ElementQuantity& quantity, const GS::Array<API_CompositeQuantity>& composites,
+							  MaterialIds& materials)
+{
+	GS::ObjectState quantities;
+	AddTypeSpecificQuantities (type, quantity, quantities);
+	GS::ObjectState result;
+	result.Add ("type", GetElementTypeNonLocalizedName (type));
+	result.Add ("quantities", std::move (quantities));
+	const auto add = result.AddList<GS::ObjectState> ("composites");
+	for (const API_CompositeQuantity& composite : composites)
+		add (CreateSkinItem (composite, materials));
+	return result;
 }
 
 // Every byte set: every quantity of every record is calculated.
@@ -61,47 +96,86 @@ API_QuantitiesMask FullQuantitiesMask ()
 	return mask;
 }
 
-struct RememberedElement {
-	UIndex         position;
-	API_Guid       guid;
-	API_ElemTypeID type;
-};
+// The error of an item that names no element with quantities; none for one that does.
+GS::Optional<GS::ObjectState> ReadQuantityItem (const GS::ObjectState& item, API_Elem_Head& header)
+{
+	if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ())
+		return failure;
+	if (!HasElementQuantities (header.type.typeID))
+		return CreateErrorResponse (APIERR_UNHANDLEDELEMKIND,
+									"Quantities are not supported for this element type: " + GetElementTypeNonLocalizedName (header.type.typeID));
+	return GS::NoValue;
+}
 
-GS::ObjectState QuantitiesOfOneElement (const API_Elem_Head& header, const API_QuantityPar& params, const API_QuantitiesMask& mask)
+GS::ObjectState QuantitiesOfOneElement (const API_Elem_Head& header, const API_QuantityPar& params, const API_QuantitiesMask& mask,
+										MaterialIds& materials)
 {
 	API_ElementQuantity quantity {};
 	GS::Array<API_CompositeQuantity> composites;
 	API_Quantities quantities { &quantity, &composites };
 	if (const GSErrCode err = ACAPI_Element_GetQuantities (header.guid, &params, &quantities, &mask); err != NoError)
 		return CreateErrorResponse (err, "Failed to get the quantities of the element");
-	return CreateQuantitiesOfElement (header.type.typeID, quantity, composites);
+	return QuantitiesOf (header.type.typeID, quantity, composites, materials);
 }
 
-// One Archicad call for all the remembered elements; their placeholders are filled in order.
-void FillQuantitiesInOneCall (const GS::Array<RememberedElement>& remembered, const API_QuantityPar& params, const API_QuantitiesMask& mask,
-							  GS::Array<GS::ObjectState>& entries)
+// Each item is answered as it is read, straight into the answer's list: no second array of 5,000
+// entries to build, move from and release.
+void AnswerEachElement (const ObjectItems& items, const API_QuantityPar& params, const API_QuantitiesMask& mask,
+						const GS::ObjectState::ListAdder<GS::ObjectState>& add)
 {
-	std::vector<API_ElementQuantity> records (remembered.GetSize ());
-	std::vector<GS::Array<API_CompositeQuantity>> composites (remembered.GetSize ());
-	GS::Array<API_Guid> guids;
-	GS::Array<API_Quantities> quantities;
-	for (UIndex i = 0; i < remembered.GetSize (); ++i) {
-		records[i] = {};
-		guids.Push (remembered[i].guid);
-		quantities.Push (API_Quantities { &records[i], &composites[i] });
-	}
-	GSErrCode err = ACAPI_Element_GetMoreQuantities (&guids, &params, &quantities, &mask);
-	if (err == NoError && quantities.GetSize () != remembered.GetSize ())
-		err = APIERR_GENERAL;
-	for (UIndex i = 0; i < remembered.GetSize (); ++i) {
-		GS::ObjectState& entry = entries[remembered[i].position];
-		if (err != NoError)
-			entry = CreateErrorResponse (err, "Failed to get the quantities of the elements");
-		else if (quantities[i].elements == nullptr)
-			entry = CreateErrorResponse (APIERR_GENERAL, "Failed to get the quantities of the element");
+	MaterialIds materials;
+	for (const GS::ObjectState& item : items) {
+		API_Elem_Head header {};
+		if (GS::Optional<GS::ObjectState> failure = ReadQuantityItem (item, header); failure.HasValue ())
+			add (std::move (*failure));
 		else
-			entry = CreateQuantitiesOfElement (remembered[i].type, *quantities[i].elements,
-											   quantities[i].composites != nullptr ? *quantities[i].composites : GS::Array<API_CompositeQuantity> ());
+			add (QuantitiesOfOneElement (header, params, mask, materials));
+	}
+}
+
+// One Archicad call for every element with quantities; the items are then answered in order,
+// the failed ones with their errors.
+void AnswerInOneCall (const ObjectItems& items, const API_QuantityPar& params, const API_QuantitiesMask& mask,
+					  const GS::ObjectState::ListAdder<GS::ObjectState>& add)
+{
+	std::vector<GS::Optional<GS::ObjectState>> failures;
+	std::vector<API_ElemTypeID> types;
+	GS::Array<API_Guid> guids;
+	failures.reserve (items.size ());
+	for (const GS::ObjectState& item : items) {
+		API_Elem_Head header {};
+		failures.push_back (ReadQuantityItem (item, header));
+		if (!failures.back ().HasValue ()) {
+			guids.Push (header.guid);
+			types.push_back (header.type.typeID);
+		}
+	}
+	std::vector<API_ElementQuantity> records (types.size ());
+	std::vector<GS::Array<API_CompositeQuantity>> composites (types.size ());
+	GS::Array<API_Quantities> quantities;
+	for (size_t i = 0; i < types.size (); ++i)
+		quantities.Push (API_Quantities { &records[i], &composites[i] });
+	GSErrCode err = NoError;
+	if (!types.empty ()) {
+		err = ACAPI_Element_GetMoreQuantities (&guids, &params, &quantities, &mask);
+		if (err == NoError && quantities.GetSize () != types.size ())
+			err = APIERR_GENERAL;
+	}
+	MaterialIds materials;
+	UIndex calculated = 0;
+	for (GS::Optional<GS::ObjectState>& failure : failures) {
+		if (failure.HasValue ()) {
+			add (std::move (*failure));
+			continue;
+		}
+		const UIndex i = calculated++;
+		if (err != NoError)
+			add (CreateErrorResponse (err, "Failed to get the quantities of the elements"));
+		else if (quantities[i].elements == nullptr)
+			add (CreateErrorResponse (APIERR_GENERAL, "Failed to get the quantities of the element"));
+		else
+			add (QuantitiesOf (types[i], *quantities[i].elements,
+							   quantities[i].composites != nullptr ? *quantities[i].composites : GS::Array<API_CompositeQuantity> (), materials));
 	}
 }
 
@@ -166,15 +240,8 @@ GS::Array<API_Guid> CoveringElementsOf (const GS::ObjectState& parameters)
 
 GS::ObjectState CreateQuantitiesOfElement (API_ElemTypeID type, const API_ElementQuantity& quantity, const GS::Array<API_CompositeQuantity>& composites)
 {
-	GS::ObjectState quantities;
-	AddTypeSpecificQuantities (type, quantity, quantities);
-	GS::ObjectState result;
-	result.Add ("type", GetElementTypeNonLocalizedName (type));
-	result.Add ("quantities", std::move (quantities));
-	const auto add = result.AddList<GS::ObjectState> ("composites");
-	for (const API_CompositeQuantity& composite : composites)
-		add (CreateSkinItem (composite));
-	return result;
+	MaterialIds materials;
+	return QuantitiesOf (type, quantity, composites, materials);
 }
 
 GS::Array<API_Guid> GetDefaultCoverElements ()
@@ -200,29 +267,12 @@ GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& 
 	parameters.Get ("calculateInOneCall", inOneCall);
 	const API_QuantitiesMask mask = FullQuantitiesMask ();
 
-	GS::Array<GS::ObjectState> entries;
-	GS::Array<RememberedElement> remembered;
-	for (const GS::ObjectState& item : items) {
-		API_Elem_Head header {};
-		if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ()) {
-			entries.Push (*failure);
-		} else if (!HasElementQuantities (header.type.typeID)) {
-			entries.Push (CreateErrorResponse (APIERR_UNHANDLEDELEMKIND, "Quantities are not supported for this element type: " +
-																			 GetElementTypeNonLocalizedName (header.type.typeID)));
-		} else if (inOneCall) {
-			remembered.Push ({ entries.GetSize (), header.guid, header.type.typeID });
-			entries.Push (GS::ObjectState ());
-		} else {
-			entries.Push (QuantitiesOfOneElement (header, params, mask));
-		}
-	}
-	if (!remembered.IsEmpty ())
-		FillQuantitiesInOneCall (remembered, params, mask, entries);
-
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("quantitiesOfElements");
-	for (GS::ObjectState& entry : entries)
-		add (std::move (entry));	// a copy per item would cost as much again as building it
+	if (inOneCall)
+		AnswerInOneCall (items, params, mask, add);
+	else
+		AnswerEachElement (items, params, mask, add);
 	return response;
 }
 
