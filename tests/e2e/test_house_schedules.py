@@ -218,8 +218,11 @@ class HouseSchedulesTest(HostTestCase):
 								   ("NetSideArea", figures["referenceSideSurface"])):
 				self.assertAlmostEqual(q[name]["value"], expected, places=6, msg=f"wall {name}")
 		q = base(self.slab, "Qto_SlabBaseQuantities")
-		for name, expected in (("Width", SLAB_T), ("GrossArea", 48.0), ("NetArea", 48.0), ("GrossVolume", 12.0), ("NetVolume", 12.0)):
+		for name, expected in (("Depth", SLAB_T), ("Perimeter", 28.0), ("GrossArea", 48.0), ("NetArea", 48.0), ("GrossVolume", 12.0), ("NetVolume", 12.0)):
 			self.assertAlmostEqual(q[name]["value"], expected, places=6, msg=f"slab {name}")
+		q = base(self.roof, "Qto_RoofBaseQuantities")
+		for name, expected in (("GrossArea", ROOF["topSurface"]), ("NetArea", ROOF["topSurface"]), ("ProjectedArea", 48.0)):
+			self.assertAlmostEqual(q[name]["value"], expected, places=6, msg=f"roof {name}")
 		q = base(self.zone, "Qto_SpaceBaseQuantities")
 		for name, expected in (("Height", H), ("GrossFloorArea", ROOM_AREA), ("NetFloorArea", ROOM_AREA),
 							   ("GrossPerimeter", ROOM_PERIMETER), ("NetVolume", ROOM_AREA * H)):
