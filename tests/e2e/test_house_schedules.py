@@ -228,14 +228,20 @@ class HouseSchedulesTest(HostTestCase):
 							   ("GrossPerimeter", ROOM_PERIMETER), ("NetVolume", ROOM_AREA * H)):
 			self.assertAlmostEqual(q[name]["value"], expected, places=6, msg=f"zone {name}")
 
-	@unittest.expectedFailure
-	def test_a_mitred_wall_measures_its_mitres_in_its_plan_perimeter(self):
+	def test_a_mitred_wall_measures_its_mitres_in_its_plan(self):
 		# The plan of the south wall is the trapezoid (0,0) (8,0) (7.7,0.3) (0.3,0.3): its outline
-		# runs 8 + 7.4 + 2 × 0.3·√2 = 16.2485 m. The stand-in answers the perimeter of the unjoined
-		# 7.7 × 0.3 rectangle, 16 m, while its edge surface already follows the mitres.
-		[item] = self.quantities(self.walls[:1])
-		self.assertAlmostEqual(item["quantities"]["perimeter"], 8.0 + 7.4 + 2 * T * math.sqrt(2), places=6)
-
+		# runs 8 + 7.4 + 2 × 0.3·√2 = 16.2485 m around (8 + 7.4) / 2 × 0.3 = 2.31 m², not round the
+		# unjoined 7.7 × 0.3 rectangle's 16 m. A wall standing alone keeps its rectangle.
+		[alone] = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": pt(20, 0), "endCoordinate": pt(24, 0), "thickness": T, "height": H, "structureType": "Basic"}])
+		try:
+			joined, single = (item["quantities"] for item in self.quantities([self.walls[0], alone]))
+			self.assertAlmostEqual(joined["perimeter"], 8.0 + 7.4 + 2 * T * math.sqrt(2), places=6)
+			self.assertAlmostEqual(joined["area"], (8.0 + 7.4) / 2 * T, places=6)
+			self.assertAlmostEqual(single["perimeter"], 2 * (4.0 + T), places=6)
+			self.assertAlmostEqual(single["area"], 4.0 * T, places=6)
+		finally:
+			self.host.execute_ok("DeleteElements", {"elements": [{"elementId": alone}]})
 
 if __name__ == "__main__":
 	unittest.main()
