@@ -45,6 +45,10 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 // the result keep their plan footprint.
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls);
 
+// The walls that decide the given walls' mitres: those walls, the walls meeting their ends, and the
+// walls meeting those.
+std::vector<const ElementData*> WallsMeeting (const ProjectState& project, const std::vector<const ElementData*>& asked);
+
 // The bodies of one segment of a profiled column or beam (a shape with skins), one per skin: a
 // column's skins up its height, a beam's along its sweep line.
 std::vector<ModelBody> ProfiledSegmentBodies (const ElementShape& shape, bool beam, Int32& nextPolygonId);

@@ -515,7 +515,10 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	q.length = q.referenceLineLength;
 	q.minHeight = height;
 	q.maxHeight = height;
-	const QtyPlan plan = QtyPlanOf (shape->contours);
+	// The plan is the footprint the body stands on: a mitred corner slants the wall's ends.
+	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, WallsMeeting (project, { &element }));
+	const auto footprint = mitred.find (element.element.header.guid);
+	const QtyPlan plan = footprint != mitred.end () ? QtyPlanOf ({ footprint->second }) : QtyPlanOf (shape->contours);
 	q.area = plan.outlineArea - plan.holesArea;
 	q.perimeter = plan.outlinePerimeter + plan.holesPerimeter;
 
