@@ -7,6 +7,7 @@
 #include "StandIn/Hierarchy.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/UserActions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,9 @@ TEST_F (HierarchyStandInTest, PartsKeptInTheirOwnerAreRefusedAloneAndGoWithIt)
 		EXPECT_EQ (DeleteInStep ({ part }), APIERR_REFUSEDCMD);
 		// A refusal of one changes nothing of the others listed with it.
 		EXPECT_EQ (DeleteInStep ({ parts.frames[2], part }), APIERR_REFUSEDCMD);
+		GSErrCode code = NoError;
+		EXPECT_NE (acstub::UserDeleteElement (part, &code), "");
+		EXPECT_EQ (code, APIERR_REFUSEDCMD);
 		EXPECT_TRUE (Exists (part));
 		EXPECT_EQ (acstub::SaveProjectText (), before);
 	}
