@@ -61,6 +61,9 @@ class DeletedPartsTest(SavedSampleTestCase):
     def parts(self):
         return self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": [{"elementId": SECOND_CURTAIN_WALL}]})["subelements"][0]
 
+    def counts(self):
+        return {item["componentType"]: item["count"] for item in self.host.execute_ok("Get3DModelCounts", {})["counts"]}
+
     def delete(self, *ids):
         return self.host.execute_ok("DeleteElements", {"elements": [{"elementId": id} for id in ids]})["executionResults"]
 
@@ -69,7 +72,11 @@ class DeletedPartsTest(SavedSampleTestCase):
         self.assertEqual(whole["cWallJunctions"], [{"elementId": JUNCTION}])
         self.assertIn({"elementId": SECOND_WALL_PANEL}, whole["cWallPanels"])
 
+        counts = self.counts()
         self.assertEqual(self.delete(JUNCTION), [{"success": True}])
+        # The curtain wall's 3D model loses the junction's box: 1 body, 6 faces, 8 vertices, 12 edges.
+        lost = {kind: counts[kind] - count for kind, count in self.counts().items() if counts[kind] != count}
+        self.assertEqual(lost, {"Body": 1, "Pgon": 6, "Vect": 6, "Vert": 8, "Edge": 12, "Pedg": 24})
         after = self.parts()
         self.assertNotIn("cWallJunctions", after)
         self.assertEqual({key: value for key, value in whole.items() if key != "cWallJunctions"}, after)
@@ -79,6 +86,7 @@ class DeletedPartsTest(SavedSampleTestCase):
         self.assertEqual(owners, [{"ownerElementId": SECOND_CURTAIN_WALL, "hierarchicalElementType": "ChildElement"}] * len(listed))
         self.host.call("Host.Undo")
         self.assertEqual(self.parts(), whole)
+        self.assertEqual(self.counts(), counts)
 
         self.assertEqual(self.delete(SECOND_WALL_PANEL), [{"success": False, "error": {"code": REFUSED, "message": "Failed to delete the element."}}])
         self.assertEqual(self.parts(), whole)
