@@ -80,12 +80,14 @@ std::string DeletionListKey (const GS::Array<API_Guid>& guids)
 
 namespace acstub::model {
 
-GSErrCode CheckDeletable (const Session& session, const API_Guid& guid)
+GSErrCode CheckDeletable (const Session& session, const API_Guid& guid, const std::unordered_set<API_Guid>& deleted)
 {
 	const ElementData* element = FindElement (session.project, guid);
 	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element) || IsOpeningMarker (*element))
 		return APIERR_BADID;
-	return CheckElementEditable (session.project, *element);
+	if (GSErrCode locked = CheckElementEditable (session.project, *element); locked != NoError)
+		return locked;
+	return CheckDeletableAlone (session.project, *element, deleted);
 }
 
 void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
@@ -105,6 +107,8 @@ void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
 		erased = DeletionWithDependents (project, erased);
 		gone.insert (erased.begin (), erased.end ());
 	}
+	// Parts that may go alone leave the lists of their owners in the same step.
+	DropGoneParts (project, gone, changed);
 	for (const API_Guid& guid : changed)
 		if (gone.count (guid) == 0)
 			QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
@@ -138,9 +142,10 @@ GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
 			return APIERR_NEEDSUNDOSCOPE;
 		std::vector<API_Guid> elements;
 		std::vector<API_Guid> externals;
+		const std::unordered_set<API_Guid> listed (elemGuids.begin (), elemGuids.end ());
 		for (const API_Guid& guid : elemGuids) {
 			const bool external = FindElement (session.project, guid) == nullptr && FindExternalElement (session.project, guid) != nullptr;
-			if (GSErrCode refused = external ? CheckExternalDeletable (session.project, guid) : CheckDeletable (session, guid); refused != NoError)
+			if (GSErrCode refused = external ? CheckExternalDeletable (session.project, guid) : CheckDeletable (session, guid, listed); refused != NoError)
 				return refused;
 			(external ? externals : elements).push_back (guid);
 		}

@@ -10,8 +10,9 @@ namespace acstub::model {
 // Why Archicad would refuse to delete the element: APIERR_BADID when it is missing, not reached
 // from the current database or a marker (which goes only with its window or door), the
 // editing lock's code when it is locked or on a locked layer, APIERR_NOACCESSRIGHT for what a
-// hotlink brought in; NoError when it may be deleted.
-GSErrCode CheckDeletable (const Session& session, const API_Guid& guid);
+// hotlink brought in, APIERR_REFUSEDCMD for a part that goes only with its owner when the owner
+// is not among the elements deleted; NoError when it may be deleted.
+GSErrCode CheckDeletable (const Session& session, const API_Guid& guid, const std::unordered_set<API_Guid>& deleted);
 
 // Erases the elements and whatever lives in them or hangs on them (openings of a wall, parts of a
 // curtain wall or an assembly, section elements of what they show, associative labels), drops

@@ -18,6 +18,16 @@ void DisposeSubelementParts (API_ElementMemo& memo);
 // The project keeps the headers of the subelement records zero: GetMemo fills them anew.
 void ClearSubelementHeads (ElementMemoData& data);
 
+// The owner a part goes with, for a part Archicad deletes only together with its owner (the
+// segments, frames and panels of a curtain wall, the segments of a beam or column, the parts of a
+// stair or railing); null for any other element, and for a part whose owner is gone.
+API_Guid WholeOwnerOf (const ProjectState& project, const ElementData& element);
+// APIERR_REFUSEDCMD when the element is such a part and its owner is not among the guids deleted.
+GSErrCode CheckDeletableAlone (const ProjectState& project, const ElementData& element, const std::unordered_set<API_Guid>& deleted);
+// Takes the elements gone out of the part lists of their owners that remain; each owner changed
+// gets a new stamp and is appended to changed.
+void DropGoneParts (ProjectState& project, const std::unordered_set<API_Guid>& gone, std::vector<API_Guid>& changed);
+
 const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid);
 // Appends the external element and indexes its subelements.
 void AddExternalElement (ProjectState& project, ExternalElementData external);

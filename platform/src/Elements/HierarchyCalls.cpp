@@ -300,8 +300,104 @@ void CloseEditMode (Session& session, ResetDepth)
 	session.editMode.reset ();
 }
 
-const DomainRegistration HierarchyDomain ({ "hierarchy", 405, nullptr, CloseEditMode, SaveExternalElements, LoadExternalElements, HoldsExternalGuid });
+// The parts a curtain wall lists are elements of their own: a list that names one gone hands a
+// script a guid that reads nothing.
+void CheckPartLists (const ProjectState& project, std::vector<std::string>& broken)
+{
+	for (const auto& [guid, element] : project.elements) {
+		if (element == nullptr)
+			continue;
+		const ElementMemoData& memo = element->memo;
+		const auto check = [&, owner = guid] (const char* list, const API_Guid& part, API_ElemTypeID type) {
+			const ElementData* found = FindElement (project, part);
+			if (found == nullptr || found->element.header.type.typeID != type)
+				broken.push_back ("the " + std::string (list) + " of " + GuidText (owner) + " name " + GuidText (part) + ", which is no element of that kind");
+		};
+		const auto checkRecords = [&] (const auto& records, const char* list, API_ElemTypeID type) {
+			if (records.has_value ())
+				for (const auto& record : *records)
+					check (list, record.guid, type);
+		};
+		checkRecords (memo.cWallSegments, "cWallSegments", API_CurtainWallSegmentID);
+		checkRecords (memo.cWallFrames, "cWallFrames", API_CurtainWallFrameID);
+		checkRecords (memo.cWallPanels, "cWallPanels", API_CurtainWallPanelID);
+		for (const auto& [name, guids] : memo.subelementLists) {
+			const HierarchyList* list = FindHierarchyList (name);
+			if (list != nullptr && (list->type == API_CurtainWallJunctionID || list->type == API_CurtainWallAccessoryID))
+				for (const API_Guid& part : guids)
+					check (list->name, part, list->type);
+		}
+	}
+}
 
+const DomainRegistration HierarchyDomain ({ "hierarchy", 405, nullptr, CloseEditMode, SaveExternalElements, LoadExternalElements, HoldsExternalGuid,
+											nullptr, CheckPartLists });
+
+}
+
+API_Guid WholeOwnerOf (const ProjectState& project, const ElementData& element)
+{
+	const API_ElemTypeID type = element.element.header.type.typeID;
+	API_Guid owner = APINULLGuid;
+	switch (type) {
+		case API_CurtainWallSegmentID:
+		case API_CurtainWallFrameID:
+		case API_CurtainWallPanelID:
+		case API_BeamSegmentID:
+		case API_ColumnSegmentID:
+			owner = HostElementOf (element);
+			break;
+		default:
+			if (type >= API_RiserID && type <= API_RailingEndFinishID && type != API_RailingID)
+				owner = HierarchyListingOwner (project, element.element.header.guid).value_or (APINULLGuid);
+			break;
+	}
+	return !IsNullGuid (owner) && owner != element.element.header.guid && FindElement (project, owner) != nullptr ? owner : APINULLGuid;
+}
+
+GSErrCode CheckDeletableAlone (const ProjectState& project, const ElementData& element, const std::unordered_set<API_Guid>& deleted)
+{
+	const API_Guid owner = WholeOwnerOf (project, element);
+	return IsNullGuid (owner) || deleted.count (owner) != 0 ? NoError : APIERR_REFUSEDCMD;
+}
+
+void DropGoneParts (ProjectState& project, const std::unordered_set<API_Guid>& gone, std::vector<API_Guid>& changed)
+{
+	std::vector<const ElementData*> owners;
+	for (const API_Guid& guid : gone) {
+		const ElementData* part = FindElement (project, guid);
+		if (part == nullptr)
+			continue;
+		const API_Guid owner = HostElementOf (*part);
+		if (IsNullGuid (owner) || gone.count (owner) != 0)
+			continue;
+		if (const ElementData* found = FindElement (project, owner);
+			found != nullptr && !found->memo.subelementLists.empty () && std::find (owners.begin (), owners.end (), found) == owners.end ())
+			owners.push_back (found);
+	}
+	// The gone set has no order of its own: the owners change in creation order.
+	std::sort (owners.begin (), owners.end (), [] (const ElementData* a, const ElementData* b) { return a->creationIndex < b->creationIndex; });
+	for (const ElementData* owner : owners) {
+		ElementData copy = *owner;
+		bool dropped = false;
+		for (auto list = copy.memo.subelementLists.begin (); list != copy.memo.subelementLists.end ();) {
+			std::vector<API_Guid>& guids = list->second;
+			const auto kept = std::remove_if (guids.begin (), guids.end (), [&] (const API_Guid& guid) { return gone.count (guid) != 0; });
+			if (kept == guids.end ()) {
+				++list;
+				continue;
+			}
+			dropped = true;
+			guids.erase (kept, guids.end ());
+			// A list emptied goes as a whole: an owner without such parts lists none.
+			list = guids.empty () ? copy.memo.subelementLists.erase (list) : std::next (list);
+		}
+		if (!dropped)
+			continue;
+		changed.push_back (copy.element.header.guid);
+		copy.element.header.modiStamp = NextStamp (project);
+		PutElement (project, std::move (copy));
+	}
 }
 
 // ---- memo parts ------------------------------------------------------------------------------

@@ -221,6 +221,8 @@ std::string UserDeleteElement (const API_Guid& guid, GSErrCode* code)
 			return { APIERR_BADID, "no element has the guid " + GuidText (guid) };
 		if (Refusal gate = GateRefusal (CheckElementEditable (session.project, *stored)); gate.code != NoError)
 			return gate;
+		if (GSErrCode alone = CheckDeletableAlone (session.project, *stored, { guid }); alone != NoError)
+			return { alone, "the element goes only with what it belongs to" };
 		EraseWithDependents (session, { guid });
 		return {};
 	}), code);

@@ -41,8 +41,9 @@ GSErrCode ACAPI_Element_DeleteSelected ()
 			return APIERR_NOSEL;
 		std::vector<API_Guid> deletable;
 		GSErrCode firstRefusal = NoError;
+		const std::unordered_set<API_Guid> listed (selected.begin (), selected.end ());
 		for (const API_Guid& guid : selected) {
-			const GSErrCode refused = CheckDeletable (session, guid);
+			const GSErrCode refused = CheckDeletable (session, guid, listed);
 			if (refused == NoError)
 				deletable.push_back (guid);
 			else if (firstRefusal == NoError)

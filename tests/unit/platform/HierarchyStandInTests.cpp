@@ -1,10 +1,13 @@
 // The stand-in's hierarchical elements: the headers of the parts a memo lists, external
 // hierarchical elements, owners, and the one editing mode that Cancel takes back.
 #include "ACAPI/ACAPinc.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Core/ProjectState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Hierarchy.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/UserActions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,146 @@ TEST_F (HierarchyStandInTest, ADeletedExternalElementTakesItsSubelementsAlongAnd
 	EXPECT_EQ (OwnerOf (sub).owner, external);
 	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
 	acstub::SetModelChecks (false);
+}
+
+GSErrCode DeleteInStep (const std::vector<API_Guid>& guids)
+{
+	GS::Array<API_Guid> list;
+	for (const API_Guid& guid : guids)
+		list.Push (guid);
+	return ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete (list); });
+}
+
+bool Exists (const API_Guid& guid)
+{
+	API_Elem_Head head {};
+	head.guid = guid;
+	return ACAPI_Element_GetHeader (&head) == NoError;
+}
+
+UInt64 StampOf (const API_Guid& guid)
+{
+	API_Elem_Head head {};
+	head.guid = guid;
+	return ACAPI_Element_GetHeader (&head) == NoError ? head.modiStamp : 0;
+}
+
+struct CurtainWallLists {
+	size_t segments, frames, panels, junctions, accessories;
+	bool   operator== (const CurtainWallLists&) const = default;
+};
+
+CurtainWallLists ListsOf (const API_Guid& curtainWall)
+{
+	API_ElementMemo memo {};
+	EXPECT_EQ (ACAPI_Element_GetMemo (curtainWall, &memo), NoError);
+	const CurtainWallLists lists { RecordCount (memo.cWallSegments), RecordCount (memo.cWallFrames), RecordCount (memo.cWallPanels),
+								   RecordCount (memo.cWallJunctions), RecordCount (memo.cWallAccessories) };
+	ACAPI_DisposeElemMemoHdls (&memo);
+	return lists;
+}
+
+TEST_F (HierarchyStandInTest, AJunctionOrAccessoryDeletedAloneLeavesItsOwnersListsAndUndoBringsItBack)
+{
+	acstub::SetModelChecks (true);
+	acstub::CurtainWallSpec spec;
+	spec.path = { { 0, 0 }, { 4, 0 } };
+	spec.columns = 2;
+	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
+	const API_Guid junction = acstub::AddCurtainWallJunction (parts.curtainWall, parts.frames[0], parts.frames[1]);
+	const API_Guid accessory = acstub::AddCurtainWallAccessory (parts.curtainWall, parts.frames[0]);
+	ASSERT_FALSE (IsNullGuid (junction));
+	ASSERT_FALSE (IsNullGuid (accessory));
+	const CurtainWallLists whole = ListsOf (parts.curtainWall);
+	ASSERT_EQ (whole.junctions, 1u);
+	ASSERT_EQ (whole.accessories, 1u);
+	const UInt64 stampBefore = StampOf (parts.curtainWall);
+
+	ASSERT_EQ (DeleteInStep ({ junction }), NoError);
+	EXPECT_FALSE (Exists (junction));
+	CurtainWallLists without = whole;
+	without.junctions = 0;
+	EXPECT_EQ (ListsOf (parts.curtainWall), without);
+	// The owner changed in the step: what is built from it (body, box, quantities) is remade.
+	EXPECT_GT (StampOf (parts.curtainWall), stampBefore);
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_TRUE (Exists (junction));
+	EXPECT_EQ (ListsOf (parts.curtainWall), whole);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (ListsOf (parts.curtainWall), without);
+
+	ASSERT_EQ (DeleteInStep ({ accessory }), NoError);
+	without.accessories = 0;
+	EXPECT_EQ (ListsOf (parts.curtainWall), without);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+	acstub::SetModelChecks (false);
+}
+
+TEST_F (HierarchyStandInTest, PartsKeptInTheirOwnerAreRefusedAloneAndGoWithIt)
+{
+	acstub::SetModelChecks (true);
+	acstub::CurtainWallSpec spec;
+	spec.path = { { 0, 0 }, { 4, 0 } };
+	spec.columns = 2;
+	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
+	const CurtainWallLists whole = ListsOf (parts.curtainWall);
+	const API_Guid column = acstub::AddColumn ({ 8, 0 }, 0.3, 0.3, 3.0);
+	const API_Guid columnSegment = AddColumnSegmentElement (column);
+	const API_Guid stair = acstub::AddStraightStair ({ 0, 5 }, { 3, 5 }, 1.0, 3.0, 16);
+	const API_Guid tread = acstub::AddElement (acstub::MakeElement (API_TreadID, 0));
+	{
+		API_Element element {};
+		acstub::ElementMemoData stored;
+		ASSERT_TRUE (acstub::GetStoredElement (stair, element, &stored));
+		stored.subelementLists["stairTreads"] = { tread };
+		ASSERT_TRUE (acstub::SetStoredElement (element, stored));
+	}
+	const std::string before = acstub::SaveProjectText ();
+	for (const API_Guid& part : { parts.panels[0], parts.frames[0], parts.segments[0], columnSegment, tread }) {
+		SCOPED_TRACE (acstub::model::GuidText (part));
+		EXPECT_EQ (DeleteInStep ({ part }), APIERR_REFUSEDCMD);
+		// A refusal of one changes nothing of the others listed with it.
+		EXPECT_EQ (DeleteInStep ({ parts.frames[2], part }), APIERR_REFUSEDCMD);
+		GSErrCode code = NoError;
+		EXPECT_NE (acstub::UserDeleteElement (part, &code), "");
+		EXPECT_EQ (code, APIERR_REFUSEDCMD);
+		EXPECT_TRUE (Exists (part));
+		EXPECT_EQ (acstub::SaveProjectText (), before);
+	}
+	EXPECT_EQ (ListsOf (parts.curtainWall), whole);
+
+	// Listed with its owner, the part goes with it.
+	ASSERT_EQ (DeleteInStep ({ parts.panels[0], parts.curtainWall }), NoError);
+	EXPECT_FALSE (Exists (parts.panels[0]));
+	EXPECT_FALSE (Exists (parts.frames[0]));
+	EXPECT_FALSE (Exists (parts.curtainWall));
+	ASSERT_EQ (DeleteInStep ({ tread, stair }), NoError);
+	EXPECT_FALSE (Exists (tread));
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+	acstub::SetModelChecks (false);
+}
+
+TEST_F (HierarchyStandInTest, TheModelCheckNamesACurtainWallListThatNamesNoElement)
+{
+	acstub::CurtainWallSpec spec;
+	spec.path = { { 0, 0 }, { 4, 0 } };
+	spec.columns = 2;
+	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
+	const auto broken = [] { return acstub::model::CheckDomains (acstub::model::TheSession ().project); };
+	EXPECT_EQ (broken (), std::vector<std::string> {});
+	API_Element element {};
+	acstub::ElementMemoData stored;
+	ASSERT_TRUE (acstub::GetStoredElement (parts.curtainWall, element, &stored));
+	const API_Guid gone = HierarchyTestGuid (9);
+	stored.subelementLists["cWallJunctions"] = { gone };
+	stored.cWallPanels->front ().guid = HierarchyTestGuid (10);
+	ASSERT_TRUE (acstub::SetStoredElement (element, stored));
+	const std::vector<std::string> lines = broken ();
+	ASSERT_EQ (lines.size (), 2u);
+	EXPECT_NE (lines[0].find (acstub::model::GuidText (HierarchyTestGuid (10))), std::string::npos);
+	EXPECT_NE (lines[1].find (acstub::model::GuidText (gone)), std::string::npos);
 }
 
 TEST_F (HierarchyStandInTest, OwnersOfCurtainWallPartsAndPlainElements)
