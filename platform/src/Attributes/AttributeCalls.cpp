@@ -53,6 +53,16 @@ void FillRecord (const AttributeData& found, API_Attribute& attribute)
 		attribute.material.texture.fileLoc = new IO::Location (found.textureFile);
 }
 
+// A listed attribute into a fresh, all-zero element: nothing is cleared twice and no whole record
+// is copied; a fresh element has no name or text buffers attached.
+void ListRecord (const AttributeData& found, API_Attribute& attribute)
+{
+	found.attribute.WriteInto (attribute);
+	CopyUtf8Cut (found.name.ToUTF8 (), attribute.header.name, sizeof (attribute.header.name));
+	if (found.attribute.header.typeID == API_MaterialID)
+		attribute.material.texture.fileLoc = new IO::Location (found.textureFile);
+}
+
 }
 
 GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)

@@ -168,12 +168,11 @@ GSErrCode ACAPI_Attribute_GetAttributesByType (API_AttrTypeID typeID, GS::Array<
 	const auto found = session.project.attributes.find (typeID);
 	if (found == session.project.attributes.end ())
 		return NoError;
-	attributes.SetCapacity (attributes.GetSize () + static_cast<USize> (found->second.size ()));
-	for (const AttributeData& data : found->second) {
-		API_Attribute attribute {};
-		FillRecord (data, attribute);
-		attributes.Push (attribute);
-	}
+	// Each element is value-initialised (cleared) in place and filled there: no temporary record.
+	std::vector<API_Attribute>& items = attributes.Std ();
+	items.reserve (items.size () + found->second.size ());
+	for (const AttributeData& data : found->second)
+		ListRecord (data, items.emplace_back ());
 	return NoError;
 }
 

@@ -135,8 +135,8 @@ void CopyUtf8Cut (const std::string& text, char* target, size_t capacity)
 	size_t length = std::min<size_t> (text.size (), capacity - 1);
 	while (length > 0 && length < text.size () && (static_cast<unsigned char> (text[length]) & 0xC0) == 0x80)
 		--length;
-	std::memset (target, 0, capacity);
 	std::memcpy (target, text.data (), length);
+	std::memset (target + length, 0, capacity - length);
 }
 
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid)

@@ -1065,6 +1065,8 @@ void CopyUtf8Cut (const std::string& text, char* target, size_t capacity);
 // What ACAPI_Attribute_Get hands out: the whole record, the caller's name and text buffers filled,
 // a Surface's texture location allocated for the caller (the Attributes domain).
 void FillRecord (const AttributeData& found, API_Attribute& attribute);
+// The same into a fresh, value-initialised (all-zero) record that has no buffers attached.
+void ListRecord (const AttributeData& found, API_Attribute& attribute);
 // The extended definition of the attribute, its lists in handles exactly as large as they are.
 GSErrCode MakeDefinitionExt (const AttributeData& data, API_AttributeDefExt& defs);
 // Letter case ignored; where two share a name, the first in index order.

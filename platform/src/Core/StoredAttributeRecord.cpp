@@ -168,7 +168,16 @@ const void* StoredAttributeRecord::Record () const
 void StoredAttributeRecord::CopyTo (API_Attribute& attribute) const
 {
 	Zero (attribute);
-	attribute.header = FullHeader ();
+	WriteInto (attribute);
+}
+
+void StoredAttributeRecord::WriteInto (API_Attribute& attribute) const
+{
+	attribute.header.typeID = header.typeID;
+	attribute.header.index = header.index;
+	attribute.header.flags = header.flags;
+	attribute.header.guid = header.guid;
+	attribute.header.modiTime = header.modiTime;
 	const OwnRecord own = OwnRecordOf (header.typeID);
 	if (own.size > 0)
 		std::memcpy (reinterpret_cast<char*> (&attribute) + own.offset, Record (), own.size);

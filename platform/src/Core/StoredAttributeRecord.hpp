@@ -61,6 +61,9 @@ struct StoredAttributeRecord {
 	// The caller's record: the header without a name, the type's record in its own member, zero
 	// elsewhere.
 	void          CopyTo (API_Attribute& attribute) const;
+	// The same into a record that is already all zero: only the header's fields and the type's
+	// record are written (a listing fills its fresh, cleared elements in place).
+	void          WriteInto (API_Attribute& attribute) const;
 	API_Attribute Full () const;
 	// The header alone, its name empty and its name pointer null.
 	API_Attr_Head FullHeader () const;

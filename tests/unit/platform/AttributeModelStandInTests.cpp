@@ -298,6 +298,53 @@ TEST_F (AttributeModelStandInTest, ListsCreationRecordsAndPriorities)
 		EXPECT_EQ (ACAPI_Element_Elem2UIPriority (bad, &out), APIERR_BADPARS) << bad;
 }
 
+// Every listed record is exactly what a single read of the same attribute gives, byte for byte
+// (a surface's texture location is the caller's own, so it is compared by its path); a name longer
+// than the header holds is cut on a character boundary in both; the caller's own items stay first.
+TEST_F (AttributeModelStandInTest, ListedRecordsEqualSingleReads)
+{
+	GS::UniString longName ("a");
+	for (int i = 0; i < 100; ++i)
+		longName.Append (GS::UniString ("\xC3\xA9\xE2\x82\xAC"));	// 5 bytes of UTF-8: 255 bytes end inside the 51st euro sign
+	acstub::AddAttribute (API_LayerID, longName);
+	int typesWithContent = 0;
+	for (int type = API_ZombieAttrID + 1; type <= API_LastAttributeID; ++type) {
+		const auto typeID = static_cast<API_AttrTypeID> (type);
+		GS::Array<API_Attribute> listed;
+		API_Attribute callers {};
+		callers.header.typeID = API_LayerID;
+		callers.header.flags = 0x7;
+		listed.Push (callers);
+		ASSERT_EQ (ACAPI_Attribute_GetAttributesByType (typeID, listed), NoError) << type;
+		ASSERT_GE (listed.GetSize (), 1u);
+		EXPECT_EQ (std::memcmp (&listed[0], &callers, sizeof (callers)), 0) << type;
+		typesWithContent += listed.GetSize () > 1 ? 1 : 0;
+		for (UIndex i = 1; i < listed.GetSize (); ++i) {
+			API_Attribute& fromList = listed[i];
+			API_Attribute single {};
+			single.header.typeID = typeID;
+			single.header.index = fromList.header.index;
+			ASSERT_EQ (ACAPI_Attribute_Get (&single), NoError) << type << " " << i;
+			if (typeID == API_MaterialID) {
+				ASSERT_NE (fromList.material.texture.fileLoc, nullptr);
+				ASSERT_NE (single.material.texture.fileLoc, nullptr);
+				EXPECT_TRUE (*fromList.material.texture.fileLoc == *single.material.texture.fileLoc) << i;
+				EXPECT_NE (fromList.material.texture.fileLoc, single.material.texture.fileLoc);
+				delete fromList.material.texture.fileLoc;
+				delete single.material.texture.fileLoc;
+				fromList.material.texture.fileLoc = single.material.texture.fileLoc = nullptr;
+			}
+			EXPECT_EQ (std::memcmp (&fromList, &single, sizeof (single)), 0) << type << " " << fromList.header.name;
+		}
+		if (typeID == API_LayerID) {
+			const API_Attribute& last = listed[listed.GetSize () - 1];
+			EXPECT_EQ (std::strlen (last.header.name), 253u);	// "a", 50 pairs and the 51st pair's first letter
+			EXPECT_EQ (std::string (last.header.name + 246, 7), "\xC3\xA9\xE2\x82\xAC\xC3\xA9");	// the last whole pair and the cut one
+		}
+	}
+	EXPECT_GE (typesWithContent, 10);
+}
+
 TEST_F (AttributeModelStandInTest, ReadsTheAttributesOfASavedFile)
 {
 	const std::string path = (folder / "saved.pln").string ();
