@@ -6,6 +6,7 @@
 #include "Core/PlanGeometry.hpp"
 #include "Geometry/Polygon2D.hpp"
 #include "Model3D/PlanRegionCuts.hpp"
+#include "Model3D/PointWelder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,33 +27,11 @@ class VertexWelder {
 public:
 	explicit VertexWelder (ModelBody& body) : body (body) {}
 
-	UInt32 Of (const Vec3& p)
-	{
-		const auto cell = [] (double v) { return static_cast<long long> (std::floor (v / CellSize)); };
-		const long long cx = cell (p.x), cy = cell (p.y), cz = cell (p.z);
-		for (long long dx = -1; dx <= 1; ++dx)
-			for (long long dy = -1; dy <= 1; ++dy)
-				for (long long dz = -1; dz <= 1; ++dz) {
-					const auto found = cells.find ({ cx + dx, cy + dy, cz + dz });
-					if (found == cells.end ())
-						continue;
-					for (const UInt32 v : found->second) {
-						const Vec3& q = body.vertices[v];
-						if (std::abs (q.x - p.x) <= 10.0 * PlumbTolerance && std::abs (q.y - p.y) <= 10.0 * PlumbTolerance &&
-							std::abs (q.z - p.z) <= 10.0 * PlumbTolerance)
-							return v;
-					}
-				}
-		body.vertices.push_back (p);
-		const UInt32 v = static_cast<UInt32> (body.vertices.size () - 1);
-		cells[{ cx, cy, cz }].push_back (v);
-		return v;
-	}
+	UInt32 Of (const Vec3& p) { return grid.Of (body.vertices, p); }
 
 private:
-	static constexpr double CellSize = 1e-6;
-	ModelBody&                                                       body;
-	std::map<std::tuple<long long, long long, long long>, std::vector<UInt32>> cells;
+	ModelBody&                body;
+	PointWelder<Vec3, UInt32> grid { 10.0 * PlumbTolerance, 1e-6 };
 };
 
 std::vector<std::vector<UInt32>> FaceLoops (const BodyFace& face)

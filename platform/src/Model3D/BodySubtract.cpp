@@ -5,6 +5,7 @@
 // around each new edge share it and the body stays closed.
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/PlanRegionBoolean.hpp"
+#include "Model3D/PointWelder.hpp"
 
 #include "Geometry/Polygon2D.hpp"
 
@@ -328,35 +329,11 @@ class SbWelder {
 public:
 	explicit SbWelder (ModelBody& body) : body (body) {}
 
-	UInt32 Index (const Vec3& p)
-	{
-		const std::array<Int64, 3> cell { std::llround (p.x / Cell), std::llround (p.y / Cell), std::llround (p.z / Cell) };
-		for (Int64 dx = -1; dx <= 1; ++dx)
-			for (Int64 dy = -1; dy <= 1; ++dy)
-				for (Int64 dz = -1; dz <= 1; ++dz) {
-					const auto found = cells.find (Key ({ cell[0] + dx, cell[1] + dy, cell[2] + dz }));
-					if (found == cells.end ())
-						continue;
-					for (const UInt32 index : found->second) {
-						const Vec3& q = body.vertices[index];
-						if (std::abs (q.x - p.x) <= SbWeld && std::abs (q.y - p.y) <= SbWeld && std::abs (q.z - p.z) <= SbWeld)
-							return index;
-					}
-				}
-		body.vertices.push_back (p);
-		cells[Key (cell)].push_back (static_cast<UInt32> (body.vertices.size () - 1));
-		return static_cast<UInt32> (body.vertices.size () - 1);
-	}
+	UInt32 Index (const Vec3& p) { return grid.Of (body.vertices, p); }
 
 private:
-	static constexpr double Cell = 1e-6;
-	static uint64_t Key (const std::array<Int64, 3>& cell)
-	{
-		return static_cast<uint64_t> (cell[0]) * 73856093u ^ static_cast<uint64_t> (cell[1]) * 19349663u ^ static_cast<uint64_t> (cell[2]) * 83492791u;
-	}
-
-	ModelBody&                                      body;
-	std::unordered_map<uint64_t, std::vector<UInt32>> cells;
+	ModelBody&                body;
+	PointWelder<Vec3, UInt32> grid { SbWeld, 1e-6 };
 };
 
 struct SbFace {

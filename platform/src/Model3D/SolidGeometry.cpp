@@ -1346,31 +1346,6 @@ SeparatedCorners SeparateCorners (const std::vector<Vec>& points, const std::vec
 	return out;
 }
 
-size_t Welder::Index (Vec p)
-{
-	const long long cx = std::llround (p.x / distance), cy = std::llround (p.y / distance), cz = std::llround (p.z / distance);
-	for (long long dx = -1; dx <= 1; ++dx)
-		for (long long dy = -1; dy <= 1; ++dy)
-			for (long long dz = -1; dz <= 1; ++dz) {
-				const auto found = cells.find (Key (cx + dx, cy + dy, cz + dz));
-				if (found == cells.end ())
-					continue;
-				for (const size_t index : found->second) {
-					const Vec& q = corners[index];
-					if (std::fabs (q.x - p.x) <= distance && std::fabs (q.y - p.y) <= distance && std::fabs (q.z - p.z) <= distance)
-						return index;
-				}
-			}
-	corners.push_back (p);
-	cells[Key (cx, cy, cz)].push_back (corners.size () - 1);
-	return corners.size () - 1;
-}
-
-std::uint64_t Welder::Key (long long x, long long y, long long z)
-{
-	return static_cast<std::uint64_t> (x) * 73856093u ^ static_cast<std::uint64_t> (y) * 19349663u ^ static_cast<std::uint64_t> (z) * 83492791u;
-}
-
 bool ClosedBody (const std::vector<Face>& faces)
 {
 	return !faces.empty () && Sealed (faces).has_value ();

@@ -4,6 +4,8 @@
 // reader's booleans and the morphs' solid operations). No file, no project. Internal to acplatform.
 #pragma once
 
+#include "Model3D/PointWelder.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -51,17 +53,14 @@ struct Face {
 // each point is numbered by the first one given near it.
 class Welder {
 public:
-	explicit Welder (double distance) : distance (distance) {}
+	explicit Welder (double distance) : grid (distance, distance) {}
 
-	size_t Index (Vec p);
+	size_t Index (Vec p) { return grid.Of (corners, p); }
 	const Vec& At (size_t index) const { return corners[index]; }
 
 private:
-	static std::uint64_t Key (long long x, long long y, long long z);
-
-	double                                                 distance;
-	std::vector<Vec>                                       corners;
-	std::unordered_map<std::uint64_t, std::vector<size_t>> cells;
+	PointWelder<Vec, size_t> grid;
+	std::vector<Vec>         corners;
 };
 
 // ---- curves -------------------------------------------------------------------------------

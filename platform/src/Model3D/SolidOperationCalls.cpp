@@ -269,33 +269,13 @@ constexpr double SolidOpSnap = 1e-7;	// points this close (in meters) are one
 
 class SolidOpPool {
 public:
-	Int32 Add (const SolidOpPoint& p)
-	{
-		const auto cell = [] (double v) { return std::llround (std::floor (v / (10.0 * SolidOpSnap))); };
-		const long long cx = cell (p.x), cy = cell (p.y), cz = cell (p.z);
-		for (long long dx = -1; dx <= 1; ++dx)
-			for (long long dy = -1; dy <= 1; ++dy)
-				for (long long dz = -1; dz <= 1; ++dz) {
-					const auto found = cells.find ({ cx + dx, cy + dy, cz + dz });
-					if (found == cells.end ())
-						continue;
-					for (Int32 index : found->second) {
-						const SolidOpPoint& q = points[static_cast<size_t> (index)];
-						if (std::fabs (q.x - p.x) <= SolidOpSnap && std::fabs (q.y - p.y) <= SolidOpSnap && std::fabs (q.z - p.z) <= SolidOpSnap)
-							return index;
-					}
-				}
-		const Int32 index = static_cast<Int32> (points.size ());
-		points.push_back (p);
-		cells[{ cx, cy, cz }].push_back (index);
-		return index;
-	}
+	Int32 Add (const SolidOpPoint& p) { return grid.Of (points, p); }
 
 	const SolidOpPoint& operator[] (Int32 index) const { return points[static_cast<size_t> (index)]; }
 
 private:
-	std::vector<SolidOpPoint>                                                points;
-	std::map<std::tuple<long long, long long, long long>, std::vector<Int32>> cells;
+	std::vector<SolidOpPoint>                points;
+	acstub::PointWelder<SolidOpPoint, Int32> grid { SolidOpSnap, 10.0 * SolidOpSnap };
 };
 
 using SolidOpLoop = std::vector<Int32>;
