@@ -66,18 +66,26 @@ void AddCreationInfo (GS::ObjectState& object, API_AttrTypeID type, API_Attribut
 constexpr USize HeaderFetchDistance = 4;
 
 // The records a listing hands out, released (a surface's texture file location) on every way out.
+// The answer loop releases each record once it is answered, while it is still in the caches; the
+// guard releases only those it did not reach, so a long list is not walked a second time.
 class ListedAttributes {
 public:
 	ListedAttributes () = default;
 	~ListedAttributes ()
 	{
-		for (API_Attribute& attribute : attributes)
-			ReleaseAttributeRecord (attribute);
+		for (USize i = released; i < attributes.GetSize (); ++i)
+			ReleaseAttributeRecord (attributes[i]);
 	}
 	ListedAttributes (const ListedAttributes&) = delete;
 	ListedAttributes& operator= (const ListedAttributes&) = delete;
 
+	// Releases the record at the front of those not yet released.
+	void ReleaseNext () { ReleaseAttributeRecord (attributes[released++]); }
+
 	GS::Array<API_Attribute> attributes;
+
+private:
+	USize released = 0;
 };
 
 class ProjectFileAttributes {
@@ -158,6 +166,7 @@ GS::ObjectState GetAttributesByTypeCommand::Execute (const GS::ObjectState& para
 		if (readCreationInfo)
 			AddCreationInfo (object, type, attribute.header.index);
 		add (std::move (object));
+		listed.ReleaseNext ();
 	}
 	return answer;
 }
