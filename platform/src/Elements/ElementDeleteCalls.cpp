@@ -30,6 +30,10 @@ void ForEachDependent (const ProjectState& project, const API_Guid& owner, Visit
 				element != nullptr && !IsOpeningMarker (*element) && DeletionOwnerOf (*element) == owner)
 				visit (*element);
 	}
+	// A stair's or railing's parts name no owner in their records: its memo lists them.
+	if (const ElementData* data = FindElement (project, owner); data != nullptr)
+		for (const ElementData* part : ListedPartsOf (project, *data))
+			visit (*part);
 }
 
 // The listed guids, then everything that lives in one of them, at any depth, found through the

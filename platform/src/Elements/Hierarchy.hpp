@@ -18,6 +18,13 @@ void DisposeSubelementParts (API_ElementMemo& memo);
 // The project keeps the headers of the subelement records zero: GetMemo fills them anew.
 void ClearSubelementHeads (ElementMemoData& data);
 
+// Whether elements of the type are parts of a stair or railing (risers, treads, posts, rails,
+// panels ...): their records name no owner, the memo of the element that owns them lists them.
+bool IsListedPartType (API_ElemTypeID type);
+// The elements the owner's memo lists as such parts (its further part lists and its railing
+// segments), in list order; guids that name no element of those types are left out.
+std::vector<const ElementData*> ListedPartsOf (const ProjectState& project, const ElementData& owner);
+
 // The owner a part goes with, for a part Archicad deletes only together with its owner (the
 // segments, frames and panels of a curtain wall, the segments of a beam or column, the parts of a
 // stair or railing); null for any other element, and for a part whose owner is gone.

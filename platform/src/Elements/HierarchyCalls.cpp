@@ -304,6 +304,7 @@ void CloseEditMode (Session& session, ResetDepth)
 // script a guid that reads nothing.
 void CheckPartLists (const ProjectState& project, std::vector<std::string>& broken)
 {
+	std::unordered_set<API_Guid> listedParts;
 	for (const auto& [guid, element] : project.elements) {
 		if (element == nullptr)
 			continue;
@@ -327,12 +328,45 @@ void CheckPartLists (const ProjectState& project, std::vector<std::string>& brok
 				for (const API_Guid& part : guids)
 					check (list->name, part, list->type);
 		}
+		for (const ElementData* part : ListedPartsOf (project, *element))
+			listedParts.insert (part->element.header.guid);
 	}
+	// A stair or railing part names no owner of its own: one that no element lists was left behind
+	// by an owner that went without it.
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementData* part = FindElement (project, guid);
+			part != nullptr && IsListedPartType (part->element.header.type.typeID) && listedParts.count (guid) == 0) {
+			const ElemTypeInfo* info = FindElemTypeInfo (part->element.header.type.typeID);
+			broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +
+							  " is a stair or railing part that no element lists");
+		}
 }
 
 const DomainRegistration HierarchyDomain ({ "hierarchy", 405, nullptr, CloseEditMode, SaveExternalElements, LoadExternalElements, HoldsExternalGuid,
 											nullptr, CheckPartLists });
 
+}
+
+bool IsListedPartType (API_ElemTypeID type)
+{
+	return type >= API_RiserID && type <= API_RailingEndFinishID && type != API_RailingID;
+}
+
+std::vector<const ElementData*> ListedPartsOf (const ProjectState& project, const ElementData& owner)
+{
+	std::vector<const ElementData*> parts;
+	const auto take = [&] (const API_Guid& guid) {
+		if (const ElementData* part = FindElement (project, guid);
+			part != nullptr && part != &owner && IsListedPartType (part->element.header.type.typeID))
+			parts.push_back (part);
+	};
+	for (const auto& [name, guids] : owner.memo.subelementLists)
+		for (const API_Guid& guid : guids)
+			take (guid);
+	if (owner.memo.railingSegments.has_value ())
+		for (const API_RailingSegmentType& segment : *owner.memo.railingSegments)
+			take (segment.guid);
+	return parts;
 }
 
 API_Guid WholeOwnerOf (const ProjectState& project, const ElementData& element)
@@ -348,7 +382,7 @@ API_Guid WholeOwnerOf (const ProjectState& project, const ElementData& element)
 			owner = HostElementOf (element);
 			break;
 		default:
-			if (type >= API_RiserID && type <= API_RailingEndFinishID && type != API_RailingID)
+			if (IsListedPartType (type))
 				owner = HierarchyListingOwner (project, element.element.header.guid).value_or (APINULLGuid);
 			break;
 	}

@@ -49,6 +49,12 @@ std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectSt
 // walls meeting those.
 std::vector<const ElementData*> WallsMeeting (const ProjectState& project, const std::vector<const ElementData*>& asked);
 
+// What the model check last found an element's body built from, as one number: its own record
+// and those of the windows, doors, skylights and Opening elements that cut it, of the host it
+// stands in, and for a wall of the walls deciding its mitres. A skylight changes its roof's body,
+// a wall its window's, a neighbour a wall's, without their own stamps moving. Indexed look-ups only.
+UInt64 BodyInputsStamp (const ProjectState& project, const ElementData& data);
+
 // The bodies of one segment of a profiled column or beam (a shape with skins), one per skin: a
 // column's skins up its height, a beam's along its sweep line.
 std::vector<ModelBody> ProfiledSegmentBodies (const ElementShape& shape, bool beam, Int32& nextPolygonId);

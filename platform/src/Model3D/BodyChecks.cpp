@@ -265,9 +265,8 @@ std::optional<size_t> SegmentWithoutBody (const ElementData& data, const ModelEl
 	return std::nullopt;
 }
 
-// What an element's body stands on, as one number: its own record and those of the windows,
-// doors, skylights and Opening elements that cut it, and of the host it stands in. A skylight
-// changes its roof's body, a wall its window's, without either's own stamp moving.
+}
+
 UInt64 BodyInputsStamp (const ProjectState& project, const ElementData& data)
 {
 	BodyInputsDigest d;
@@ -279,8 +278,16 @@ UInt64 BodyInputsStamp (const ProjectState& project, const ElementData& data)
 		add (*hole);
 	if (const ElementData* host = FindElement (project, HostElementOf (data)); host != nullptr)
 		add (*host);
+	// A wall's corners are mitred with the walls whose ends meet its own (and the walls meeting
+	// theirs): moving one of them reshapes the wall with no change of its own.
+	if (data.element.header.type.typeID == API_WallID)
+		for (const ElementData* wall : WallsMeeting (project, { &data }))
+			if (wall != &data)
+				add (*wall);
 	return d.value;
 }
+
+namespace {
 
 // The elements last found with a body, by guid, with what their bodies stood on then: the checks
 // run after every step, and a step changes few elements, so only those it changed are built again.

@@ -7,9 +7,14 @@
 #include "StandIn/Hierarchy.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Selection.hpp"
 #include "StandIn/UserActions.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
 
 #include <vector>
 
@@ -317,6 +322,143 @@ TEST_F (HierarchyStandInTest, PartsKeptInTheirOwnerAreRefusedAloneAndGoWithIt)
 	EXPECT_FALSE (Exists (tread));
 	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
 	acstub::SetModelChecks (false);
+}
+
+// A project file that holds a stair and a railing with their parts as elements of their own.
+struct StairAndRailingProject {
+	std::string           text;
+	API_Guid              stair, railing;
+	std::vector<API_Guid> stairParts, railingParts;
+};
+
+StairAndRailingProject MakeStairAndRailingProject ()
+{
+	StairAndRailingProject project;
+	const auto partOf = [] (API_ElemTypeID type, std::vector<API_Guid>& parts) {
+		parts.push_back (acstub::AddElement (acstub::MakeElement (type, 0)));
+		return parts.back ();
+	};
+	project.stair = acstub::AddStraightStair ({ 0, 5 }, { 3, 5 }, 1.0, 3.0, 16);
+	std::vector<API_Guid>& stairParts = project.stairParts;
+	const API_Guid tread1 = partOf (API_TreadID, stairParts), tread2 = partOf (API_TreadID, stairParts);
+	const API_Guid riser = partOf (API_RiserID, stairParts), structure = partOf (API_StairStructureID, stairParts);
+	project.railing = acstub::AddRailing ({ { 0, 8 }, { 4, 8 } }, 1.1);
+	std::vector<API_Guid>& railingParts = project.railingParts;
+	const API_Guid post = partOf (API_RailingPostID, railingParts), handrail = partOf (API_RailingHandrailID, railingParts);
+	const API_Guid panel = partOf (API_RailingPanelID, railingParts), segment = partOf (API_RailingSegmentID, railingParts);
+	API_Element element {};
+	acstub::ElementMemoData stored;
+	EXPECT_TRUE (acstub::GetStoredElement (project.stair, element, &stored));
+	stored.subelementLists["stairTreads"] = { tread1, tread2 };
+	stored.subelementLists["stairRisers"] = { riser };
+	stored.subelementLists["stairStructures"] = { structure };
+	EXPECT_TRUE (acstub::SetStoredElement (element, stored));
+	EXPECT_TRUE (acstub::GetStoredElement (project.railing, element, &stored));
+	stored.subelementLists["railingPosts"] = { post };
+	stored.subelementLists["railingHandrails"] = { handrail };
+	stored.subelementLists["railingPanels"] = { panel };
+	EXPECT_TRUE (stored.railingSegments.has_value () && !stored.railingSegments->empty ());
+	if (stored.railingSegments.has_value () && !stored.railingSegments->empty ())
+		stored.railingSegments->front ().guid = segment;
+	EXPECT_TRUE (acstub::SetStoredElement (element, stored));
+	project.text = acstub::SaveProjectText ();
+	return project;
+}
+
+// The saved project without the stamp counter, which moves on with undo and redo as in Archicad.
+std::string SavedWithoutStamp ()
+{
+	nlohmann::json file = nlohmann::json::parse (acstub::SaveProjectText ());
+	file.erase ("stamp");
+	return file.dump ();
+}
+
+bool NamedIn (const std::string& text, const API_Guid& guid)
+{
+	return text.find (acstub::model::GuidText (guid)) != std::string::npos;
+}
+
+GSErrCode DeleteSelectionInStep (const API_Guid& guid)
+{
+	EXPECT_TRUE (acstub::SetSelection ({ guid }));
+	return ACAPI_CallUndoableCommand ("Delete", [] { return ACAPI_Element_DeleteSelected (); });
+}
+
+GSErrCode DeleteAsTheUser (const API_Guid& guid)
+{
+	GSErrCode code = NoError;
+	acstub::UserDeleteElement (guid, &code);
+	return code;
+}
+
+TEST_F (HierarchyStandInTest, AStairOrRailingTakesItsPartElementsAlongOnEveryDeletionPath)
+{
+	const StairAndRailingProject made = MakeStairAndRailingProject ();
+	struct DeletionPath {
+		const char* name;
+		GSErrCode (*remove) (const API_Guid& guid);
+	};
+	const DeletionPath paths[] = {
+		{ "ACAPI_Element_Delete", [] (const API_Guid& guid) { return DeleteInStep ({ guid }); } },
+		{ "ACAPI_Element_DeleteSelected", DeleteSelectionInStep },
+		{ "the user's Delete", DeleteAsTheUser },
+	};
+	acstub::SetModelChecks (true);
+	for (const DeletionPath& path : paths)
+		for (const bool stair : { true, false }) {
+			SCOPED_TRACE (std::string (path.name) + (stair ? ", stair" : ", railing"));
+			ASSERT_EQ (acstub::OpenProjectText (made.text), "");
+			const API_Guid owner = stair ? made.stair : made.railing;
+			const std::vector<API_Guid>& parts = stair ? made.stairParts : made.railingParts;
+			const std::vector<API_Guid>& others = stair ? made.railingParts : made.stairParts;
+			for (const API_Guid& part : parts)
+				ASSERT_TRUE (Exists (part)) << "the file holds the part " << acstub::model::GuidText (part);
+			const std::string before = SavedWithoutStamp ();
+
+			ASSERT_EQ (path.remove (owner), NoError);
+			EXPECT_FALSE (Exists (owner));
+			const std::string after = SavedWithoutStamp ();
+			for (const API_Guid& part : parts) {
+				EXPECT_FALSE (Exists (part)) << acstub::model::GuidText (part);
+				EXPECT_FALSE (NamedIn (after, part)) << "the saved project still holds " << acstub::model::GuidText (part);
+			}
+			for (const API_Guid& other : others)
+				EXPECT_TRUE (Exists (other));
+
+			std::string title;
+			ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+			EXPECT_TRUE (Exists (owner));
+			for (const API_Guid& part : parts)
+				EXPECT_TRUE (Exists (part));
+			EXPECT_TRUE (SavedWithoutStamp () == before);
+			ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+			EXPECT_TRUE (SavedWithoutStamp () == after);
+			EXPECT_EQ (acstub::TakeModelCheckFailures (), std::vector<std::string> {});
+		}
+	acstub::SetModelChecks (false);
+}
+
+TEST_F (HierarchyStandInTest, TheModelCheckNamesAStairPartThatNoElementLists)
+{
+	const StairAndRailingProject made = MakeStairAndRailingProject ();
+	const auto broken = [] { return acstub::model::CheckDomains (acstub::model::TheSession ().project); };
+	EXPECT_EQ (broken (), std::vector<std::string> {});
+	// The stair gone from the file without its parts: each part is left naming an owner that is no more.
+	nlohmann::json file = nlohmann::json::parse (made.text);
+	auto& elements = file["elements"];
+	const std::string stairGuid = acstub::model::GuidText (made.stair);
+	elements.erase (std::remove_if (elements.begin (), elements.end (), [&] (const nlohmann::json& e) { return e["guid"] == stairGuid; }),
+					elements.end ());
+	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
+	// Each part is named once for its owner (and again by the body check: its body came from the stair).
+	std::vector<std::string> lines;
+	for (const std::string& line : broken ())
+		if (line.find ("no element lists") != std::string::npos)
+			lines.push_back (line);
+	ASSERT_EQ (lines.size (), made.stairParts.size ());
+	for (size_t i = 0; i < lines.size (); ++i)
+		EXPECT_NE (lines[i].find (acstub::model::GuidText (made.stairParts[i])), std::string::npos) << lines[i];
+	EXPECT_NE (lines[0].find ("of type Tread is a stair or railing part that no element lists"), std::string::npos) << lines[0];
 }
 
 TEST_F (HierarchyStandInTest, TheModelCheckNamesACurtainWallListThatNamesNoElement)
