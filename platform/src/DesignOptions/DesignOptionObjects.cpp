@@ -118,13 +118,80 @@ Result<T> Changing (const char* name, const std::string& key, Change&& change)
 	return change (session.project);
 }
 
-template <typename Data>
-GS::UniString ReadName (const GS::Guid& guid, const Data* (*find) (const ProjectState&, const API_Guid&))
+// What the handles of one kind share: how one is found and edited, the answer when it is gone, and
+// why it may not be changed here.
+struct SetKind {
+	using Data = DesignOptionSetData;
+	static constexpr const char* Name = "design option set";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOptionSet (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.sets.at (guid); }
+	static Error Gone () { return SetGone (); }
+	static std::optional<Error> Refusal (const ProjectState&, const API_Guid& guid) { return NotEditable (guid, Name); }
+};
+
+struct OptionKind {
+	using Data = DesignOptionEntry;
+	static constexpr const char* Name = "design option";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOption (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.options.at (guid); }
+	static Error Gone () { return OptionGone (); }
+	static std::optional<Error> Refusal (const ProjectState& project, const API_Guid& guid) { return OptionNotEditable (project, guid); }
+};
+
+struct CombinationKind {
+	using Data = DesignOptionCombinationData;
+	static constexpr const char* Name = "design option combination";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOptionCombination (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.combinations.at (guid); }
+	static Error Gone () { return CombinationGone (); }
+	static std::optional<Error> Refusal (const ProjectState&, const API_Guid& guid) { return NotEditable (guid, Name); }
+};
+
+template <typename Kind>
+GSErrCode AliveCode (const GS::Guid& guid)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const Data* data = find (session.project, ApiGuidOf (guid));
+	return Kind::Find (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
+}
+
+// Empty for one that is gone.
+template <typename Kind>
+GS::UniString ReadName (const GS::Guid& guid)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const typename Kind::Data* data = Kind::Find (session.project, ApiGuidOf (guid));
 	return data != nullptr ? data->name : GS::UniString ();
+}
+
+template <typename Kind>
+Result<void> Editability (const char* name, const GS::Guid& guid)
+{
+	return Reading<void> (name, KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
+		if (Kind::Find (project, ApiGuidOf (guid)) == nullptr)
+			return Kind::Gone ();
+		if (std::optional<Error> refused = Kind::Refusal (project, ApiGuidOf (guid)))
+			return *refused;
+		return Ok ();
+	});
+}
+
+// A name or id of one that exists and may be changed here; a name must not be empty.
+template <typename Kind>
+Result<void> SetText (const char* name, const GS::Guid& guid, GS::UniString Kind::Data::* field, const GS::UniString& value)
+{
+	return Changing<void> (name, KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid object = ApiGuidOf (guid);
+		if (Kind::Find (project, object) == nullptr)
+			return Kind::Gone ();
+		if (std::optional<Error> refused = Kind::Refusal (project, object))
+			return *refused;
+		if (field == &Kind::Data::name && value.IsEmpty ())
+			return EmptyName (Kind::Name);
+		Kind::Edit (EditDesignOptions (project), object).*field = value;
+		return Ok ();
+	});
 }
 
 // What moves with an element into an option: the element, and what lives in it (its openings,
@@ -214,51 +281,22 @@ struct HandleMaker {
 
 // ---- DesignOptionSet -------------------------------------------------------------------------
 
-GSErrCode DesignOptionSet::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOptionSet (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOptionSet::CheckAlive () const { return AliveCode<SetKind> (guid); }
 
-GS::UniString DesignOptionSet::GetName () const { return ReadName (guid, FindDesignOptionSet); }
+GS::UniString DesignOptionSet::GetName () const { return ReadName<SetKind> (guid); }
 
-Result<void> DesignOptionSet::IsEditable () const
-{
-	return Reading<void> ("DesignOptionSet::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOptionSet (project, ApiGuidOf (guid)) == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option set"))
-			return *refused;
-		return Ok ();
-	});
-}
+Result<void> DesignOptionSet::IsEditable () const { return Editability<SetKind> ("DesignOptionSet::IsEditable", guid); }
 
 Result<void> DesignOptionSet::SetName (const GS::UniString& name) const
 {
-	return Changing<void> ("DesignOptionSet::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid set = ApiGuidOf (guid);
-		if (FindDesignOptionSet (project, set) == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (set, "design option set"))
-			return *refused;
-		if (name.IsEmpty ())
-			return EmptyName ("design option set");
-		EditDesignOptions (project).sets.at (set).name = name;
-		return Ok ();
-	});
+	return SetText<SetKind> ("DesignOptionSet::SetName", guid, &DesignOptionSetData::name, name);
 }
 
 // ---- DesignOption ----------------------------------------------------------------------------
 
-GSErrCode DesignOption::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOption (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOption::CheckAlive () const { return AliveCode<OptionKind> (guid); }
 
-GS::UniString DesignOption::GetName () const { return ReadName (guid, FindDesignOption); }
+GS::UniString DesignOption::GetName () const { return ReadName<OptionKind> (guid); }
 
 GS::UniString DesignOption::GetId () const
 {
@@ -277,81 +315,32 @@ GS::UniString DesignOption::GetOwnerSetName () const
 	return set != nullptr ? set->name : GS::UniString ();
 }
 
-Result<void> DesignOption::IsEditable () const
-{
-	return Reading<void> ("DesignOption::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOption (project, ApiGuidOf (guid)) == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, ApiGuidOf (guid)))
-			return *refused;
-		return Ok ();
-	});
-}
-
-namespace {
-
-Result<void> SetOptionText (const char* name, const GS::Guid& guid, GS::UniString DesignOptionEntry::* field, const GS::UniString& value)
-{
-	return Changing<void> (name, KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid option = ApiGuidOf (guid);
-		if (FindDesignOption (project, option) == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, option))
-			return *refused;
-		if (field == &DesignOptionEntry::name && value.IsEmpty ())
-			return EmptyName ("design option");
-		EditDesignOptions (project).options.at (option).*field = value;
-		return Ok ();
-	});
-}
-
-}
+Result<void> DesignOption::IsEditable () const { return Editability<OptionKind> ("DesignOption::IsEditable", guid); }
 
 Result<void> DesignOption::SetName (const GS::UniString& name) const
 {
-	return SetOptionText ("DesignOption::SetName", guid, &DesignOptionEntry::name, name);
+	return SetText<OptionKind> ("DesignOption::SetName", guid, &DesignOptionEntry::name, name);
 }
 
 Result<void> DesignOption::SetId (const GS::UniString& id) const
 {
-	return SetOptionText ("DesignOption::SetId", guid, &DesignOptionEntry::id, id);
+	return SetText<OptionKind> ("DesignOption::SetId", guid, &DesignOptionEntry::id, id);
 }
 
 // ---- DesignOptionCombination -----------------------------------------------------------------
 
-GSErrCode DesignOptionCombination::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOptionCombination (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOptionCombination::CheckAlive () const { return AliveCode<CombinationKind> (guid); }
 
-GS::UniString DesignOptionCombination::GetName () const { return ReadName (guid, FindDesignOptionCombination); }
+GS::UniString DesignOptionCombination::GetName () const { return ReadName<CombinationKind> (guid); }
 
 Result<void> DesignOptionCombination::IsEditable () const
 {
-	return Reading<void> ("DesignOptionCombination::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOptionCombination (project, ApiGuidOf (guid)) == nullptr)
-			return CombinationGone ();
-		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option combination"))
-			return *refused;
-		return Ok ();
-	});
+	return Editability<CombinationKind> ("DesignOptionCombination::IsEditable", guid);
 }
 
 Result<void> DesignOptionCombination::SetName (const GS::UniString& name) const
 {
-	return Changing<void> ("DesignOptionCombination::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combination = ApiGuidOf (guid);
-		if (FindDesignOptionCombination (project, combination) == nullptr)
-			return CombinationGone ();
-		if (std::optional<Error> refused = NotEditable (combination, "design option combination"))
-			return *refused;
-		if (name.IsEmpty ())
-			return EmptyName ("design option combination");
-		EditDesignOptions (project).combinations.at (combination).name = name;
-		return Ok ();
-	});
+	return SetText<CombinationKind> ("DesignOptionCombination::SetName", guid, &DesignOptionCombinationData::name, name);
 }
 
 // ---- HotlinkDesignOptionTable ----------------------------------------------------------------
