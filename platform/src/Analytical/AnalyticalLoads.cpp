@@ -194,44 +194,30 @@ void LoadSurfaceLoad (const Json& json, const std::string& where, AnalyticalElem
 	record.curves = ReadCurvesJson (json, where);
 }
 
+// Edge and surface loads keep their curves in the memo.
 const bool LoadKindsRegistered = [] {
-	AnalyticalElementKind point;
-	point.classId = API_AnalyticalPointLoadID;
-	point.name = "pointLoad";
-	point.defaults = PointLoadDefaults;
-	point.check = CheckPointLoad;
-	point.save = SavePointLoad;
-	point.load = LoadPointLoad;
-	RegisterAnalyticalElementKind (point);
-	AnalyticalElementKind edge;
-	edge.classId = API_AnalyticalEdgeLoadID;
-	edge.name = "edgeLoad";
-	edge.defaults = EdgeLoadDefaults;
-	edge.check = CheckEdgeLoad;
-	edge.takeMemo = TakeLoadCurves;
-	edge.giveMemo = GiveLoadCurves;
-	edge.save = SaveEdgeLoad;
-	edge.load = LoadEdgeLoad;
-	RegisterAnalyticalElementKind (edge);
-	AnalyticalElementKind surface;
-	surface.classId = API_AnalyticalSurfaceLoadID;
-	surface.name = "surfaceLoad";
-	surface.defaults = SurfaceLoadDefaults;
-	surface.check = CheckSurfaceLoad;
-	surface.takeMemo = TakeLoadCurves;
-	surface.giveMemo = GiveLoadCurves;
-	surface.save = SaveSurfaceLoad;
-	surface.load = LoadSurfaceLoad;
-	RegisterAnalyticalElementKind (surface);
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalPointLoadID, .name = "pointLoad", .defaults = PointLoadDefaults, .check = CheckPointLoad,
+									 .save = SavePointLoad, .load = LoadPointLoad });
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalEdgeLoadID, .name = "edgeLoad", .defaults = EdgeLoadDefaults, .check = CheckEdgeLoad,
+									 .takeMemo = TakeLoadCurves, .giveMemo = GiveLoadCurves, .save = SaveEdgeLoad, .load = LoadEdgeLoad });
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalSurfaceLoadID, .name = "surfaceLoad", .defaults = SurfaceLoadDefaults, .check = CheckSurfaceLoad,
+									 .takeMemo = TakeLoadCurves, .giveMemo = GiveLoadCurves, .save = SaveSurfaceLoad, .load = LoadSurfaceLoad });
 	return true;
 }();
 
 // ---- the calls' shared steps ---------------------------------------------------------------------------
 
-// A created load's geometry in the model: the curves of its member part, or, for a custom edge or
-// surface, its own.
-GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
-							 GS::Array<API_AnalyticalCurve>& geometry)
+const API_AnalyticalMemberPartRef& LoadPartRef (const AnalyticalElementRecord& record)
+{
+	if (record.classId == API_AnalyticalPointLoadID)
+		return record.pointLoad.partRef;
+	return record.classId == API_AnalyticalEdgeLoadID ? record.edgeLoad.partRef : record.surfaceLoad.partRef;
+}
+
+// A created load of the class and the place of its member part in the model as it stands. The
+// caller holds the session's lock.
+GSErrCode LoadInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId, const AnalyticalElementRecord*& record,
+					   AnalyticalPartPlace& place)
 {
 	if (analyticalModelGuid != AnalyticalModelGuid)
 		return APIERR_BADID;
@@ -239,14 +225,23 @@ GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid
 	const auto found = AnalyticalOf (session.project).elements.find (elemGuid);
 	if (found == AnalyticalOf (session.project).elements.end () || found->second.classId != classId)
 		return APIERR_BADID;
-	const AnalyticalElementRecord& record = found->second;
-	const API_AnalyticalMemberPartRef& partRef = classId == API_AnalyticalEdgeLoadID ? record.edgeLoad.partRef : record.surfaceLoad.partRef;
+	record = &found->second;
+	return PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), LoadPartRef (*record), place);
+}
+
+// A created load's geometry in the model: the curves of its member part, or, for a custom edge or
+// surface, its own.
+GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
+							 GS::Array<API_AnalyticalCurve>& geometry)
+{
+	const AnalyticalElementRecord* record = nullptr;
 	AnalyticalPartPlace place;
-	if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), partRef, place); err != NoError)
+	if (GSErrCode err = LoadInModel (analyticalModelGuid, elemGuid, classId, record, place); err != NoError)
 		return err;
-	const bool custom = partRef.partRefType == API_AnalyticalMemberPart_CustomEdge || partRef.partRefType == API_AnalyticalMemberPart_CustomSurface;
+	const API_AnalyticalMemberPartRefType type = LoadPartRef (*record).partRefType;
+	const bool custom = type == API_AnalyticalMemberPart_CustomEdge || type == API_AnalyticalMemberPart_CustomSurface;
 	geometry.Clear ();
-	for (const API_AnalyticalCurve& curve : custom ? record.curves : place.curves)
+	for (const API_AnalyticalCurve& curve : custom ? record->curves : place.curves)
 		geometry.Push (curve);
 	return NoError;
 }
@@ -308,15 +303,10 @@ GSErrCode ACAPI_Analytical_GetAnalyticalPointLoadGeometry (const API_Token& toke
 	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetAnalyticalPointLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid));
 		err != NoError)
 		return err;
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const auto found = AnalyticalOf (session.project).elements.find (elemGuid);
-	if (found == AnalyticalOf (session.project).elements.end () || found->second.classId != API_AnalyticalPointLoadID)
-		return APIERR_BADID;
+	Lock lock (TheSession ().mutex);
+	const AnalyticalElementRecord* record = nullptr;
 	AnalyticalPartPlace place;
-	if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), found->second.pointLoad.partRef, place); err != NoError)
+	if (GSErrCode err = LoadInModel (analyticalModelGuid, elemGuid, API_AnalyticalPointLoadID, record, place); err != NoError)
 		return err;
 	if (place.points.empty ())
 		return APIERR_BADPARS;
