@@ -234,6 +234,7 @@ GSErrCode LoadInModel (const API_Guid& analyticalModelGuid, const API_Guid& elem
 GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
 							 GS::Array<API_AnalyticalCurve>& geometry)
 {
+	Lock lock (TheSession ().mutex);
 	const AnalyticalElementRecord* record = nullptr;
 	AnalyticalPartPlace place;
 	if (GSErrCode err = LoadInModel (analyticalModelGuid, elemGuid, classId, record, place); err != NoError)
@@ -246,16 +247,20 @@ GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid
 	return NoError;
 }
 
-GSErrCode CurvesFromMemo (const API_ElementMemo& memo, GS::Array<API_AnalyticalCurve>& curves)
+GSErrCode CurvesFromMemo (const char* function, const API_Token& token, const API_ElementMemo& memo, GS::Array<API_AnalyticalCurve>& curves)
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, ""); err != NoError)
+		return err;
 	if (memo.analyticalLoadCurves == nullptr)
 		return APIERR_BADPARS;
 	curves = *memo.analyticalLoadCurves;
 	return NoError;
 }
 
-GSErrCode CurvesToMemo (const GS::Array<API_AnalyticalCurve>& curves, API_ElementMemo& memo)
+GSErrCode CurvesToMemo (const char* function, const API_Token& token, const GS::Array<API_AnalyticalCurve>& curves, API_ElementMemo& memo)
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, std::to_string (curves.GetSize ())); err != NoError)
+		return err;
 	if (curves.IsEmpty ())
 		return APIERR_BADPARS;
 	delete memo.analyticalLoadCurves;
@@ -264,10 +269,13 @@ GSErrCode CurvesToMemo (const GS::Array<API_AnalyticalCurve>& curves, API_Elemen
 }
 
 template <typename Load>
-GSErrCode FillLoadDraft (API_Element& element, const API_Guid& classId, const Load& load, Load AnalyticalElementRecord::*member,
-						 GSErrCode (*check) (const ProjectState&, const AnalyticalElementRecord&))
+GSErrCode FillLoadDraft (const char* function, const API_Token& token, API_Element& element, const API_Guid& classId, const Load& load,
+						 Load AnalyticalElementRecord::*member, GSErrCode (*check) (const ProjectState&, const AnalyticalElementRecord&))
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, GuidText (load.partRef.elemGuid)); err != NoError)
+		return err;
 	Session& session = TheSession ();
+	Lock lock (session.mutex);
 	AnalyticalElementRecord probe;
 	probe.classId = classId;
 	probe.*member = load;
@@ -324,16 +332,13 @@ GSErrCode ACAPI_Analytical_GetEdgeLoadFromElement (const API_Token& token, const
 
 GSErrCode ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_EdgeLoadCustomData& customData)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo", token, ""); err != NoError)
-		return err;
-	return CurvesFromMemo (memo, customData.curves);
+	return CurvesFromMemo ("ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo", token, memo, customData.curves);
 }
 
 GSErrCode ACAPI_Analytical_GetEdgeLoadGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, API_EdgeLoadCustomData& geometry)
 {
 	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetEdgeLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid)); err != NoError)
 		return err;
-	Lock lock (TheSession ().mutex);
 	return LoadCurvesInModel (analyticalModelGuid, elemGuid, API_AnalyticalEdgeLoadID, geometry.curves);
 }
 
@@ -347,18 +352,14 @@ GSErrCode ACAPI_Analytical_GetSurfaceLoadFromElement (const API_Token& token, co
 
 GSErrCode ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_SurfaceLoadCustomData& customData)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo", token, ""); err != NoError)
-		return err;
-	return CurvesFromMemo (memo, customData.curves);
+	return CurvesFromMemo ("ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo", token, memo, customData.curves);
 }
 
 GSErrCode ACAPI_Analytical_GetSurfaceLoadGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
 												   API_SurfaceLoadCustomData& geometry)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSurfaceLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid));
-		err != NoError)
+	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSurfaceLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid)); err != NoError)
 		return err;
-	Lock lock (TheSession ().mutex);
 	return LoadCurvesInModel (analyticalModelGuid, elemGuid, API_AnalyticalSurfaceLoadID, geometry.curves);
 }
 
@@ -366,40 +367,28 @@ GSErrCode ACAPI_Analytical_GetSurfaceLoadGeometry (const API_Token& token, const
 
 GSErrCode ACAPI_Analytical_SetElementFromPointLoad (const API_Token& token, const API_AnalyticalPointLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromPointLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalPointLoadID, load, &AnalyticalElementRecord::pointLoad, CheckPointLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromPointLoad", token, element, API_AnalyticalPointLoadID, load, &AnalyticalElementRecord::pointLoad,
+						  CheckPointLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromEdgeLoad (const API_Token& token, const API_AnalyticalEdgeLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromEdgeLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalEdgeLoadID, load, &AnalyticalElementRecord::edgeLoad, CheckEdgeLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromEdgeLoad", token, element, API_AnalyticalEdgeLoadID, load, &AnalyticalElementRecord::edgeLoad,
+						  CheckEdgeLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromSurfaceLoad (const API_Token& token, const API_AnalyticalSurfaceLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromSurfaceLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalSurfaceLoadID, load, &AnalyticalElementRecord::surfaceLoad, CheckSurfaceLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromSurfaceLoad", token, element, API_AnalyticalSurfaceLoadID, load, &AnalyticalElementRecord::surfaceLoad,
+						  CheckSurfaceLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetMemoFromEdgeLoadCustomData (const API_Token& token, const API_EdgeLoadCustomData& customData, API_ElementMemo& memo)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetMemoFromEdgeLoadCustomData", token, std::to_string (customData.curves.GetSize ()));
-		err != NoError)
-		return err;
-	return CurvesToMemo (customData.curves, memo);
+	return CurvesToMemo ("ACAPI_Analytical_SetMemoFromEdgeLoadCustomData", token, customData.curves, memo);
 }
 
 GSErrCode ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData (const API_Token& token, const API_SurfaceLoadCustomData& customData, API_ElementMemo& memo)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData", token, std::to_string (customData.curves.GetSize ()));
-		err != NoError)
-		return err;
-	return CurvesToMemo (customData.curves, memo);
+	return CurvesToMemo ("ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData", token, customData.curves, memo);
 }
