@@ -619,6 +619,9 @@ Result<void> SystemGroup::Modifier::Remove (const UniqueID& physicalSystem)
 			return MakeError (APIERR_BADID, "The physical system is not one of the group's.");
 		if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group.editable))
 			return *refused;
+		// Taking a system out ends it: one that may not be changed may not be removed either.
+		if (std::optional<Error> refused = SystemGroupAccess::CheckEditable (system->editable))
+			return *refused;
 		MEPSystemGroupStore& store = EditSystemGroups (session.project);
 		std::erase (EditSystemGroup (store, id.GetAPIGuid ()).systems, physicalSystem.GetAPIGuid ());
 		ErasePhysicalSystem (store, physicalSystem.GetAPIGuid ());
