@@ -30,15 +30,13 @@ std::string FolderKey (UInt64 id)
 	return "folder " + std::to_string (id);
 }
 
-// What every manager call checks first: the call's refusal, the token, then the model change.
-std::optional<Error> ManagerCall (const char* function, const API_Token& token, const std::string& key, bool changes)
+// What every manager call checks first: the call's refusal, then the token.
+std::optional<Error> ManagerCall (const char* function, const API_Token& token, const std::string& key)
 {
 	if (std::optional<Error> refused = ObjectCall (function, key))
 		return refused;
 	if (!acstub::objectapi::IsValidToken (token))
 		return MakeError (APIERR_BADPARS, "The token belongs to no add-on.");
-	if (changes && !FavoriteChangesAllowed (TheSession ()))
-		return MakeError (APIERR_NEEDSUNDOSCOPE);
 	return std::nullopt;
 }
 
@@ -110,14 +108,17 @@ Result<T> ReadFavorite (const char* function, UInt64 id, Read&& read)
 	return read (*favorite);
 }
 
-// A manager call that passed its checks, run under the session's lock.
+// A manager call that passed its checks, run under the session's lock; one that changes the model
+// needs an undoable step, read under the same lock.
 template <typename T, typename Run>
 Result<T> RunManagerCall (const char* function, const API_Token& token, const std::string& key, bool changes, Run&& run)
 {
-	if (std::optional<Error> refused = ManagerCall (function, token, key, changes))
+	if (std::optional<Error> refused = ManagerCall (function, token, key))
 		return *refused;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	if (changes && !FavoriteChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
 	return run (session.project);
 }
 
@@ -126,7 +127,7 @@ template <typename Filter, typename Make>
 std::vector<Favorite> ListFavorites (const char* function, const API_Token& token, const std::string& key, Filter&& filter, Make&& make)
 {
 	std::vector<Favorite> favorites;
-	if (ManagerCall (function, token, key, false).has_value ())
+	if (ManagerCall (function, token, key).has_value ())
 		return favorites;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -243,7 +244,7 @@ Result<void> FavoriteElementDefault::SetAsArchicadDefault ()
 
 Result<FavoriteFolder> FavoriteManager::GetRootFolder () const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetRootFolder", token, {}, false))
+	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetRootFolder", token, {}))
 		return *refused;
 	return FavoriteFolder (RootFavoriteFolder);
 }
