@@ -165,28 +165,47 @@ GS::UniString ReadName (const GS::Guid& guid)
 	return data != nullptr ? data->name : GS::UniString ();
 }
 
+// A read of the set, option or combination the guid names; its gone answer where it names none.
+template <typename Kind, typename T, typename Read>
+Result<T> ReadingOne (const char* name, const GS::Guid& guid, Read&& read)
+{
+	return Reading<T> (name, KeyOf (guid), [&] (const ProjectState& project) -> Result<T> {
+		const typename Kind::Data* data = Kind::Find (project, ApiGuidOf (guid));
+		if (data == nullptr)
+			return Kind::Gone ();
+		return read (project, *data);
+	});
+}
+
+// A change of the set, option or combination the guid names, once it exists and may be changed here.
+template <typename Kind, typename T, typename Change>
+Result<T> ChangingOne (const char* name, const std::string& key, const GS::Guid& guid, Change&& change)
+{
+	return Changing<T> (name, key, [&] (ProjectState& project) -> Result<T> {
+		const API_Guid object = ApiGuidOf (guid);
+		if (Kind::Find (project, object) == nullptr)
+			return Kind::Gone ();
+		if (std::optional<Error> refused = Kind::Refusal (project, object))
+			return *refused;
+		return change (project, object);
+	});
+}
+
 template <typename Kind>
 Result<void> Editability (const char* name, const GS::Guid& guid)
 {
-	return Reading<void> (name, KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (Kind::Find (project, ApiGuidOf (guid)) == nullptr)
-			return Kind::Gone ();
+	return ReadingOne<Kind, void> (name, guid, [&] (const ProjectState& project, const typename Kind::Data&) -> Result<void> {
 		if (std::optional<Error> refused = Kind::Refusal (project, ApiGuidOf (guid)))
 			return *refused;
 		return Ok ();
 	});
 }
 
-// A name or id of one that exists and may be changed here; a name must not be empty.
+// A name or id; a name must not be empty.
 template <typename Kind>
 Result<void> SetText (const char* name, const GS::Guid& guid, GS::UniString Kind::Data::* field, const GS::UniString& value)
 {
-	return Changing<void> (name, KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid object = ApiGuidOf (guid);
-		if (Kind::Find (project, object) == nullptr)
-			return Kind::Gone ();
-		if (std::optional<Error> refused = Kind::Refusal (project, object))
-			return *refused;
+	return ChangingOne<Kind, void> (name, KeyOf (guid), guid, [&] (ProjectState& project, const API_Guid& object) -> Result<void> {
 		if (field == &Kind::Data::name && value.IsEmpty ())
 			return EmptyName (Kind::Name);
 		Kind::Edit (EditDesignOptions (project), object).*field = value;
@@ -403,11 +422,9 @@ Result<std::vector<DesignOptionSet>> DesignOptionManager::GetDesignOptionSets ()
 
 Result<std::vector<DesignOption>> DesignOptionManager::GetDesignOptionsOfSet (const DesignOptionSet& set) const
 {
-	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetDesignOptionsOfSet", KeyOf (set.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
-		const DesignOptionSetData* data = FindDesignOptionSet (project, ApiGuidOf (set.GetGuid ()));
-		if (data == nullptr)
-			return SetGone ();
-		return Handles (data->options, &HandleMaker::Option);
+	return ReadingOne<SetKind, std::vector<DesignOption>> ("DesignOptionManager::GetDesignOptionsOfSet", set.GetGuid (),
+														   [] (const ProjectState&, const DesignOptionSetData& data) -> Result<std::vector<DesignOption>> {
+		return Handles (data.options, &HandleMaker::Option);
 	});
 }
 
@@ -432,22 +449,18 @@ Result<std::vector<DesignOptionCombination>> DesignOptionManager::GetDesignOptio
 
 Result<std::vector<DesignOption>> DesignOptionManager::GetActiveDesignOptionsOfCombination (const DesignOptionCombination& combination) const
 {
-	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetActiveDesignOptionsOfCombination", KeyOf (combination.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
-		const DesignOptionCombinationData* data = FindDesignOptionCombination (project, ApiGuidOf (combination.GetGuid ()));
-		if (data == nullptr)
-			return CombinationGone ();
-		return Handles (data->activeOptions, &HandleMaker::Option);
+	return ReadingOne<CombinationKind, std::vector<DesignOption>> ("DesignOptionManager::GetActiveDesignOptionsOfCombination", combination.GetGuid (),
+																   [] (const ProjectState&, const DesignOptionCombinationData& data) -> Result<std::vector<DesignOption>> {
+		return Handles (data.activeOptions, &HandleMaker::Option);
 	});
 }
 
 Result<std::vector<GS::Guid>> DesignOptionManager::GetElementsOfDesignOption (const DesignOption& option) const
 {
-	return Reading<std::vector<GS::Guid>> ("DesignOptionManager::GetElementsOfDesignOption", KeyOf (option.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<GS::Guid>> {
-		const DesignOptionEntry* data = FindDesignOption (project, ApiGuidOf (option.GetGuid ()));
-		if (data == nullptr)
-			return OptionGone ();
+	return ReadingOne<OptionKind, std::vector<GS::Guid>> ("DesignOptionManager::GetElementsOfDesignOption", option.GetGuid (),
+														  [] (const ProjectState&, const DesignOptionEntry& data) -> Result<std::vector<GS::Guid>> {
 		std::vector<GS::Guid> elements;
-		for (const API_Guid& element : data->elements)
+		for (const API_Guid& element : data.elements)
 			elements.push_back (GsGuidOf (element));
 		return elements;
 	});
@@ -615,24 +628,10 @@ Result<DesignOptionCombination> DesignOptionManager::DuplicateDesignOptionCombin
 	});
 }
 
-namespace {
-
-// The combination may change: it exists and no other member holds it.
-std::optional<Error> CombinationRefusal (const ProjectState& project, const API_Guid& combination)
-{
-	if (FindDesignOptionCombination (project, combination) == nullptr)
-		return CombinationGone ();
-	return NotEditable (combination, "design option combination");
-}
-
-}
-
 Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOptionCombination& combination, const std::vector<DesignOption>& options) const
 {
-	return Changing<void> ("DesignOptionManager::SetActiveOptionsInCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::SetActiveOptionsInCombination", KeyOf (combination.GetGuid ()), combination.GetGuid (),
+											   [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		std::vector<API_Guid> active;
 		std::unordered_set<API_Guid> sets;
 		for (const DesignOption& option : options) {
@@ -653,10 +652,8 @@ Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOpt
 
 Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::ActivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::ActivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()),
+											   combination.GetGuid (), [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
 		if (FindDesignOption (project, optionGuid) == nullptr)
 			return OptionGone ();
@@ -668,10 +665,8 @@ Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const Desig
 
 Result<void> DesignOptionManager::DeactivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::DeactivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::DeactivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()),
+											   combination.GetGuid (), [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
 		if (FindDesignOption (project, optionGuid) == nullptr)
 			return OptionGone ();
@@ -764,13 +759,8 @@ Result<std::optional<DesignOption>> DesignOptionManager::GetDefaultDesignOption 
 
 Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOption", KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
-		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
-		if (entry == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, optionGuid))
-			return *refused;
+	return ChangingOne<OptionKind, void> ("DesignOptionManager::DeleteDesignOption", KeyOf (option.GetGuid ()), option.GetGuid (),
+										  [&] (ProjectState& project, const API_Guid& optionGuid) -> Result<void> {
 		RemoveDesignOption (EditDesignOptions (project), optionGuid);
 		// What is gone holds no reservation any more, as for the other reservable objects.
 		DropObjectReservation (optionGuid);
@@ -780,13 +770,9 @@ Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option
 
 Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& set) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOptionSet", KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+	return ChangingOne<SetKind, void> ("DesignOptionManager::DeleteDesignOptionSet", KeyOf (set.GetGuid ()), set.GetGuid (),
+									   [&] (ProjectState& project, const API_Guid& setGuid) -> Result<void> {
 		const DesignOptionSetData* data = FindDesignOptionSet (project, setGuid);
-		if (data == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (setGuid, "design option set"))
-			return *refused;
 		for (const API_Guid& option : data->options)
 			if (std::optional<Error> refused = NotEditable (option, "design option"))
 				return *refused;
@@ -801,10 +787,8 @@ Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& 
 
 Result<void> DesignOptionManager::DeleteDesignOptionCombination (const DesignOptionCombination& combination) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOptionCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::DeleteDesignOptionCombination", KeyOf (combination.GetGuid ()), combination.GetGuid (),
+											   [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		RemoveDesignOptionCombination (EditDesignOptions (project), combinationGuid);
 		DropObjectReservation (combinationGuid);
 		return Ok ();
