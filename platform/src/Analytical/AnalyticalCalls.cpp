@@ -80,6 +80,35 @@ std::string GuidKey (const API_Guid& guid)
 	return GuidText (guid);
 }
 
+// A read of the generated model the guid names (the one model there is), under the session's lock.
+template <typename Read>
+GSErrCode ReadModel (const API_Guid& analyticalModelGuid, Read&& read)
+{
+	if (analyticalModelGuid != AnalyticalModelGuid)
+		return APIERR_BADID;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return read (GeneratedAnalyticalModelOf (session.project), session.project);
+}
+
+// A change of the analytical settings, under the session's lock, inside an undoable step.
+template <typename Change>
+GSErrCode ChangeInStep (Change&& change)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	return change (session.project);
+}
+
+void CopyGuids (const std::vector<API_Guid>& guids, GS::Array<API_Guid>& copy)
+{
+	copy.Clear ();
+	for (const API_Guid& guid : guids)
+		copy.Push (guid);
+}
+
 API_AnalyticalReleaseType DefaultRelease (const API_Guid& elem)
 {
 	API_AnalyticalReleaseType release;
@@ -113,27 +142,23 @@ GSErrCode ACAPI_Analytical_GetCurrentAnalyticalModel (const API_Token& token, AP
 GSErrCode ACAPI_Analytical_UpdateAnalyticalModel (const API_Token& token, const API_Guid& analyticalModelGuid)
 {
 	ANALYTICAL_CHANGE ("ACAPI_Analytical_UpdateAnalyticalModel", token, GuidKey (analyticalModelGuid));
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	if (takesEffect)
-		ForgetGeneratedAnalyticalModel ();
-	return NoError;
+	return ChangeInStep ([&] (ProjectState&) {
+		if (analyticalModelGuid != AnalyticalModelGuid)
+			return APIERR_BADID;
+		if (takesEffect)
+			ForgetGeneratedAnalyticalModel ();
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetGenerationSettingsToNoRule (const API_Token& token)
 {
 	ANALYTICAL_CHANGE ("ACAPI_Analytical_SetGenerationSettingsToNoRule", token, "");
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (takesEffect && !AnalyticalOf (session.project).generationNoRule)
-		EditAnalytical (session.project).generationNoRule = true;
-	return NoError;
+	return ChangeInStep ([&] (ProjectState& project) {
+		if (takesEffect && !AnalyticalOf (project).generationNoRule)
+			EditAnalytical (project).generationNoRule = true;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetModelCheckTypeId (const API_Token& token, API_Guid& modelCheckTypeId)
@@ -173,13 +198,11 @@ GSErrCode ACAPI_Analytical_GetVisibilitySettings (const API_Token& token, API_AM
 GSErrCode ACAPI_Analytical_SetVisibilitySettings (const API_Token& token, const API_AM_VisibilitySettings& settings)
 {
 	ANALYTICAL_CHANGE ("ACAPI_Analytical_SetVisibilitySettings", token, "");
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (takesEffect)
-		EditAnalytical (session.project).visibility = settings;
-	return NoError;
+	return ChangeInStep ([&] (ProjectState& project) {
+		if (takesEffect)
+			EditAnalytical (project).visibility = settings;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetComplementaryProjectMemberType (const API_Token& token, const API_Guid& elemGuid, API_AnalyticalMemberType& memberType)
@@ -199,59 +222,45 @@ GSErrCode ACAPI_Analytical_GetComplementaryProjectMemberType (const API_Token& t
 GSErrCode ACAPI_Analytical_GetCurveElements (const API_Token& token, const API_Guid& analyticalModelGuid, GS::Array<API_Guid>& elemGuids)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetCurveElements", token, GuidKey (analyticalModelGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	elemGuids.Clear ();
-	for (const API_Guid& guid : GeneratedAnalyticalModelOf (session.project).curveElements)
-		elemGuids.Push (guid);
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		CopyGuids (model.curveElements, elemGuids);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetSurfaceElements (const API_Token& token, const API_Guid& analyticalModelGuid, GS::Array<API_Guid>& elemGuids)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetSurfaceElements", token, GuidKey (analyticalModelGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	elemGuids.Clear ();
-	for (const API_Guid& guid : GeneratedAnalyticalModelOf (session.project).surfaceElements)
-		elemGuids.Push (guid);
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		CopyGuids (model.surfaceElements, elemGuids);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetCurveMember (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, API_AnalyticalCurveMember& member)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetCurveMember", token, GuidKey (analyticalModelGuid) + " " + GuidKey (elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	const auto found = model.curves.find (elemGuid);
-	if (found == model.curves.end ())
-		return APIERR_BADID;
-	member = found->second;
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		const auto found = model.curves.find (elemGuid);
+		if (found == model.curves.end ())
+			return APIERR_BADID;
+		member = found->second;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetSurfaceMember (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, API_AnalyticalSurfaceMember& member,
 											 API_ExportIdMappingType& idMapping)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetSurfaceMember", token, GuidKey (analyticalModelGuid) + " " + GuidKey (elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	const auto found = model.surfaces.find (elemGuid);
-	if (found == model.surfaces.end ())
-		return APIERR_BADID;
-	member = found->second.member;
-	idMapping = found->second.idMapping;
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		const auto found = model.surfaces.find (elemGuid);
+		if (found == model.surfaces.end ())
+			return APIERR_BADID;
+		member = found->second.member;
+		idMapping = found->second.idMapping;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetSegmentedSurfaceMember (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
@@ -260,39 +269,33 @@ GSErrCode ACAPI_Analytical_GetSegmentedSurfaceMember (const API_Token& token, co
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetSegmentedSurfaceMember", token,
 					 GuidKey (analyticalModelGuid) + " " + GuidKey (elemGuid) + " " + std::to_string (segmentationCentralAngle));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	if (!(segmentationCentralAngle > 0.0) || !std::isfinite (segmentationCentralAngle))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	const auto found = model.surfaces.find (elemGuid);
-	if (found == model.surfaces.end ())
-		return APIERR_BADID;
-	segments.Clear ();
-	for (API_AnalyticalSurfaceMember& segment : SegmentSurfaceMember (found->second, segmentationCentralAngle, model.nextNodeId))
-		segments.Push (std::move (segment));
-	idMapping = found->second.idMapping;
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		if (!(segmentationCentralAngle > 0.0) || !std::isfinite (segmentationCentralAngle))
+			return APIERR_BADPARS;
+		const auto found = model.surfaces.find (elemGuid);
+		if (found == model.surfaces.end ())
+			return APIERR_BADID;
+		segments.Clear ();
+		for (API_AnalyticalSurfaceMember& segment : SegmentSurfaceMember (found->second, segmentationCentralAngle, model.nextNodeId))
+			segments.Push (std::move (segment));
+		idMapping = found->second.idMapping;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalMemberConnections (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
 														   GS::HashSet<API_Guid>& connections)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetAnalyticalMemberConnections", token, GuidKey (analyticalModelGuid) + " " + GuidKey (elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	if (!model.curves.contains (elemGuid) && !model.surfaces.contains (elemGuid))
-		return APIERR_BADID;
-	connections.Clear ();
-	if (const auto found = model.connections.find (elemGuid); found != model.connections.end ())
-		for (const API_Guid& other : found->second)
-			connections.Add (other);
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		if (!model.curves.contains (elemGuid) && !model.surfaces.contains (elemGuid))
+			return APIERR_BADID;
+		connections.Clear ();
+		if (const auto found = model.connections.find (elemGuid); found != model.connections.end ())
+			for (const API_Guid& other : found->second)
+				connections.Add (other);
+		return NoError;
+	});
 }
 
 // ---- part references ---------------------------------------------------------------------------
@@ -331,67 +334,61 @@ GSErrCode ACAPI_Analytical_GetAnalyticalMemberPartRefCoord (const API_Token& tok
 															API_AnalyticalNode& node)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetAnalyticalMemberPartRefCoord", token, GuidKey (analyticalModelGuid) + " " + GuidKey (partRef.elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	const auto curve = model.curves.find (partRef.elemGuid);
-	const auto surface = model.surfaces.find (partRef.elemGuid);
-	if (curve == model.curves.end () && surface == model.surfaces.end ())
-		return APIERR_BADID;
-	switch (partRef.partRefType) {
-		case API_AnalyticalMemberPart_CustomVertex:
-			node = { 0, partRef.customVertexCoord };
-			return NoError;
-		case API_AnalyticalMemberPart_BegVertex:
-		case API_AnalyticalMemberPart_EndVertex: {
-			const bool beg = partRef.partRefType == API_AnalyticalMemberPart_BegVertex;
-			if (curve != model.curves.end ()) {
-				node = beg ? curve->second.curve.begNode : curve->second.curve.endNode;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		const auto curve = model.curves.find (partRef.elemGuid);
+		const auto surface = model.surfaces.find (partRef.elemGuid);
+		if (curve == model.curves.end () && surface == model.surfaces.end ())
+			return APIERR_BADID;
+		switch (partRef.partRefType) {
+			case API_AnalyticalMemberPart_CustomVertex:
+				node = { 0, partRef.customVertexCoord };
+				return NoError;
+			case API_AnalyticalMemberPart_BegVertex:
+			case API_AnalyticalMemberPart_EndVertex: {
+				const bool beg = partRef.partRefType == API_AnalyticalMemberPart_BegVertex;
+				if (curve != model.curves.end ()) {
+					node = beg ? curve->second.curve.begNode : curve->second.curve.endNode;
+					return NoError;
+				}
+				// A surface member's vertex: the start or end of the named contour edge.
+				const API_AnalyticalCurve* edge = SurfaceEdge (surface->second.member, partRef.partId);
+				if (edge == nullptr)
+					return APIERR_BADPARS;
+				node = beg ? edge->begNode : edge->endNode;
 				return NoError;
 			}
-			// A surface member's vertex: the start or end of the named contour edge.
-			const API_AnalyticalCurve* edge = SurfaceEdge (surface->second.member, partRef.partId);
-			if (edge == nullptr)
+			default:
 				return APIERR_BADPARS;
-			node = beg ? edge->begNode : edge->endNode;
-			return NoError;
 		}
-		default:
-			return APIERR_BADPARS;
-	}
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalMemberPartRefCurve (const API_Token& token, const API_Guid& analyticalModelGuid, const API_AnalyticalMemberPartRef& partRef,
 															API_AnalyticalCurve& curve)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetAnalyticalMemberPartRefCurve", token, GuidKey (analyticalModelGuid) + " " + GuidKey (partRef.elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (session.project);
-	const auto curveMember = model.curves.find (partRef.elemGuid);
-	const auto surface = model.surfaces.find (partRef.elemGuid);
-	if (curveMember == model.curves.end () && surface == model.surfaces.end ())
-		return APIERR_BADID;
-	if (partRef.partRefType != API_AnalyticalMemberPart_Edge && partRef.partRefType != API_AnalyticalMemberPart_RatioEdge &&
-		partRef.partRefType != API_AnalyticalMemberPart_CustomEdge)
-		return APIERR_BADPARS;
-	const API_AnalyticalCurve* edge = curveMember != model.curves.end () ? &curveMember->second.curve : SurfaceEdge (surface->second.member, partRef.partId);
-	if (edge == nullptr)
-		return APIERR_BADPARS;
-	curve = *edge;
-	if (partRef.partRefType == API_AnalyticalMemberPart_RatioEdge) {
-		// The part of a straight edge between the two ratios; its ends are no nodes of the model.
-		if (edge->type != API_AnalyticalCurve_Line || partRef.ratioStart < 0.0 || partRef.ratioEnd > 1.0 || partRef.ratioStart > partRef.ratioEnd)
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState&) {
+		const auto curveMember = model.curves.find (partRef.elemGuid);
+		const auto surface = model.surfaces.find (partRef.elemGuid);
+		if (curveMember == model.curves.end () && surface == model.surfaces.end ())
+			return APIERR_BADID;
+		if (partRef.partRefType != API_AnalyticalMemberPart_Edge && partRef.partRefType != API_AnalyticalMemberPart_RatioEdge &&
+			partRef.partRefType != API_AnalyticalMemberPart_CustomEdge)
 			return APIERR_BADPARS;
-		const API_Coord3D a = edge->begNode.coord, d = Sub (edge->endNode.coord, a);
-		curve.begNode = { 0, { a.x + d.x * partRef.ratioStart, a.y + d.y * partRef.ratioStart, a.z + d.z * partRef.ratioStart } };
-		curve.endNode = { 0, { a.x + d.x * partRef.ratioEnd, a.y + d.y * partRef.ratioEnd, a.z + d.z * partRef.ratioEnd } };
-	}
-	return NoError;
+		const API_AnalyticalCurve* edge = curveMember != model.curves.end () ? &curveMember->second.curve : SurfaceEdge (surface->second.member, partRef.partId);
+		if (edge == nullptr)
+			return APIERR_BADPARS;
+		curve = *edge;
+		if (partRef.partRefType == API_AnalyticalMemberPart_RatioEdge) {
+			// The part of a straight edge between the two ratios; its ends are no nodes of the model.
+			if (edge->type != API_AnalyticalCurve_Line || partRef.ratioStart < 0.0 || partRef.ratioEnd > 1.0 || partRef.ratioStart > partRef.ratioEnd)
+				return APIERR_BADPARS;
+			const API_Coord3D a = edge->begNode.coord, d = Sub (edge->endNode.coord, a);
+			curve.begNode = { 0, { a.x + d.x * partRef.ratioStart, a.y + d.y * partRef.ratioStart, a.z + d.z * partRef.ratioStart } };
+			curve.endNode = { 0, { a.x + d.x * partRef.ratioEnd, a.y + d.y * partRef.ratioEnd, a.z + d.z * partRef.ratioEnd } };
+		}
+		return NoError;
+	});
 }
 
 // ---- releases and stretches ------------------------------------------------------------------------
@@ -399,46 +396,42 @@ GSErrCode ACAPI_Analytical_GetAnalyticalMemberPartRefCurve (const API_Token& tok
 GSErrCode ACAPI_Analytical_GetAnalyticalRelease (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, API_AnalyticalReleaseType& release)
 {
 	ANALYTICAL_CALL ("ACAPI_Analytical_GetAnalyticalRelease", token, GuidKey (analyticalModelGuid) + " " + GuidKey (elemGuid));
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!GeneratedAnalyticalModelOf (session.project).curves.contains (elemGuid))
-		return APIERR_BADID;
-	const AnalyticalData& data = AnalyticalOf (session.project);
-	const auto found = data.releases.find (elemGuid);
-	release = found != data.releases.end () ? found->second : DefaultRelease (elemGuid);
-	return NoError;
+	return ReadModel (analyticalModelGuid, [&] (const GeneratedAnalyticalModel& model, const ProjectState& project) {
+		if (!model.curves.contains (elemGuid))
+			return APIERR_BADID;
+		const AnalyticalData& data = AnalyticalOf (project);
+		const auto found = data.releases.find (elemGuid);
+		release = found != data.releases.end () ? found->second : DefaultRelease (elemGuid);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetAnalyticalRelease (const API_Token& token, const API_Guid& elemGuid, const API_AnalyticalReleaseType& release)
 {
 	ANALYTICAL_CHANGE ("ACAPI_Analytical_SetAnalyticalRelease", token, GuidKey (elemGuid));
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (!GeneratedAnalyticalModelOf (session.project).curves.contains (elemGuid))
-		return APIERR_BADID;
-	for (const API_AnalyticalReleaseDescription& d : release.releases)
-		for (const API_AnalyticalStiffnessComponent* c : { &d.ux, &d.uy, &d.uz, &d.fix, &d.fiy, &d.fiz })
-			if (c->rigidity < API_AnalyticalRigidity_Free || c->rigidity > API_AnalyticalRigidity_CustomTensionOnly)
-				return APIERR_BADPARS;
-	if (!takesEffect)
+	return ChangeInStep ([&] (ProjectState& project) {
+		if (!GeneratedAnalyticalModelOf (project).curves.contains (elemGuid))
+			return APIERR_BADID;
+		for (const API_AnalyticalReleaseDescription& d : release.releases)
+			for (const API_AnalyticalStiffnessComponent* c : { &d.ux, &d.uy, &d.uz, &d.fix, &d.fiy, &d.fiz })
+				if (c->rigidity < API_AnalyticalRigidity_Free || c->rigidity > API_AnalyticalRigidity_CustomTensionOnly)
+					return APIERR_BADPARS;
+		if (!takesEffect)
+			return NoError;
+		AnalyticalData& data = EditAnalytical (project);
+		API_AnalyticalReleaseType stored = release;
+		const auto found = data.releases.find (elemGuid);
+		// The release keeps its identity: a record without a guid takes the one it had.
+		if (IsNullGuid (stored.guid))
+			stored.guid = found != data.releases.end () ? found->second.guid : elemGuid;
+		if (found != data.releases.end ())
+			found->second = std::move (stored);
+		else {
+			data.releases.emplace (elemGuid, std::move (stored));
+			data.releaseOrder.push_back (elemGuid);
+		}
 		return NoError;
-	AnalyticalData& data = EditAnalytical (session.project);
-	API_AnalyticalReleaseType stored = release;
-	const auto found = data.releases.find (elemGuid);
-	// The release keeps its identity: a record without a guid takes the one it had.
-	if (IsNullGuid (stored.guid))
-		stored.guid = found != data.releases.end () ? found->second.guid : elemGuid;
-	if (found != data.releases.end ())
-		found->second = std::move (stored);
-	else {
-		data.releases.emplace (elemGuid, std::move (stored));
-		data.releaseOrder.push_back (elemGuid);
-	}
-	return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetCustomCurveMemberStretchValues (const API_Token& token, const API_Guid& elemGuid, double& begStretch, double& endStretch)
@@ -458,20 +451,18 @@ GSErrCode ACAPI_Analytical_GetCustomCurveMemberStretchValues (const API_Token& t
 GSErrCode ACAPI_Analytical_SetCustomCurveMember (const API_Token& token, const API_Guid& elemGuid, double begStretch, double endStretch)
 {
 	ANALYTICAL_CHANGE ("ACAPI_Analytical_SetCustomCurveMember", token, GuidKey (elemGuid));
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (!GeneratedAnalyticalModelOf (session.project).curves.contains (elemGuid))
-		return APIERR_BADID;
-	if (!std::isfinite (begStretch) || !std::isfinite (endStretch))
-		return APIERR_BADPARS;
-	if (!takesEffect)
+	return ChangeInStep ([&] (ProjectState& project) {
+		if (!GeneratedAnalyticalModelOf (project).curves.contains (elemGuid))
+			return APIERR_BADID;
+		if (!std::isfinite (begStretch) || !std::isfinite (endStretch))
+			return APIERR_BADPARS;
+		if (!takesEffect)
+			return NoError;
+		AnalyticalData& data = EditAnalytical (project);
+		if (data.stretches.emplace (elemGuid, AnalyticalStretch { begStretch, endStretch }).second)
+			data.stretchOrder.push_back (elemGuid);
+		else
+			data.stretches[elemGuid] = { begStretch, endStretch };
 		return NoError;
-	AnalyticalData& data = EditAnalytical (session.project);
-	if (data.stretches.emplace (elemGuid, AnalyticalStretch { begStretch, endStretch }).second)
-		data.stretchOrder.push_back (elemGuid);
-	else
-		data.stretches[elemGuid] = { begStretch, endStretch };
-	return NoError;
+	});
 }

@@ -194,44 +194,30 @@ void LoadSurfaceLoad (const Json& json, const std::string& where, AnalyticalElem
 	record.curves = ReadCurvesJson (json, where);
 }
 
+// Edge and surface loads keep their curves in the memo.
 const bool LoadKindsRegistered = [] {
-	AnalyticalElementKind point;
-	point.classId = API_AnalyticalPointLoadID;
-	point.name = "pointLoad";
-	point.defaults = PointLoadDefaults;
-	point.check = CheckPointLoad;
-	point.save = SavePointLoad;
-	point.load = LoadPointLoad;
-	RegisterAnalyticalElementKind (point);
-	AnalyticalElementKind edge;
-	edge.classId = API_AnalyticalEdgeLoadID;
-	edge.name = "edgeLoad";
-	edge.defaults = EdgeLoadDefaults;
-	edge.check = CheckEdgeLoad;
-	edge.takeMemo = TakeLoadCurves;
-	edge.giveMemo = GiveLoadCurves;
-	edge.save = SaveEdgeLoad;
-	edge.load = LoadEdgeLoad;
-	RegisterAnalyticalElementKind (edge);
-	AnalyticalElementKind surface;
-	surface.classId = API_AnalyticalSurfaceLoadID;
-	surface.name = "surfaceLoad";
-	surface.defaults = SurfaceLoadDefaults;
-	surface.check = CheckSurfaceLoad;
-	surface.takeMemo = TakeLoadCurves;
-	surface.giveMemo = GiveLoadCurves;
-	surface.save = SaveSurfaceLoad;
-	surface.load = LoadSurfaceLoad;
-	RegisterAnalyticalElementKind (surface);
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalPointLoadID, .name = "pointLoad", .defaults = PointLoadDefaults, .check = CheckPointLoad,
+									 .save = SavePointLoad, .load = LoadPointLoad });
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalEdgeLoadID, .name = "edgeLoad", .defaults = EdgeLoadDefaults, .check = CheckEdgeLoad,
+									 .takeMemo = TakeLoadCurves, .giveMemo = GiveLoadCurves, .save = SaveEdgeLoad, .load = LoadEdgeLoad });
+	RegisterAnalyticalElementKind ({ .classId = API_AnalyticalSurfaceLoadID, .name = "surfaceLoad", .defaults = SurfaceLoadDefaults, .check = CheckSurfaceLoad,
+									 .takeMemo = TakeLoadCurves, .giveMemo = GiveLoadCurves, .save = SaveSurfaceLoad, .load = LoadSurfaceLoad });
 	return true;
 }();
 
 // ---- the calls' shared steps ---------------------------------------------------------------------------
 
-// A created load's geometry in the model: the curves of its member part, or, for a custom edge or
-// surface, its own.
-GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
-							 GS::Array<API_AnalyticalCurve>& geometry)
+const API_AnalyticalMemberPartRef& LoadPartRef (const AnalyticalElementRecord& record)
+{
+	if (record.classId == API_AnalyticalPointLoadID)
+		return record.pointLoad.partRef;
+	return record.classId == API_AnalyticalEdgeLoadID ? record.edgeLoad.partRef : record.surfaceLoad.partRef;
+}
+
+// A created load of the class and the place of its member part in the model as it stands. The
+// caller holds the session's lock.
+GSErrCode LoadInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId, const AnalyticalElementRecord*& record,
+					   AnalyticalPartPlace& place)
 {
 	if (analyticalModelGuid != AnalyticalModelGuid)
 		return APIERR_BADID;
@@ -239,28 +225,42 @@ GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid
 	const auto found = AnalyticalOf (session.project).elements.find (elemGuid);
 	if (found == AnalyticalOf (session.project).elements.end () || found->second.classId != classId)
 		return APIERR_BADID;
-	const AnalyticalElementRecord& record = found->second;
-	const API_AnalyticalMemberPartRef& partRef = classId == API_AnalyticalEdgeLoadID ? record.edgeLoad.partRef : record.surfaceLoad.partRef;
+	record = &found->second;
+	return PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), LoadPartRef (*record), place);
+}
+
+// A created load's geometry in the model: the curves of its member part, or, for a custom edge or
+// surface, its own.
+GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
+							 GS::Array<API_AnalyticalCurve>& geometry)
+{
+	Lock lock (TheSession ().mutex);
+	const AnalyticalElementRecord* record = nullptr;
 	AnalyticalPartPlace place;
-	if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), partRef, place); err != NoError)
+	if (GSErrCode err = LoadInModel (analyticalModelGuid, elemGuid, classId, record, place); err != NoError)
 		return err;
-	const bool custom = partRef.partRefType == API_AnalyticalMemberPart_CustomEdge || partRef.partRefType == API_AnalyticalMemberPart_CustomSurface;
+	const API_AnalyticalMemberPartRefType type = LoadPartRef (*record).partRefType;
+	const bool custom = type == API_AnalyticalMemberPart_CustomEdge || type == API_AnalyticalMemberPart_CustomSurface;
 	geometry.Clear ();
-	for (const API_AnalyticalCurve& curve : custom ? record.curves : place.curves)
+	for (const API_AnalyticalCurve& curve : custom ? record->curves : place.curves)
 		geometry.Push (curve);
 	return NoError;
 }
 
-GSErrCode CurvesFromMemo (const API_ElementMemo& memo, GS::Array<API_AnalyticalCurve>& curves)
+GSErrCode CurvesFromMemo (const char* function, const API_Token& token, const API_ElementMemo& memo, GS::Array<API_AnalyticalCurve>& curves)
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, ""); err != NoError)
+		return err;
 	if (memo.analyticalLoadCurves == nullptr)
 		return APIERR_BADPARS;
 	curves = *memo.analyticalLoadCurves;
 	return NoError;
 }
 
-GSErrCode CurvesToMemo (const GS::Array<API_AnalyticalCurve>& curves, API_ElementMemo& memo)
+GSErrCode CurvesToMemo (const char* function, const API_Token& token, const GS::Array<API_AnalyticalCurve>& curves, API_ElementMemo& memo)
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, std::to_string (curves.GetSize ())); err != NoError)
+		return err;
 	if (curves.IsEmpty ())
 		return APIERR_BADPARS;
 	delete memo.analyticalLoadCurves;
@@ -269,10 +269,13 @@ GSErrCode CurvesToMemo (const GS::Array<API_AnalyticalCurve>& curves, API_Elemen
 }
 
 template <typename Load>
-GSErrCode FillLoadDraft (API_Element& element, const API_Guid& classId, const Load& load, Load AnalyticalElementRecord::*member,
-						 GSErrCode (*check) (const ProjectState&, const AnalyticalElementRecord&))
+GSErrCode FillLoadDraft (const char* function, const API_Token& token, API_Element& element, const API_Guid& classId, const Load& load,
+						 Load AnalyticalElementRecord::*member, GSErrCode (*check) (const ProjectState&, const AnalyticalElementRecord&))
 {
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, GuidText (load.partRef.elemGuid)); err != NoError)
+		return err;
 	Session& session = TheSession ();
+	Lock lock (session.mutex);
 	AnalyticalElementRecord probe;
 	probe.classId = classId;
 	probe.*member = load;
@@ -308,15 +311,10 @@ GSErrCode ACAPI_Analytical_GetAnalyticalPointLoadGeometry (const API_Token& toke
 	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetAnalyticalPointLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid));
 		err != NoError)
 		return err;
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const auto found = AnalyticalOf (session.project).elements.find (elemGuid);
-	if (found == AnalyticalOf (session.project).elements.end () || found->second.classId != API_AnalyticalPointLoadID)
-		return APIERR_BADID;
+	Lock lock (TheSession ().mutex);
+	const AnalyticalElementRecord* record = nullptr;
 	AnalyticalPartPlace place;
-	if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), found->second.pointLoad.partRef, place); err != NoError)
+	if (GSErrCode err = LoadInModel (analyticalModelGuid, elemGuid, API_AnalyticalPointLoadID, record, place); err != NoError)
 		return err;
 	if (place.points.empty ())
 		return APIERR_BADPARS;
@@ -334,16 +332,13 @@ GSErrCode ACAPI_Analytical_GetEdgeLoadFromElement (const API_Token& token, const
 
 GSErrCode ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_EdgeLoadCustomData& customData)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo", token, ""); err != NoError)
-		return err;
-	return CurvesFromMemo (memo, customData.curves);
+	return CurvesFromMemo ("ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo", token, memo, customData.curves);
 }
 
 GSErrCode ACAPI_Analytical_GetEdgeLoadGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, API_EdgeLoadCustomData& geometry)
 {
 	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetEdgeLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid)); err != NoError)
 		return err;
-	Lock lock (TheSession ().mutex);
 	return LoadCurvesInModel (analyticalModelGuid, elemGuid, API_AnalyticalEdgeLoadID, geometry.curves);
 }
 
@@ -357,18 +352,14 @@ GSErrCode ACAPI_Analytical_GetSurfaceLoadFromElement (const API_Token& token, co
 
 GSErrCode ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_SurfaceLoadCustomData& customData)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo", token, ""); err != NoError)
-		return err;
-	return CurvesFromMemo (memo, customData.curves);
+	return CurvesFromMemo ("ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo", token, memo, customData.curves);
 }
 
 GSErrCode ACAPI_Analytical_GetSurfaceLoadGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
 												   API_SurfaceLoadCustomData& geometry)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSurfaceLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid));
-		err != NoError)
+	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSurfaceLoadGeometry", token, ModelAndElement (analyticalModelGuid, elemGuid)); err != NoError)
 		return err;
-	Lock lock (TheSession ().mutex);
 	return LoadCurvesInModel (analyticalModelGuid, elemGuid, API_AnalyticalSurfaceLoadID, geometry.curves);
 }
 
@@ -376,40 +367,28 @@ GSErrCode ACAPI_Analytical_GetSurfaceLoadGeometry (const API_Token& token, const
 
 GSErrCode ACAPI_Analytical_SetElementFromPointLoad (const API_Token& token, const API_AnalyticalPointLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromPointLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalPointLoadID, load, &AnalyticalElementRecord::pointLoad, CheckPointLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromPointLoad", token, element, API_AnalyticalPointLoadID, load, &AnalyticalElementRecord::pointLoad,
+						  CheckPointLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromEdgeLoad (const API_Token& token, const API_AnalyticalEdgeLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromEdgeLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalEdgeLoadID, load, &AnalyticalElementRecord::edgeLoad, CheckEdgeLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromEdgeLoad", token, element, API_AnalyticalEdgeLoadID, load, &AnalyticalElementRecord::edgeLoad,
+						  CheckEdgeLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromSurfaceLoad (const API_Token& token, const API_AnalyticalSurfaceLoadType& load, API_Element& element)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetElementFromSurfaceLoad", token, GuidText (load.partRef.elemGuid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	return FillLoadDraft (element, API_AnalyticalSurfaceLoadID, load, &AnalyticalElementRecord::surfaceLoad, CheckSurfaceLoad);
+	return FillLoadDraft ("ACAPI_Analytical_SetElementFromSurfaceLoad", token, element, API_AnalyticalSurfaceLoadID, load, &AnalyticalElementRecord::surfaceLoad,
+						  CheckSurfaceLoad);
 }
 
 GSErrCode ACAPI_Analytical_SetMemoFromEdgeLoadCustomData (const API_Token& token, const API_EdgeLoadCustomData& customData, API_ElementMemo& memo)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetMemoFromEdgeLoadCustomData", token, std::to_string (customData.curves.GetSize ()));
-		err != NoError)
-		return err;
-	return CurvesToMemo (customData.curves, memo);
+	return CurvesToMemo ("ACAPI_Analytical_SetMemoFromEdgeLoadCustomData", token, customData.curves, memo);
 }
 
 GSErrCode ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData (const API_Token& token, const API_SurfaceLoadCustomData& customData, API_ElementMemo& memo)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData", token, std::to_string (customData.curves.GetSize ()));
-		err != NoError)
-		return err;
-	return CurvesToMemo (customData.curves, memo);
+	return CurvesToMemo ("ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData", token, customData.curves, memo);
 }

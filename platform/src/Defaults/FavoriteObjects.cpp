@@ -30,15 +30,13 @@ std::string FolderKey (UInt64 id)
 	return "folder " + std::to_string (id);
 }
 
-// What every manager call checks first: the call's refusal, the token, then the model change.
-std::optional<Error> ManagerCall (const char* function, const API_Token& token, const std::string& key, bool changes)
+// What every manager call checks first: the call's refusal, then the token.
+std::optional<Error> ManagerCall (const char* function, const API_Token& token, const std::string& key)
 {
 	if (std::optional<Error> refused = ObjectCall (function, key))
 		return refused;
 	if (!acstub::objectapi::IsValidToken (token))
 		return MakeError (APIERR_BADPARS, "The token belongs to no add-on.");
-	if (changes && !FavoriteChangesAllowed (TheSession ()))
-		return MakeError (APIERR_NEEDSUNDOSCOPE);
 	return std::nullopt;
 }
 
@@ -69,6 +67,76 @@ Error UnstorableSettings ()
 	return MakeError (APIERR_BADPARS, "These settings cannot be kept in a Favorite.");
 }
 
+// A read of a folder that still exists, under the session's lock.
+template <typename T, typename Read>
+Result<T> ReadFolder (const char* function, UInt64 id, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (function, FolderKey (id)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id);
+	if (folder == nullptr)
+		return GoneFolder ();
+	return read (*folder);
+}
+
+// The handles a folder lists; none for a folder that is gone.
+template <typename Make>
+auto FolderContents (UInt64 id, std::vector<UInt64> FavoriteFolderData::* list, Make&& make)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::vector<decltype (make (id))> handles;
+	if (const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id))
+		for (UInt64 member : folder->*list)
+			handles.push_back (make (member));
+	return handles;
+}
+
+// A read of a Favorite that still exists, under the session's lock.
+template <typename T, typename Read>
+Result<T> ReadFavorite (const char* function, UInt64 id, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (function, std::to_string (id)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const FavoriteData* favorite = FindFavoriteById (session.project, id);
+	if (favorite == nullptr)
+		return GoneFavorite ();
+	return read (*favorite);
+}
+
+// A manager call that passed its checks, run under the session's lock; one that changes the model
+// needs an undoable step, read under the same lock.
+template <typename T, typename Run>
+Result<T> RunManagerCall (const char* function, const API_Token& token, const std::string& key, bool changes, Run&& run)
+{
+	if (std::optional<Error> refused = ManagerCall (function, token, key))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (changes && !FavoriteChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	return run (session.project);
+}
+
+// The Favorites that pass the filter, in the palette's order; none when the call is refused.
+template <typename Filter, typename Make>
+std::vector<Favorite> ListFavorites (const char* function, const API_Token& token, const std::string& key, Filter&& filter, Make&& make)
+{
+	std::vector<Favorite> favorites;
+	if (ManagerCall (function, token, key).has_value ())
+		return favorites;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (const FavoritePtr& favorite : session.project.favorites)
+		if (filter (*favorite))
+			favorites.push_back (make (favorite->id));
+	return favorites;
+}
+
 }
 
 // ---- folders -----------------------------------------------------------------------------------
@@ -82,14 +150,7 @@ GSErrCode FavoriteFolder::CheckAlive () const
 
 Result<GS::UniString> FavoriteFolder::GetName () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::FavoriteFolder::GetName", FolderKey (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id);
-	if (folder == nullptr)
-		return GoneFolder ();
-	return folder->name;
+	return ReadFolder<GS::UniString> ("ACAPI::Favorite::FavoriteFolder::GetName", id, [] (const FavoriteFolderData& folder) { return folder.name; });
 }
 
 Result<bool> FavoriteFolder::IsRoot () const
@@ -103,38 +164,21 @@ Result<bool> FavoriteFolder::IsRoot () const
 
 Result<FavoriteFolder> FavoriteFolder::GetParentFolder () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::FavoriteFolder::GetParentFolder", FolderKey (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id);
-	if (folder == nullptr)
-		return GoneFolder ();
-	if (id == RootFavoriteFolder)
-		return MakeError (APIERR_BADPARS, "The root folder of the Favorites lies in no folder.");
-	return FavoriteFolder (folder->parent);
+	return ReadFolder<FavoriteFolder> ("ACAPI::Favorite::FavoriteFolder::GetParentFolder", id, [&] (const FavoriteFolderData& folder) -> Result<FavoriteFolder> {
+		if (id == RootFavoriteFolder)
+			return MakeError (APIERR_BADPARS, "The root folder of the Favorites lies in no folder.");
+		return FavoriteFolder (folder.parent);
+	});
 }
 
 std::vector<FavoriteFolder> FavoriteFolder::GetSubFolders () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	std::vector<FavoriteFolder> folders;
-	if (const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id))
-		for (UInt64 sub : folder->subFolders)
-			folders.push_back (FavoriteFolder (sub));
-	return folders;
+	return FolderContents (id, &FavoriteFolderData::subFolders, [] (UInt64 sub) { return FavoriteFolder (sub); });
 }
 
 std::vector<Favorite> FavoriteFolder::GetFavorites () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	std::vector<Favorite> favorites;
-	if (const FavoriteFolderData* folder = FindFavoriteFolder (session.project, id))
-		for (UInt64 favorite : folder->favorites)
-			favorites.push_back (Favorite (favorite));
-	return favorites;
+	return FolderContents (id, &FavoriteFolderData::favorites, [] (UInt64 favorite) { return Favorite (favorite); });
 }
 
 // ---- Favorites ---------------------------------------------------------------------------------
@@ -158,50 +202,22 @@ bool Favorite::IsValid () const
 
 Result<GS::UniString> Favorite::GetName () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::Favorite::GetName", std::to_string (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteData* favorite = FindFavoriteById (session.project, id);
-	if (favorite == nullptr)
-		return GoneFavorite ();
-	return favorite->name;
+	return ReadFavorite<GS::UniString> ("ACAPI::Favorite::Favorite::GetName", id, [] (const FavoriteData& favorite) { return favorite.name; });
 }
 
 Result<API_ElemType> Favorite::GetElementType () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::Favorite::GetElementType", std::to_string (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteData* favorite = FindFavoriteById (session.project, id);
-	if (favorite == nullptr)
-		return GoneFavorite ();
-	return favorite->element.header.type;
+	return ReadFavorite<API_ElemType> ("ACAPI::Favorite::Favorite::GetElementType", id, [] (const FavoriteData& favorite) { return favorite.element.header.type; });
 }
 
 Result<FavoriteFolder> Favorite::GetParentFolder () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::Favorite::GetParentFolder", std::to_string (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteData* favorite = FindFavoriteById (session.project, id);
-	if (favorite == nullptr)
-		return GoneFavorite ();
-	return FavoriteFolder (favorite->folder);
+	return ReadFavorite<FavoriteFolder> ("ACAPI::Favorite::Favorite::GetParentFolder", id, [] (const FavoriteData& favorite) { return FavoriteFolder (favorite.folder); });
 }
 
 Result<FavoriteElementDefault> Favorite::GetElementDefault () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::Favorite::GetElementDefault", std::to_string (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteData* favorite = FindFavoriteById (session.project, id);
-	if (favorite == nullptr)
-		return GoneFavorite ();
-	return FavoriteElementDefault (std::make_shared<const FavoriteData> (*favorite));
+	return ReadFavorite<FavoriteElementDefault> ("ACAPI::Favorite::Favorite::GetElementDefault", id, [] (const FavoriteData& favorite) { return FavoriteElementDefault (std::make_shared<const FavoriteData> (favorite)); });
 }
 
 // ---- a Favorite's settings as a tool's -----------------------------------------------------------
@@ -228,170 +244,139 @@ Result<void> FavoriteElementDefault::SetAsArchicadDefault ()
 
 Result<FavoriteFolder> FavoriteManager::GetRootFolder () const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetRootFolder", token, {}, false))
+	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetRootFolder", token, {}))
 		return *refused;
 	return FavoriteFolder (RootFavoriteFolder);
 }
 
 Result<Favorite> FavoriteManager::CreateFavorite (const GS::UniString& name, const FavoriteFolder& folder, const ElementDefault& settings) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::CreateFavorite", token, name.ToUTF8 (), true))
-		return *refused;
-	if (name.IsEmpty ())
-		return MakeError (APIERR_BADPARS, "A Favorite needs a name.");
-	const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ProjectState& project = session.project;
-	if (FindFavoriteFolder (project, folder.id) == nullptr)
-		return GoneFolder ();
-	if (FindFavorite (project, name) != nullptr)
-		return MakeError (APIERR_NAMEALREADYUSED, "A Favorite of this name exists already.");
-	std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
-	if (!data.has_value ())
-		return UnstorableSettings ();
-	data->name = name;
-	data->folder = folder.id;
-	return Favorite (StoreNewFavorite (project, std::move (*data)));
+	return RunManagerCall<Favorite> ("ACAPI::Favorite::FavoriteManager::CreateFavorite", token, name.ToUTF8 (), true, [&] (ProjectState& project) -> Result<Favorite> {
+		if (name.IsEmpty ())
+			return MakeError (APIERR_BADPARS, "A Favorite needs a name.");
+		if (FindFavoriteFolder (project, folder.id) == nullptr)
+			return GoneFolder ();
+		if (FindFavorite (project, name) != nullptr)
+			return MakeError (APIERR_NAMEALREADYUSED, "A Favorite of this name exists already.");
+		const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
+		std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
+		if (!data.has_value ())
+			return UnstorableSettings ();
+		data->name = name;
+		data->folder = folder.id;
+		return Favorite (StoreNewFavorite (project, std::move (*data)));
+	});
 }
 
 Result<void> FavoriteManager::ChangeFavorite (const Favorite& favorite, const ElementDefault& settings) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::ChangeFavorite", token, std::to_string (favorite.id), true))
-		return *refused;
-	const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ProjectState& project = session.project;
-	const FavoriteData* held = FindFavoriteById (project, favorite.id);
-	if (held == nullptr)
-		return GoneFavorite ();
-	std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
-	if (!data.has_value ())
-		return UnstorableSettings ();
-	data->id = held->id;
-	data->name = held->name;
-	ReplaceFavorite (project, std::move (*data));
-	return Ok ();
+	return RunManagerCall<void> ("ACAPI::Favorite::FavoriteManager::ChangeFavorite", token, std::to_string (favorite.id), true, [&] (ProjectState& project) -> Result<void> {
+		const FavoriteData* held = FindFavoriteById (project, favorite.id);
+		if (held == nullptr)
+			return GoneFavorite ();
+		const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
+		std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
+		if (!data.has_value ())
+			return UnstorableSettings ();
+		data->id = held->id;
+		data->name = held->name;
+		ReplaceFavorite (project, std::move (*data));
+		return Ok ();
+	});
 }
 
 Result<FavoriteFolder> FavoriteManager::CreateFolder (const FavoriteFolder& parent, const GS::UniString& name) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::CreateFolder", token, name.ToUTF8 (), true))
-		return *refused;
-	if (name.IsEmpty ())
-		return MakeError (APIERR_BADPARS, "A Favorites folder needs a name.");
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (FindFavoriteFolder (session.project, parent.id) == nullptr)
-		return GoneFolder ();
-	return FavoriteFolder (CreateFavoriteFolder (session.project, parent.id, name));
+	return RunManagerCall<FavoriteFolder> ("ACAPI::Favorite::FavoriteManager::CreateFolder", token, name.ToUTF8 (), true, [&] (ProjectState& project) -> Result<FavoriteFolder> {
+		if (name.IsEmpty ())
+			return MakeError (APIERR_BADPARS, "A Favorites folder needs a name.");
+		if (FindFavoriteFolder (project, parent.id) == nullptr)
+			return GoneFolder ();
+		return FavoriteFolder (CreateFavoriteFolder (project, parent.id, name));
+	});
 }
 
 Result<void> FavoriteManager::RenameFolder (const FavoriteFolder& folder, const GS::UniString& name) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::RenameFolder", token, name.ToUTF8 (), true))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ProjectState& project = session.project;
-	if (FindFavoriteFolder (project, folder.id) == nullptr)
-		return GoneFolder ();
-	if (folder.id == RootFavoriteFolder)
-		return MakeError (APIERR_BADPARS, "The root folder of the Favorites has no name.");
-	if (name.IsEmpty ())
-		return MakeError (APIERR_BADPARS, "A Favorites folder needs a name.");
-	FavoriteFolderData& renamed = project.favoriteTree.folders.at (folder.id);
-	for (UInt64 sibling : project.favoriteTree.folders.at (renamed.parent).subFolders)
-		if (sibling != folder.id && project.favoriteTree.folders.at (sibling).name == name)
-			return MakeError (APIERR_NAMEALREADYUSED, "A folder of this name is in the same folder already.");
-	renamed.name = name;
-	return Ok ();
+	return RunManagerCall<void> ("ACAPI::Favorite::FavoriteManager::RenameFolder", token, name.ToUTF8 (), true, [&] (ProjectState& project) -> Result<void> {
+		if (FindFavoriteFolder (project, folder.id) == nullptr)
+			return GoneFolder ();
+		if (folder.id == RootFavoriteFolder)
+			return MakeError (APIERR_BADPARS, "The root folder of the Favorites has no name.");
+		if (name.IsEmpty ())
+			return MakeError (APIERR_BADPARS, "A Favorites folder needs a name.");
+		FavoriteFolderData& renamed = project.favoriteTree.folders.at (folder.id);
+		for (UInt64 sibling : project.favoriteTree.folders.at (renamed.parent).subFolders)
+			if (sibling != folder.id && project.favoriteTree.folders.at (sibling).name == name)
+				return MakeError (APIERR_NAMEALREADYUSED, "A folder of this name is in the same folder already.");
+		renamed.name = name;
+		return Ok ();
+	});
 }
 
 Result<void> FavoriteManager::DeleteFavoriteFolder (const FavoriteFolder& folder) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::DeleteFavoriteFolder", token, FolderKey (folder.id), true))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (FindFavoriteFolder (session.project, folder.id) == nullptr)
-		return GoneFolder ();
-	if (folder.id == RootFavoriteFolder)
-		return MakeError (APIERR_BADPARS, "The root folder of the Favorites cannot be deleted.");
-	acstub::model::DeleteFavoriteFolder (session.project, folder.id);
-	return Ok ();
+	return RunManagerCall<void> ("ACAPI::Favorite::FavoriteManager::DeleteFavoriteFolder", token, FolderKey (folder.id), true, [&] (ProjectState& project) -> Result<void> {
+		if (FindFavoriteFolder (project, folder.id) == nullptr)
+			return GoneFolder ();
+		if (folder.id == RootFavoriteFolder)
+			return MakeError (APIERR_BADPARS, "The root folder of the Favorites cannot be deleted.");
+		acstub::model::DeleteFavoriteFolder (project, folder.id);
+		return Ok ();
+	});
 }
 
 Result<void> FavoriteManager::MoveFolder (const FavoriteFolder& folder, const FavoriteFolder& target) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::MoveFolder", token, FolderKey (folder.id), true))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ProjectState& project = session.project;
-	if (FindFavoriteFolder (project, folder.id) == nullptr || FindFavoriteFolder (project, target.id) == nullptr)
-		return GoneFolder ();
-	if (folder.id == RootFavoriteFolder)
-		return MakeError (APIERR_BADPARS, "The root folder of the Favorites cannot be moved.");
-	if (FolderLiesIn (project, target.id, folder.id))
-		return MakeError (APIERR_BADPARS, "A folder cannot be moved into itself or into one of its subfolders.");
-	MoveFavoriteFolder (project, folder.id, target.id);
-	return Ok ();
+	return RunManagerCall<void> ("ACAPI::Favorite::FavoriteManager::MoveFolder", token, FolderKey (folder.id), true, [&] (ProjectState& project) -> Result<void> {
+		if (FindFavoriteFolder (project, folder.id) == nullptr || FindFavoriteFolder (project, target.id) == nullptr)
+			return GoneFolder ();
+		if (folder.id == RootFavoriteFolder)
+			return MakeError (APIERR_BADPARS, "The root folder of the Favorites cannot be moved.");
+		if (FolderLiesIn (project, target.id, folder.id))
+			return MakeError (APIERR_BADPARS, "A folder cannot be moved into itself or into one of its subfolders.");
+		MoveFavoriteFolder (project, folder.id, target.id);
+		return Ok ();
+	});
 }
 
 std::vector<Favorite> FavoriteManager::GetAllFavorites () const
 {
-	std::vector<Favorite> favorites;
-	if (ManagerCall ("ACAPI::Favorite::FavoriteManager::GetAllFavorites", token, {}, false).has_value ())
-		return favorites;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	for (const FavoritePtr& favorite : session.project.favorites)
-		favorites.push_back (Favorite (favorite->id));
-	return favorites;
+	return ListFavorites ("ACAPI::Favorite::FavoriteManager::GetAllFavorites", token, {}, [] (const FavoriteData&) { return true; },
+						  [] (UInt64 id) { return Favorite (id); });
 }
 
 std::vector<Favorite> FavoriteManager::GetFavoritesByElementType (const API_ElemType& type) const
 {
-	std::vector<Favorite> favorites;
-	if (ManagerCall ("ACAPI::Favorite::FavoriteManager::GetFavoritesByElementType", token, std::to_string (type.typeID), false).has_value ())
-		return favorites;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	for (const FavoritePtr& favorite : session.project.favorites)
-		if (favorite->element.header.type.typeID == type.typeID &&
-			(type.variationID == APIVarId_Generic || favorite->element.header.type.variationID == type.variationID))
-			favorites.push_back (Favorite (favorite->id));
-	return favorites;
+	return ListFavorites ("ACAPI::Favorite::FavoriteManager::GetFavoritesByElementType", token, std::to_string (type.typeID), [&] (const FavoriteData& favorite) {
+		return favorite.element.header.type.typeID == type.typeID &&
+			   (type.variationID == APIVarId_Generic || favorite.element.header.type.variationID == type.variationID);
+	}, [] (UInt64 id) { return Favorite (id); });
 }
 
 Result<Favorite> FavoriteManager::GetFavoriteByName (const GS::UniString& name) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetFavoriteByName", token, name.ToUTF8 (), false))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const FavoriteData* favorite = FindFavorite (session.project, name);
-	if (favorite == nullptr)
-		return MakeError (APIERR_BADNAME, "There is no Favorite with this name.");
-	return Favorite (favorite->id);
+	return RunManagerCall<Favorite> ("ACAPI::Favorite::FavoriteManager::GetFavoriteByName", token, name.ToUTF8 (), false, [&] (ProjectState& project) -> Result<Favorite> {
+		const FavoriteData* favorite = FindFavorite (project, name);
+		if (favorite == nullptr)
+			return MakeError (APIERR_BADNAME, "There is no Favorite with this name.");
+		return Favorite (favorite->id);
+	});
 }
 
 Result<void> FavoriteManager::MoveFavorite (const Favorite& favorite, const FavoriteFolder& folder) const
 {
-	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::MoveFavorite", token, std::to_string (favorite.id), true))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (FindFavoriteById (session.project, favorite.id) == nullptr)
-		return GoneFavorite ();
-	if (FindFavoriteFolder (session.project, folder.id) == nullptr)
-		return GoneFolder ();
-	// Into the folder it lies in: it keeps its place there.
-	if (FindFavoriteById (session.project, favorite.id)->folder != folder.id)
-		MoveFavoriteToFolder (session.project, favorite.id, folder.id);
-	return Ok ();
+	return RunManagerCall<void> ("ACAPI::Favorite::FavoriteManager::MoveFavorite", token, std::to_string (favorite.id), true, [&] (ProjectState& project) -> Result<void> {
+		const FavoriteData* moved = FindFavoriteById (project, favorite.id);
+		if (moved == nullptr)
+			return GoneFavorite ();
+		if (FindFavoriteFolder (project, folder.id) == nullptr)
+			return GoneFolder ();
+		// Into the folder it lies in: it keeps its place there.
+		if (moved->folder != folder.id)
+			MoveFavoriteToFolder (project, favorite.id, folder.id);
+		return Ok ();
+	});
 }
 
 }

@@ -118,13 +118,99 @@ Result<T> Changing (const char* name, const std::string& key, Change&& change)
 	return change (session.project);
 }
 
-template <typename Data>
-GS::UniString ReadName (const GS::Guid& guid, const Data* (*find) (const ProjectState&, const API_Guid&))
+// What the handles of one kind share: how one is found and edited, the answer when it is gone, and
+// why it may not be changed here.
+struct SetKind {
+	using Data = DesignOptionSetData;
+	static constexpr const char* Name = "design option set";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOptionSet (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.sets.at (guid); }
+	static Error Gone () { return SetGone (); }
+	static std::optional<Error> Refusal (const ProjectState&, const API_Guid& guid) { return NotEditable (guid, Name); }
+};
+
+struct OptionKind {
+	using Data = DesignOptionEntry;
+	static constexpr const char* Name = "design option";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOption (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.options.at (guid); }
+	static Error Gone () { return OptionGone (); }
+	static std::optional<Error> Refusal (const ProjectState& project, const API_Guid& guid) { return OptionNotEditable (project, guid); }
+};
+
+struct CombinationKind {
+	using Data = DesignOptionCombinationData;
+	static constexpr const char* Name = "design option combination";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindDesignOptionCombination (project, guid); }
+	static Data& Edit (DesignOptionData& data, const API_Guid& guid) { return data.combinations.at (guid); }
+	static Error Gone () { return CombinationGone (); }
+	static std::optional<Error> Refusal (const ProjectState&, const API_Guid& guid) { return NotEditable (guid, Name); }
+};
+
+template <typename Kind>
+GSErrCode AliveCode (const GS::Guid& guid)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const Data* data = find (session.project, ApiGuidOf (guid));
+	return Kind::Find (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
+}
+
+// Empty for one that is gone.
+template <typename Kind>
+GS::UniString ReadName (const GS::Guid& guid)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const typename Kind::Data* data = Kind::Find (session.project, ApiGuidOf (guid));
 	return data != nullptr ? data->name : GS::UniString ();
+}
+
+// A read of the set, option or combination the guid names; its gone answer where it names none.
+template <typename Kind, typename T, typename Read>
+Result<T> ReadingOne (const char* name, const GS::Guid& guid, Read&& read)
+{
+	return Reading<T> (name, KeyOf (guid), [&] (const ProjectState& project) -> Result<T> {
+		const typename Kind::Data* data = Kind::Find (project, ApiGuidOf (guid));
+		if (data == nullptr)
+			return Kind::Gone ();
+		return read (project, *data);
+	});
+}
+
+// A change of the set, option or combination the guid names, once it exists and may be changed here.
+template <typename Kind, typename T, typename Change>
+Result<T> ChangingOne (const char* name, const std::string& key, const GS::Guid& guid, Change&& change)
+{
+	return Changing<T> (name, key, [&] (ProjectState& project) -> Result<T> {
+		const API_Guid object = ApiGuidOf (guid);
+		if (Kind::Find (project, object) == nullptr)
+			return Kind::Gone ();
+		if (std::optional<Error> refused = Kind::Refusal (project, object))
+			return *refused;
+		return change (project, object);
+	});
+}
+
+template <typename Kind>
+Result<void> Editability (const char* name, const GS::Guid& guid)
+{
+	return ReadingOne<Kind, void> (name, guid, [&] (const ProjectState& project, const typename Kind::Data&) -> Result<void> {
+		if (std::optional<Error> refused = Kind::Refusal (project, ApiGuidOf (guid)))
+			return *refused;
+		return Ok ();
+	});
+}
+
+// A name or id; a name must not be empty.
+template <typename Kind>
+Result<void> SetText (const char* name, const GS::Guid& guid, GS::UniString Kind::Data::* field, const GS::UniString& value)
+{
+	return ChangingOne<Kind, void> (name, KeyOf (guid), guid, [&] (ProjectState& project, const API_Guid& object) -> Result<void> {
+		if (field == &Kind::Data::name && value.IsEmpty ())
+			return EmptyName (Kind::Name);
+		Kind::Edit (EditDesignOptions (project), object).*field = value;
+		return Ok ();
+	});
 }
 
 // What moves with an element into an option: the element, and what lives in it (its openings,
@@ -214,51 +300,22 @@ struct HandleMaker {
 
 // ---- DesignOptionSet -------------------------------------------------------------------------
 
-GSErrCode DesignOptionSet::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOptionSet (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOptionSet::CheckAlive () const { return AliveCode<SetKind> (guid); }
 
-GS::UniString DesignOptionSet::GetName () const { return ReadName (guid, FindDesignOptionSet); }
+GS::UniString DesignOptionSet::GetName () const { return ReadName<SetKind> (guid); }
 
-Result<void> DesignOptionSet::IsEditable () const
-{
-	return Reading<void> ("DesignOptionSet::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOptionSet (project, ApiGuidOf (guid)) == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option set"))
-			return *refused;
-		return Ok ();
-	});
-}
+Result<void> DesignOptionSet::IsEditable () const { return Editability<SetKind> ("DesignOptionSet::IsEditable", guid); }
 
 Result<void> DesignOptionSet::SetName (const GS::UniString& name) const
 {
-	return Changing<void> ("DesignOptionSet::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid set = ApiGuidOf (guid);
-		if (FindDesignOptionSet (project, set) == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (set, "design option set"))
-			return *refused;
-		if (name.IsEmpty ())
-			return EmptyName ("design option set");
-		EditDesignOptions (project).sets.at (set).name = name;
-		return Ok ();
-	});
+	return SetText<SetKind> ("DesignOptionSet::SetName", guid, &DesignOptionSetData::name, name);
 }
 
 // ---- DesignOption ----------------------------------------------------------------------------
 
-GSErrCode DesignOption::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOption (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOption::CheckAlive () const { return AliveCode<OptionKind> (guid); }
 
-GS::UniString DesignOption::GetName () const { return ReadName (guid, FindDesignOption); }
+GS::UniString DesignOption::GetName () const { return ReadName<OptionKind> (guid); }
 
 GS::UniString DesignOption::GetId () const
 {
@@ -277,81 +334,32 @@ GS::UniString DesignOption::GetOwnerSetName () const
 	return set != nullptr ? set->name : GS::UniString ();
 }
 
-Result<void> DesignOption::IsEditable () const
-{
-	return Reading<void> ("DesignOption::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOption (project, ApiGuidOf (guid)) == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, ApiGuidOf (guid)))
-			return *refused;
-		return Ok ();
-	});
-}
-
-namespace {
-
-Result<void> SetOptionText (const char* name, const GS::Guid& guid, GS::UniString DesignOptionEntry::* field, const GS::UniString& value)
-{
-	return Changing<void> (name, KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid option = ApiGuidOf (guid);
-		if (FindDesignOption (project, option) == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, option))
-			return *refused;
-		if (field == &DesignOptionEntry::name && value.IsEmpty ())
-			return EmptyName ("design option");
-		EditDesignOptions (project).options.at (option).*field = value;
-		return Ok ();
-	});
-}
-
-}
+Result<void> DesignOption::IsEditable () const { return Editability<OptionKind> ("DesignOption::IsEditable", guid); }
 
 Result<void> DesignOption::SetName (const GS::UniString& name) const
 {
-	return SetOptionText ("DesignOption::SetName", guid, &DesignOptionEntry::name, name);
+	return SetText<OptionKind> ("DesignOption::SetName", guid, &DesignOptionEntry::name, name);
 }
 
 Result<void> DesignOption::SetId (const GS::UniString& id) const
 {
-	return SetOptionText ("DesignOption::SetId", guid, &DesignOptionEntry::id, id);
+	return SetText<OptionKind> ("DesignOption::SetId", guid, &DesignOptionEntry::id, id);
 }
 
 // ---- DesignOptionCombination -----------------------------------------------------------------
 
-GSErrCode DesignOptionCombination::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindDesignOptionCombination (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode DesignOptionCombination::CheckAlive () const { return AliveCode<CombinationKind> (guid); }
 
-GS::UniString DesignOptionCombination::GetName () const { return ReadName (guid, FindDesignOptionCombination); }
+GS::UniString DesignOptionCombination::GetName () const { return ReadName<CombinationKind> (guid); }
 
 Result<void> DesignOptionCombination::IsEditable () const
 {
-	return Reading<void> ("DesignOptionCombination::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
-		if (FindDesignOptionCombination (project, ApiGuidOf (guid)) == nullptr)
-			return CombinationGone ();
-		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option combination"))
-			return *refused;
-		return Ok ();
-	});
+	return Editability<CombinationKind> ("DesignOptionCombination::IsEditable", guid);
 }
 
 Result<void> DesignOptionCombination::SetName (const GS::UniString& name) const
 {
-	return Changing<void> ("DesignOptionCombination::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combination = ApiGuidOf (guid);
-		if (FindDesignOptionCombination (project, combination) == nullptr)
-			return CombinationGone ();
-		if (std::optional<Error> refused = NotEditable (combination, "design option combination"))
-			return *refused;
-		if (name.IsEmpty ())
-			return EmptyName ("design option combination");
-		EditDesignOptions (project).combinations.at (combination).name = name;
-		return Ok ();
-	});
+	return SetText<CombinationKind> ("DesignOptionCombination::SetName", guid, &DesignOptionCombinationData::name, name);
 }
 
 // ---- HotlinkDesignOptionTable ----------------------------------------------------------------
@@ -414,11 +422,9 @@ Result<std::vector<DesignOptionSet>> DesignOptionManager::GetDesignOptionSets ()
 
 Result<std::vector<DesignOption>> DesignOptionManager::GetDesignOptionsOfSet (const DesignOptionSet& set) const
 {
-	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetDesignOptionsOfSet", KeyOf (set.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
-		const DesignOptionSetData* data = FindDesignOptionSet (project, ApiGuidOf (set.GetGuid ()));
-		if (data == nullptr)
-			return SetGone ();
-		return Handles (data->options, &HandleMaker::Option);
+	return ReadingOne<SetKind, std::vector<DesignOption>> ("DesignOptionManager::GetDesignOptionsOfSet", set.GetGuid (),
+														   [] (const ProjectState&, const DesignOptionSetData& data) -> Result<std::vector<DesignOption>> {
+		return Handles (data.options, &HandleMaker::Option);
 	});
 }
 
@@ -443,22 +449,18 @@ Result<std::vector<DesignOptionCombination>> DesignOptionManager::GetDesignOptio
 
 Result<std::vector<DesignOption>> DesignOptionManager::GetActiveDesignOptionsOfCombination (const DesignOptionCombination& combination) const
 {
-	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetActiveDesignOptionsOfCombination", KeyOf (combination.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
-		const DesignOptionCombinationData* data = FindDesignOptionCombination (project, ApiGuidOf (combination.GetGuid ()));
-		if (data == nullptr)
-			return CombinationGone ();
-		return Handles (data->activeOptions, &HandleMaker::Option);
+	return ReadingOne<CombinationKind, std::vector<DesignOption>> ("DesignOptionManager::GetActiveDesignOptionsOfCombination", combination.GetGuid (),
+																   [] (const ProjectState&, const DesignOptionCombinationData& data) -> Result<std::vector<DesignOption>> {
+		return Handles (data.activeOptions, &HandleMaker::Option);
 	});
 }
 
 Result<std::vector<GS::Guid>> DesignOptionManager::GetElementsOfDesignOption (const DesignOption& option) const
 {
-	return Reading<std::vector<GS::Guid>> ("DesignOptionManager::GetElementsOfDesignOption", KeyOf (option.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<GS::Guid>> {
-		const DesignOptionEntry* data = FindDesignOption (project, ApiGuidOf (option.GetGuid ()));
-		if (data == nullptr)
-			return OptionGone ();
+	return ReadingOne<OptionKind, std::vector<GS::Guid>> ("DesignOptionManager::GetElementsOfDesignOption", option.GetGuid (),
+														  [] (const ProjectState&, const DesignOptionEntry& data) -> Result<std::vector<GS::Guid>> {
 		std::vector<GS::Guid> elements;
-		for (const API_Guid& element : data->elements)
+		for (const API_Guid& element : data.elements)
 			elements.push_back (GsGuidOf (element));
 		return elements;
 	});
@@ -626,24 +628,10 @@ Result<DesignOptionCombination> DesignOptionManager::DuplicateDesignOptionCombin
 	});
 }
 
-namespace {
-
-// The combination may change: it exists and no other member holds it.
-std::optional<Error> CombinationRefusal (const ProjectState& project, const API_Guid& combination)
-{
-	if (FindDesignOptionCombination (project, combination) == nullptr)
-		return CombinationGone ();
-	return NotEditable (combination, "design option combination");
-}
-
-}
-
 Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOptionCombination& combination, const std::vector<DesignOption>& options) const
 {
-	return Changing<void> ("DesignOptionManager::SetActiveOptionsInCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::SetActiveOptionsInCombination", KeyOf (combination.GetGuid ()), combination.GetGuid (),
+											   [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		std::vector<API_Guid> active;
 		std::unordered_set<API_Guid> sets;
 		for (const DesignOption& option : options) {
@@ -664,10 +652,8 @@ Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOpt
 
 Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::ActivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::ActivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()),
+											   combination.GetGuid (), [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
 		if (FindDesignOption (project, optionGuid) == nullptr)
 			return OptionGone ();
@@ -679,10 +665,8 @@ Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const Desig
 
 Result<void> DesignOptionManager::DeactivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::DeactivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::DeactivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()),
+											   combination.GetGuid (), [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
 		if (FindDesignOption (project, optionGuid) == nullptr)
 			return OptionGone ();
@@ -775,13 +759,8 @@ Result<std::optional<DesignOption>> DesignOptionManager::GetDefaultDesignOption 
 
 Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOption", KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
-		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
-		if (entry == nullptr)
-			return OptionGone ();
-		if (std::optional<Error> refused = OptionNotEditable (project, optionGuid))
-			return *refused;
+	return ChangingOne<OptionKind, void> ("DesignOptionManager::DeleteDesignOption", KeyOf (option.GetGuid ()), option.GetGuid (),
+										  [&] (ProjectState& project, const API_Guid& optionGuid) -> Result<void> {
 		RemoveDesignOption (EditDesignOptions (project), optionGuid);
 		// What is gone holds no reservation any more, as for the other reservable objects.
 		DropObjectReservation (optionGuid);
@@ -791,13 +770,9 @@ Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option
 
 Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& set) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOptionSet", KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+	return ChangingOne<SetKind, void> ("DesignOptionManager::DeleteDesignOptionSet", KeyOf (set.GetGuid ()), set.GetGuid (),
+									   [&] (ProjectState& project, const API_Guid& setGuid) -> Result<void> {
 		const DesignOptionSetData* data = FindDesignOptionSet (project, setGuid);
-		if (data == nullptr)
-			return SetGone ();
-		if (std::optional<Error> refused = NotEditable (setGuid, "design option set"))
-			return *refused;
 		for (const API_Guid& option : data->options)
 			if (std::optional<Error> refused = NotEditable (option, "design option"))
 				return *refused;
@@ -812,10 +787,8 @@ Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& 
 
 Result<void> DesignOptionManager::DeleteDesignOptionCombination (const DesignOptionCombination& combination) const
 {
-	return Changing<void> ("DesignOptionManager::DeleteDesignOptionCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
-		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
-		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
-			return *refused;
+	return ChangingOne<CombinationKind, void> ("DesignOptionManager::DeleteDesignOptionCombination", KeyOf (combination.GetGuid ()), combination.GetGuid (),
+											   [&] (ProjectState& project, const API_Guid& combinationGuid) -> Result<void> {
 		RemoveDesignOptionCombination (EditDesignOptions (project), combinationGuid);
 		DropObjectReservation (combinationGuid);
 		return Ok ();

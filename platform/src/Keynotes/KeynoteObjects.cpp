@@ -32,14 +32,63 @@ Error Gone ()
 	return MakeError (APIERR_BADID, KeynoteGoneText);
 }
 
-// Reads a field of the folder or item; empty text once it is gone.
-template <typename Data, typename Find>
-GS::UniString ReadField (const GS::Guid& id, Find&& find, GS::UniString Data::* field)
+Error EmptyKey (const char* kind)
+{
+	return MakeError (APIERR_BADPARS, (std::string ("The key of a keynote ") + kind + " must not be empty.").c_str ());
+}
+
+// What folders and items share: how one is found and edited, and what of it may not change.
+struct FolderKind {
+	using Data = KeynoteFolderData;
+	static constexpr const char* Name = "folder";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindKeynoteFolder (project, guid); }
+	static Data& Edit (KeynoteData& data, const API_Guid& guid) { return data.folders.at (guid); }
+	static std::optional<Error> Refusal (const API_Guid& guid)
+	{
+		if (guid == KeynoteRootGuid ())
+			return MakeError (APIERR_BADPARS, "The root folder cannot be changed.");
+		return std::nullopt;
+	}
+};
+
+struct ItemKind {
+	using Data = KeynoteItemData;
+	static constexpr const char* Name = "item";
+	static const Data* Find (const ProjectState& project, const API_Guid& guid) { return FindKeynoteItem (project, guid); }
+	static Data& Edit (KeynoteData& data, const API_Guid& guid) { return data.items.at (guid); }
+	static std::optional<Error> Refusal (const API_Guid&) { return std::nullopt; }
+};
+
+template <typename Kind>
+GSErrCode AliveCode (const GS::Guid& id)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const Data* data = find (session.project, ApiGuidOf (id));
+	return Kind::Find (session.project, ApiGuidOf (id)) != nullptr ? NoError : APIERR_BADID;
+}
+
+// Reads a field of the folder or item; empty text once it is gone.
+template <typename Kind>
+GS::UniString ReadField (const GS::Guid& id, GS::UniString Kind::Data::* field)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const typename Kind::Data* data = Kind::Find (session.project, ApiGuidOf (id));
 	return data != nullptr ? data->*field : GS::UniString ();
+}
+
+// A read of a folder that still exists, once the call was logged and not refused.
+template <typename T, typename Read>
+Result<T> ReadFolder (const char* function, const GS::Guid& id, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (function, KeyOf (id)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const KeynoteFolderData* folder = FindKeynoteFolder (session.project, ApiGuidOf (id));
+	if (folder == nullptr)
+		return Gone ();
+	return read (*folder);
 }
 
 // Runs change on the project's own copy of the keynotes, once the call may change the model.
@@ -53,36 +102,43 @@ Result<void> ChangeKeynotes (Change&& change)
 	return change (session.project);
 }
 
-Result<void> SetFolderField (const char* function, const GS::Guid& id, GS::UniString KeynoteFolderData::* field, const GS::UniString& value)
+template <typename Kind>
+Result<void> SetField (const char* function, const GS::Guid& id, GS::UniString Kind::Data::* field, const GS::UniString& value)
 {
 	if (std::optional<Error> refused = ObjectCall (function, KeyOf (id)))
 		return *refused;
 	return ChangeKeynotes ([&] (ProjectState& project) -> Result<void> {
 		const API_Guid guid = ApiGuidOf (id);
-		if (FindKeynoteFolder (project, guid) == nullptr)
+		if (Kind::Find (project, guid) == nullptr)
 			return Gone ();
-		if (guid == KeynoteRootGuid ())
-			return MakeError (APIERR_BADPARS, "The root folder cannot be changed.");
-		if (field == &KeynoteFolderData::key && value.IsEmpty ())
-			return MakeError (APIERR_BADPARS, "The key of a keynote folder must not be empty.");
-		EditKeynotes (project).folders.at (guid).*field = value;
+		if (std::optional<Error> refused = Kind::Refusal (guid))
+			return *refused;
+		if (field == &Kind::Data::key && value.IsEmpty ())
+			return EmptyKey (Kind::Name);
+		Kind::Edit (EditKeynotes (project), guid).*field = value;
 		return Ok ();
 	});
 }
 
-Result<void> SetItemField (const char* function, const GS::Guid& id, GS::UniString KeynoteItemData::* field, const GS::UniString& value)
+// Adds a folder or item of the key into the folder; `add` answers the guid of the new one.
+template <typename Kind, typename Add>
+Result<API_Guid> AddInto (const char* function, const GS::Guid& id, const GS::UniString& key, Add&& add)
 {
 	if (std::optional<Error> refused = ObjectCall (function, KeyOf (id)))
 		return *refused;
-	return ChangeKeynotes ([&] (ProjectState& project) -> Result<void> {
+	API_Guid added = APINULLGuid;
+	Result<void> done = ChangeKeynotes ([&] (ProjectState& project) -> Result<void> {
 		const API_Guid guid = ApiGuidOf (id);
-		if (FindKeynoteItem (project, guid) == nullptr)
+		if (FindKeynoteFolder (project, guid) == nullptr)
 			return Gone ();
-		if (field == &KeynoteItemData::key && value.IsEmpty ())
-			return MakeError (APIERR_BADPARS, "The key of a keynote item must not be empty.");
-		EditKeynotes (project).items.at (guid).*field = value;
+		if (key.IsEmpty ())
+			return EmptyKey (Kind::Name);
+		added = add (EditKeynotes (project), guid);
 		return Ok ();
 	});
+	if (done.IsErr ())
+		return done.UnwrapErr ();
+	return added;
 }
 
 GS::UniString UIText (const GS::UniString& key, const GS::UniString& title)
@@ -105,17 +161,12 @@ const char* SelectorName (KeynoteManager::AutoTextTokenSelector selector)
 
 // ---- KeynoteItem ---------------------------------------------------------------------------
 
-GSErrCode KeynoteItem::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindKeynoteItem (session.project, ApiGuidOf (id)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode KeynoteItem::CheckAlive () const { return AliveCode<ItemKind> (id); }
 
-GS::UniString KeynoteItem::GetKey () const { return ReadField (id, FindKeynoteItem, &KeynoteItemData::key); }
-GS::UniString KeynoteItem::GetTitle () const { return ReadField (id, FindKeynoteItem, &KeynoteItemData::title); }
-GS::UniString KeynoteItem::GetDescription () const { return ReadField (id, FindKeynoteItem, &KeynoteItemData::description); }
-GS::UniString KeynoteItem::GetReference () const { return ReadField (id, FindKeynoteItem, &KeynoteItemData::reference); }
+GS::UniString KeynoteItem::GetKey () const { return ReadField<ItemKind> (id, &KeynoteItemData::key); }
+GS::UniString KeynoteItem::GetTitle () const { return ReadField<ItemKind> (id, &KeynoteItemData::title); }
+GS::UniString KeynoteItem::GetDescription () const { return ReadField<ItemKind> (id, &KeynoteItemData::description); }
+GS::UniString KeynoteItem::GetReference () const { return ReadField<ItemKind> (id, &KeynoteItemData::reference); }
 
 GS::UniString KeynoteItem::GetUIText () const
 {
@@ -127,36 +178,31 @@ GS::UniString KeynoteItem::GetUIText () const
 
 Result<void> KeynoteItem::SetKey (const GS::UniString& key) const
 {
-	return SetItemField ("ACAPI::Keynote::KeynoteItem::SetKey", id, &KeynoteItemData::key, key);
+	return SetField<ItemKind> ("ACAPI::Keynote::KeynoteItem::SetKey", id, &KeynoteItemData::key, key);
 }
 
 Result<void> KeynoteItem::SetTitle (const GS::UniString& title) const
 {
-	return SetItemField ("ACAPI::Keynote::KeynoteItem::SetTitle", id, &KeynoteItemData::title, title);
+	return SetField<ItemKind> ("ACAPI::Keynote::KeynoteItem::SetTitle", id, &KeynoteItemData::title, title);
 }
 
 Result<void> KeynoteItem::SetDescription (const GS::UniString& description) const
 {
-	return SetItemField ("ACAPI::Keynote::KeynoteItem::SetDescription", id, &KeynoteItemData::description, description);
+	return SetField<ItemKind> ("ACAPI::Keynote::KeynoteItem::SetDescription", id, &KeynoteItemData::description, description);
 }
 
 Result<void> KeynoteItem::SetReference (const GS::UniString& reference) const
 {
-	return SetItemField ("ACAPI::Keynote::KeynoteItem::SetReference", id, &KeynoteItemData::reference, reference);
+	return SetField<ItemKind> ("ACAPI::Keynote::KeynoteItem::SetReference", id, &KeynoteItemData::reference, reference);
 }
 
 // ---- KeynoteFolder -------------------------------------------------------------------------
 
-GSErrCode KeynoteFolder::CheckAlive () const
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindKeynoteFolder (session.project, ApiGuidOf (id)) != nullptr ? NoError : APIERR_BADID;
-}
+GSErrCode KeynoteFolder::CheckAlive () const { return AliveCode<FolderKind> (id); }
 
-GS::UniString KeynoteFolder::GetKey () const { return ReadField (id, FindKeynoteFolder, &KeynoteFolderData::key); }
-GS::UniString KeynoteFolder::GetTitle () const { return ReadField (id, FindKeynoteFolder, &KeynoteFolderData::title); }
-GS::UniString KeynoteFolder::GetReference () const { return ReadField (id, FindKeynoteFolder, &KeynoteFolderData::reference); }
+GS::UniString KeynoteFolder::GetKey () const { return ReadField<FolderKind> (id, &KeynoteFolderData::key); }
+GS::UniString KeynoteFolder::GetTitle () const { return ReadField<FolderKind> (id, &KeynoteFolderData::title); }
+GS::UniString KeynoteFolder::GetReference () const { return ReadField<FolderKind> (id, &KeynoteFolderData::reference); }
 
 GS::UniString KeynoteFolder::GetUIText () const
 {
@@ -170,101 +216,68 @@ GS::UniString KeynoteFolder::GetUIText () const
 
 Result<std::vector<KeynoteFolder>> KeynoteFolder::GetDirectSubFolders () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Keynote::KeynoteFolder::GetDirectSubFolders", KeyOf (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const KeynoteFolderData* folder = FindKeynoteFolder (session.project, ApiGuidOf (id));
-	if (folder == nullptr)
-		return Gone ();
-	std::vector<KeynoteFolder> folders;
-	folders.reserve (folder->subFolders.size ());
-	for (const API_Guid& sub : folder->subFolders)
-		folders.push_back (KeynoteFolder (APIGuid2GSGuid (sub)));
-	return folders;
+	return ReadFolder<std::vector<KeynoteFolder>> ("ACAPI::Keynote::KeynoteFolder::GetDirectSubFolders", id, [] (const KeynoteFolderData& folder) {
+		std::vector<KeynoteFolder> folders;
+		folders.reserve (folder.subFolders.size ());
+		for (const API_Guid& sub : folder.subFolders)
+			folders.push_back (KeynoteFolder (APIGuid2GSGuid (sub)));
+		return folders;
+	});
 }
 
 Result<std::vector<KeynoteItem>> KeynoteFolder::GetDirectItems () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Keynote::KeynoteFolder::GetDirectItems", KeyOf (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const KeynoteFolderData* folder = FindKeynoteFolder (session.project, ApiGuidOf (id));
-	if (folder == nullptr)
-		return Gone ();
-	std::vector<KeynoteItem> items;
-	items.reserve (folder->items.size ());
-	for (const API_Guid& item : folder->items)
-		items.push_back (KeynoteItem (APIGuid2GSGuid (item)));
-	return items;
+	return ReadFolder<std::vector<KeynoteItem>> ("ACAPI::Keynote::KeynoteFolder::GetDirectItems", id, [] (const KeynoteFolderData& folder) {
+		std::vector<KeynoteItem> items;
+		items.reserve (folder.items.size ());
+		for (const API_Guid& item : folder.items)
+			items.push_back (KeynoteItem (APIGuid2GSGuid (item)));
+		return items;
+	});
 }
 
 Result<KeynoteFolder> KeynoteFolder::GetParentFolder () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Keynote::KeynoteFolder::GetParentFolder", KeyOf (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const KeynoteFolderData* folder = FindKeynoteFolder (session.project, ApiGuidOf (id));
-	if (folder == nullptr)
-		return Gone ();
-	if (folder->parent == APINULLGuid)
-		return MakeError (APIERR_BADID, "The root folder has no parent.");
-	return KeynoteFolder (APIGuid2GSGuid (folder->parent));
+	return ReadFolder<KeynoteFolder> ("ACAPI::Keynote::KeynoteFolder::GetParentFolder", id, [] (const KeynoteFolderData& folder) -> Result<KeynoteFolder> {
+		if (folder.parent == APINULLGuid)
+			return MakeError (APIERR_BADID, "The root folder has no parent.");
+		return KeynoteFolder (APIGuid2GSGuid (folder.parent));
+	});
 }
 
 Result<KeynoteFolder> KeynoteFolder::AddSubFolder (const GS::UniString& key, const GS::UniString& title) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Keynote::KeynoteFolder::AddSubFolder", KeyOf (id)))
-		return *refused;
-	API_Guid added = APINULLGuid;
-	Result<void> done = ChangeKeynotes ([&] (ProjectState& project) -> Result<void> {
-		const API_Guid guid = ApiGuidOf (id);
-		if (FindKeynoteFolder (project, guid) == nullptr)
-			return Gone ();
-		if (key.IsEmpty ())
-			return MakeError (APIERR_BADPARS, "The key of a keynote folder must not be empty.");
-		added = AddKeynoteFolder (EditKeynotes (project), guid, key, title).guid;
-		return Ok ();
+	Result<API_Guid> added = AddInto<FolderKind> ("ACAPI::Keynote::KeynoteFolder::AddSubFolder", id, key, [&] (KeynoteData& data, const API_Guid& parent) {
+		return AddKeynoteFolder (data, parent, key, title).guid;
 	});
-	if (done.IsErr ())
-		return done.UnwrapErr ();
-	return KeynoteFolder (APIGuid2GSGuid (added));
+	if (added.IsErr ())
+		return added.UnwrapErr ();
+	return KeynoteFolder (APIGuid2GSGuid (added.Unwrap ()));
 }
 
 Result<KeynoteItem> KeynoteFolder::AddItem (const GS::UniString& key) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Keynote::KeynoteFolder::AddItem", KeyOf (id)))
-		return *refused;
-	API_Guid added = APINULLGuid;
-	Result<void> done = ChangeKeynotes ([&] (ProjectState& project) -> Result<void> {
-		const API_Guid guid = ApiGuidOf (id);
-		if (FindKeynoteFolder (project, guid) == nullptr)
-			return Gone ();
-		if (key.IsEmpty ())
-			return MakeError (APIERR_BADPARS, "The key of a keynote item must not be empty.");
-		added = AddKeynoteItem (EditKeynotes (project), guid, key).guid;
-		return Ok ();
+	Result<API_Guid> added = AddInto<ItemKind> ("ACAPI::Keynote::KeynoteFolder::AddItem", id, key, [&] (KeynoteData& data, const API_Guid& folder) {
+		return AddKeynoteItem (data, folder, key).guid;
 	});
-	if (done.IsErr ())
-		return done.UnwrapErr ();
-	return KeynoteItem (APIGuid2GSGuid (added));
+	if (added.IsErr ())
+		return added.UnwrapErr ();
+	return KeynoteItem (APIGuid2GSGuid (added.Unwrap ()));
 }
 
 Result<void> KeynoteFolder::SetKey (const GS::UniString& key) const
 {
-	return SetFolderField ("ACAPI::Keynote::KeynoteFolder::SetKey", id, &KeynoteFolderData::key, key);
+	return SetField<FolderKind> ("ACAPI::Keynote::KeynoteFolder::SetKey", id, &KeynoteFolderData::key, key);
 }
 
 Result<void> KeynoteFolder::SetTitle (const GS::UniString& title) const
 {
-	return SetFolderField ("ACAPI::Keynote::KeynoteFolder::SetTitle", id, &KeynoteFolderData::title, title);
+	return SetField<FolderKind> ("ACAPI::Keynote::KeynoteFolder::SetTitle", id, &KeynoteFolderData::title, title);
 }
 
 Result<void> KeynoteFolder::SetReference (const GS::UniString& reference) const
 {
-	return SetFolderField ("ACAPI::Keynote::KeynoteFolder::SetReference", id, &KeynoteFolderData::reference, reference);
+	return SetField<FolderKind> ("ACAPI::Keynote::KeynoteFolder::SetReference", id, &KeynoteFolderData::reference, reference);
 }
 
 Result<void> KeynoteFolder::RemoveSubFolder (const GS::UniString& key, const GS::UniString& title) const

@@ -169,35 +169,72 @@ bool RowIsValid (const MEPData& data, const MEPPreferenceTableData& table, Prefe
 	return true;
 }
 
-template <typename T, typename Read>
-Result<T> ReadRow (const char* method, const UniqueID& id, PreferenceTableKind kind, UInt32 index, Read&& read)
+// The row of the index or key, and the answer when there is none.
+std::optional<size_t> RowAt (const MEPPreferenceTableData& table, PreferenceTableKind, UInt32 index)
 {
-	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, method, false).c_str (), RowKey (id, index)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	if (table == nullptr)
-		return TableGone ();
-	if (index >= table->rows.size ())
-		return NoRowAt ();
-	return read (MEPOf (session.project), *table, table->rows[index]);
+	return index < table.rows.size () ? std::optional<size_t> (index) : std::nullopt;
 }
 
-template <typename T, typename Read>
-Result<T> ReadRowByKey (const char* method, const UniqueID& id, PreferenceTableKind kind, const PreferenceRowKeyFields& key, Read&& read)
+std::optional<size_t> RowAt (const MEPPreferenceTableData& table, PreferenceTableKind kind, const PreferenceRowKeyFields& key)
 {
-	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, method, false).c_str (), RowKey (id, key)))
+	return FindRowByKey (table, kind, key);
+}
+
+Error NoRow (UInt32) { return NoRowAt (); }
+Error NoRow (const PreferenceRowKeyFields&) { return NoRowOfKey (); }
+
+// Reads the row of the index or key of the table.
+template <typename T, typename Row, typename Read>
+Result<T> ReadRow (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, method, false).c_str (), RowKey (id, row)))
 		return *refused;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
 	if (table == nullptr)
 		return TableGone ();
-	std::optional<size_t> index = FindRowByKey (*table, kind, key);
-	if (!index.has_value ())
-		return NoRowOfKey ();
-	return read (MEPOf (session.project), *table, table->rows[*index]);
+	const std::optional<size_t> at = RowAt (*table, kind, row);
+	if (!at.has_value ())
+		return NoRow (row);
+	return read (MEPOf (session.project), *table, table->rows[*at]);
+}
+
+template <typename Row>
+Result<double> RowNumber (const char* method, const UniqueID& id, PreferenceTableKind kind, PreferenceRowField field, const Row& row)
+{
+	return ReadRow<double> (method, id, kind, row, [&] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& stored) -> Result<double> {
+		std::optional<double> value = MEPPreferenceRowValue (stored, field);
+		if (!value.has_value ())
+			return NoValue ();
+		return *value;
+	});
+}
+
+template <typename Row>
+Result<GS::UniString> RowDescription (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row)
+{
+	return ReadRow<GS::UniString> (method, id, kind, row, [] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& stored) -> Result<GS::UniString> {
+		return stored.description;
+	});
+}
+
+template <typename Row>
+Result<bool> RowValidity (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row)
+{
+	return ReadRow<bool> (method, id, kind, row, [&] (const MEPData& data, const MEPPreferenceTableData& table, const MEPPreferenceRowData& stored) -> Result<bool> {
+		return RowIsValid (data, table, kind, stored);
+	});
+}
+
+// A field of the table of this add-on's id, or the fallback once it is gone.
+template <typename T, typename Read>
+T ReadTableOr (const UniqueID& id, PreferenceTableKind kind, T fallback, Read&& read)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr ? T (read (*table)) : fallback;
 }
 
 // The table to change: logged and fault-checked first, then found in the project's own copy.
@@ -217,6 +254,25 @@ Result<T> ChangeTable (const std::string& function, const std::string& key, cons
 		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
 	MEPData& data = EditMEP (session.project);
 	return change (data, EditMEPTable (data, id.GetAPIGuid ()));
+}
+
+Result<void> Done (const Result<bool>& changed)
+{
+	return changed.IsErr () ? Result<void> (changed.UnwrapErr ()) : Ok ();
+}
+
+// A change of the row of the index or key; change answers why it refuses, or nothing.
+template <typename Row, typename Change>
+Result<void> ChangeRow (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row, Change&& change)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, method, true), RowKey (id, row), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		const std::optional<size_t> at = RowAt (table, kind, row);
+		if (!at.has_value ())
+			return NoRow (row);
+		if (std::optional<Error> refused = change (table, *at))
+			return *refused;
+		return true;
+	}));
 }
 
 Result<void> CheckDomainCall (const char* function, Domain domain, const API_Token& token)
@@ -341,17 +397,12 @@ GSErrCode PreferenceTableBase::CheckAlive () const
 
 bool PreferenceTableBase::Exists () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return FindTableOfKind (session.project, id, kind) != nullptr;
+	return ReadTableOr (id, kind, false, [] (const MEPPreferenceTableData&) { return true; });
 }
 
 GS::UniString PreferenceTableBase::GetName () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	return table != nullptr ? table->name : GS::UniString ();
+	return ReadTableOr (id, kind, GS::UniString (), [] (const MEPPreferenceTableData& table) { return table.name; });
 }
 
 Result<void> PreferenceTableBase::IsEditable () const
@@ -370,20 +421,12 @@ Result<void> PreferenceTableBase::IsEditable () const
 
 UInt32 PreferenceTableBase::GetSize () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	return table != nullptr ? UInt32 (table->rows.size ()) : 0;
+	return ReadTableOr (id, kind, UInt32 (0), [] (const MEPPreferenceTableData& table) { return table.rows.size (); });
 }
 
 Result<double> PreferenceTableBase::Number (const char* function, PreferenceRowField field, UInt32 index) const
 {
-	return ReadRow<double> (function, id, kind, index, [&] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<double> {
-		std::optional<double> value = MEPPreferenceRowValue (row, field);
-		if (!value.has_value ())
-			return NoValue ();
-		return *value;
-	});
+	return RowNumber (function, id, kind, field, index);
 }
 
 Result<UInt32> PreferenceTableBase::ReferenceId (const char* function, PreferenceRowField field, UInt32 index) const
@@ -396,64 +439,42 @@ Result<UInt32> PreferenceTableBase::ReferenceId (const char* function, Preferenc
 
 Result<GS::UniString> PreferenceTableBase::Description (const char* function, UInt32 index) const
 {
-	return ReadRow<GS::UniString> (function, id, kind, index, [] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<GS::UniString> {
-		return row.description;
-	});
+	return RowDescription (function, id, kind, index);
 }
 
 Result<bool> PreferenceTableBase::RowValid (const char* function, UInt32 index) const
 {
-	return ReadRow<bool> (function, id, kind, index, [&] (const MEPData& data, const MEPPreferenceTableData& table, const MEPPreferenceRowData& row) -> Result<bool> {
-		return RowIsValid (data, table, kind, row);
-	});
+	return RowValidity (function, id, kind, index);
 }
 
 Result<double> PreferenceTableBase::NumberByKey (const char* function, PreferenceRowField field, const PreferenceRowKeyFields& key) const
 {
-	return ReadRowByKey<double> (function, id, kind, key, [&] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<double> {
-		std::optional<double> value = MEPPreferenceRowValue (row, field);
-		if (!value.has_value ())
-			return NoValue ();
-		return *value;
-	});
+	return RowNumber (function, id, kind, field, key);
 }
 
 Result<GS::UniString> PreferenceTableBase::DescriptionByKey (const char* function, const PreferenceRowKeyFields& key) const
 {
-	return ReadRowByKey<GS::UniString> (function, id, kind, key, [] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<GS::UniString> {
-		return row.description;
-	});
+	return RowDescription (function, id, kind, key);
 }
 
 Result<bool> PreferenceTableBase::RowValidByKey (const char* function, const PreferenceRowKeyFields& key) const
 {
-	return ReadRowByKey<bool> (function, id, kind, key, [&] (const MEPData& data, const MEPPreferenceTableData& table, const MEPPreferenceRowData& row) -> Result<bool> {
-		return RowIsValid (data, table, kind, row);
-	});
+	return RowValidity (function, id, kind, key);
 }
 
 bool SegmentPreferenceTableBase::GetUseIndividualSegmentLengths () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	return table != nullptr && table->useIndividualSegmentLengths;
+	return ReadTableOr (id, kind, false, [] (const MEPPreferenceTableData& table) { return table.useIndividualSegmentLengths; });
 }
 
 double SegmentPreferenceTableBase::GetMinimumSegmentationLength () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	return table != nullptr ? table->minimumSegmentationLength : 0.0;
+	return ReadTableOr (id, kind, 0.0, [] (const MEPPreferenceTableData& table) { return table.minimumSegmentationLength; });
 }
 
 double SegmentPreferenceTableBase::GetMaximumSegmentationLength () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
-	return table != nullptr ? table->maximumSegmentationLength : 0.0;
+	return ReadTableOr (id, kind, 0.0, [] (const MEPPreferenceTableData& table) { return table.maximumSegmentationLength; });
 }
 
 // ---- Table modifiers -------------------------------------------------------------------------
@@ -476,22 +497,16 @@ void PreferenceTableModifierBase::SetIndividualLengths (bool use)
 
 Result<void> PreferenceTableModifierBase::SetLengths (const char* function, double minimum, double maximum)
 {
-	Result<bool> changed = ChangeTable<bool> (TableCallName (kind, function, true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
 		if (!(minimum > 0.0 && minimum <= maximum))
 			return MakeError (APIERR_BADVALUE, "The segmentation lengths must be positive, the minimum not above the maximum.");
 		table.minimumSegmentationLength = minimum;
 		table.maximumSegmentationLength = maximum;
 		return true;
-	});
-	return changed.IsErr () ? Result<void> (changed.UnwrapErr ()) : Ok ();
+	}));
 }
 
 namespace PreferenceTableCalls {
-
-Result<void> Done (const Result<bool>& changed)
-{
-	return changed.IsErr () ? Result<void> (changed.UnwrapErr ()) : Ok ();
-}
 
 // Lengths, diameters and radii are positive; angles any finite value.
 std::optional<Error> CheckRowValue (PreferenceRowField field, double value)
@@ -505,53 +520,51 @@ std::optional<Error> CheckRowValue (PreferenceRowField field, double value)
 
 }
 
+namespace PreferenceTableCalls {
+
+// A circular row's wall thickness needs its diameter: an emptied row is sized first.
+template <typename Row>
+Result<void> SetRowNumber (const char* method, const UniqueID& id, PreferenceTableKind kind, PreferenceRowField field, const Row& row, double value)
+{
+	return ChangeRow (method, id, kind, row, [&] (MEPPreferenceTableData& table, size_t at) -> std::optional<Error> {
+		if (std::optional<Error> bad = CheckRowValue (field, value))
+			return bad;
+		if (table.rows[at].empty && field == PreferenceRowField::WallThickness)
+			return NoValue ();
+		SetMEPPreferenceRowValue (table.rows[at], field, value);
+		return std::nullopt;
+	});
+}
+
+template <typename Row>
+Result<void> SetRowDescription (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row, const GS::UniString& text)
+{
+	return ChangeRow (method, id, kind, row, [&] (MEPPreferenceTableData& table, size_t at) -> std::optional<Error> {
+		table.rows[at].description = text;
+		return std::nullopt;
+	});
+}
+
+}
+
 Result<void> PreferenceTableModifierBase::SetNumber (const char* function, PreferenceRowField field, UInt32 index, double value)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		if (index >= table.rows.size ())
-			return NoRowAt ();
-		if (std::optional<Error> bad = CheckRowValue (field, value))
-			return *bad;
-		SetMEPPreferenceRowValue (table.rows[index], field, value);
-		return true;
-	}));
+	return SetRowNumber (function, id, kind, field, index, value);
 }
 
 Result<void> PreferenceTableModifierBase::SetNumberByKey (const char* function, PreferenceRowField field, const PreferenceRowKeyFields& key, double value)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		std::optional<size_t> index = FindRowByKey (table, kind, key);
-		if (!index.has_value ())
-			return NoRowOfKey ();
-		if (std::optional<Error> bad = CheckRowValue (field, value))
-			return *bad;
-		// A circular row's wall thickness needs its diameter: an emptied row is sized first.
-		if (table.rows[*index].empty && field == PreferenceRowField::WallThickness)
-			return NoValue ();
-		SetMEPPreferenceRowValue (table.rows[*index], field, value);
-		return true;
-	}));
+	return SetRowNumber (function, id, kind, field, key, value);
 }
 
 Result<void> PreferenceTableModifierBase::SetDescriptionAt (const char* function, UInt32 index, const GS::UniString& text)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		if (index >= table.rows.size ())
-			return NoRowAt ();
-		table.rows[index].description = text;
-		return true;
-	}));
+	return SetRowDescription (function, id, kind, index, text);
 }
 
 Result<void> PreferenceTableModifierBase::SetDescriptionAtKey (const char* function, const PreferenceRowKeyFields& key, const GS::UniString& text)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		std::optional<size_t> index = FindRowByKey (table, kind, key);
-		if (!index.has_value ())
-			return NoRowOfKey ();
-		table.rows[*index].description = text;
-		return true;
-	}));
+	return SetRowDescription (function, id, kind, key, text);
 }
 
 namespace PreferenceTableCalls {
@@ -564,27 +577,37 @@ void Empty (MEPPreferenceRowData& row)
 	row.description = GS::UniString ();
 }
 
+template <typename Row>
+Result<void> EmptyRow (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row)
+{
+	return ChangeRow (method, id, kind, row, [] (MEPPreferenceTableData& table, size_t at) -> std::optional<Error> {
+		Empty (table.rows[at]);
+		return std::nullopt;
+	});
+}
+
+// A circular table keeps a row per reference id.
+template <typename Row>
+Result<void> DeleteRow (const char* method, const UniqueID& id, PreferenceTableKind kind, const Row& row)
+{
+	return ChangeRow (method, id, kind, row, [&] (MEPPreferenceTableData& table, size_t at) -> std::optional<Error> {
+		if (IsCircularKind (kind))
+			return MakeError (APIERR_BADPARS, "A circular table keeps a row per reference id: empty it instead.");
+		table.rows.erase (table.rows.begin () + std::ptrdiff_t (at));
+		return std::nullopt;
+	});
+}
+
 }
 
 Result<void> PreferenceTableModifierBase::EmptyRowAt (const char* function, UInt32 index)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		if (index >= table.rows.size ())
-			return NoRowAt ();
-		Empty (table.rows[index]);
-		return true;
-	}));
+	return EmptyRow (function, id, kind, index);
 }
 
 Result<void> PreferenceTableModifierBase::EmptyRowAtKey (const char* function, const PreferenceRowKeyFields& key)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		std::optional<size_t> index = FindRowByKey (table, kind, key);
-		if (!index.has_value ())
-			return NoRowOfKey ();
-		Empty (table.rows[*index]);
-		return true;
-	}));
+	return EmptyRow (function, id, kind, key);
 }
 
 namespace PreferenceTableCalls {
@@ -628,14 +651,7 @@ Result<UInt32> PreferenceTableModifierBase::AddSortedRow (const char* function)
 
 Result<void> PreferenceTableModifierBase::DeleteRowAt (const char* function, UInt32 index)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		if (index >= table.rows.size ())
-			return NoRowAt ();
-		if (IsCircularKind (kind))
-			return MakeError (APIERR_BADPARS, "A circular table keeps a row per reference id: empty it instead.");
-		table.rows.erase (table.rows.begin () + index);
-		return true;
-	}));
+	return DeleteRow (function, id, kind, index);
 }
 
 Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char* function, const PreferenceRowKeyFields& key)
@@ -665,13 +681,7 @@ Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char* function, c
 
 Result<void> PreferenceTableModifierBase::DeleteRowAtKey (const char* function, const PreferenceRowKeyFields& key)
 {
-	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
-		std::optional<size_t> index = FindRowByKey (table, kind, key);
-		if (!index.has_value ())
-			return NoRowOfKey ();
-		table.rows.erase (table.rows.begin () + *index);
-		return true;
-	}));
+	return DeleteRow (function, id, kind, key);
 }
 
 // ---- Reference sets and angle sets -----------------------------------------------------------
@@ -719,6 +729,25 @@ struct SetKind<MEPAngleSetData> {
 	static const MEPAngleSetData* Find (const MEPData& data, Int32 domain) { return FindAngleSet (data, domain); }
 	static size_t Size (const MEPAngleSetData& set) { return set.angles.size (); }
 };
+
+// The set to change: logged and fault-checked first; refused outside an undoable scope, where the
+// domain has no such set and where it is not editable.
+template <typename Set, typename Change>
+Result<void> ChangeSet (const char* function, const std::string& key, Domain domain, const API_Token& token, Change&& change)
+{
+	if (std::optional<Error> refused = ObjectCall (function, key))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	const Set* set = acstub::objectapi::IsValidToken (token) ? SetKind<Set>::Find (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
+	if (set == nullptr || !set->exists)
+		return NoSet ();
+	if (!set->editable)
+		return MakeError (APIERR_NOTEDITABLE, SetKind<Set>::notEditable);
+	return change (session.project, *set);
+}
 
 std::optional<Error> CheckSetGet (const char* function, Domain domain, const API_Token& token)
 {
@@ -803,36 +832,29 @@ Result<bool> ReferenceSetBase::IsReferenceIdDefined (UInt32 index) const
 
 Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::Modifier::Delete", std::string (DomainNames[static_cast<Int32> (domain)]) + " " + std::to_string (referenceId)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!acstub::objectapi::ModelChangesAllowed (session))
-		return MakeError (APIERR_NEEDSUNDOSCOPE);
-	const MEPReferenceSetData* set = acstub::objectapi::IsValidToken (token) ? FindReferenceSet (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
-	if (set == nullptr || !set->exists)
-		return NoSet ();
-	if (!set->editable)
-		return MakeError (APIERR_NOTEDITABLE, "The reference set is not editable.");
-	auto found = std::lower_bound (set->ids.begin (), set->ids.end (), referenceId);
-	if (found == set->ids.end () || *found != referenceId)
-		return MakeError (APIERR_BADPARS, "The reference set holds no such reference id.");
-	const size_t at = size_t (found - set->ids.begin ());
-	MEPData& data = EditMEP (session.project);
-	MEPReferenceSetData& edited = data.referenceSets[size_t (domain)];
-	edited.ids.erase (edited.ids.begin () + at);
-	edited.defined.erase (edited.defined.begin () + at);
-	// The domain's circular tables keep a row per id of the set: the id's rows go with it.
-	for (const API_Guid& guid : data.tableOrder) {
-		const MEPPreferenceTableData& shared = *data.tables.at (guid);
-		if (shared.domain != static_cast<Int32> (domain) || shared.kind != "Circular" ||
-			std::none_of (shared.rows.begin (), shared.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }))
-			continue;
-		MEPPreferenceTableData& table = EditMEPTable (data, guid);
-		table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }),
-						  table.rows.end ());
-	}
-	return Ok ();
+	return ChangeSet<MEPReferenceSetData> (
+		"ACAPI::MEP::ReferenceSetBase::Modifier::Delete", SetKey (domain, referenceId), domain, token,
+		[&] (ProjectState& project, const MEPReferenceSetData& set) -> Result<void> {
+			auto found = std::lower_bound (set.ids.begin (), set.ids.end (), referenceId);
+			if (found == set.ids.end () || *found != referenceId)
+				return MakeError (APIERR_BADPARS, "The reference set holds no such reference id.");
+			const size_t at = size_t (found - set.ids.begin ());
+			MEPData& data = EditMEP (project);
+			MEPReferenceSetData& edited = data.referenceSets[size_t (domain)];
+			edited.ids.erase (edited.ids.begin () + at);
+			edited.defined.erase (edited.defined.begin () + at);
+			// The domain's circular tables keep a row per id of the set: the id's rows go with it.
+			for (const API_Guid& guid : data.tableOrder) {
+				const MEPPreferenceTableData& shared = *data.tables.at (guid);
+				if (shared.domain != static_cast<Int32> (domain) || shared.kind != "Circular" ||
+					std::none_of (shared.rows.begin (), shared.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }))
+					continue;
+				MEPPreferenceTableData& table = EditMEPTable (data, guid);
+				table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }),
+								  table.rows.end ());
+			}
+			return Ok ();
+		});
 }
 
 std::optional<Error> AngleSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
@@ -863,25 +885,18 @@ Result<bool> AngleSetBase::IsAngleDefined (UInt32 index) const
 
 Result<void> AngleSetBase::Modifier::Delete (double angle)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::Modifier::Delete", std::string (DomainNames[static_cast<Int32> (domain)]) + " " + NumberText (angle)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!acstub::objectapi::ModelChangesAllowed (session))
-		return MakeError (APIERR_NEEDSUNDOSCOPE);
-	const MEPAngleSetData* set = acstub::objectapi::IsValidToken (token) ? FindAngleSet (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
-	if (set == nullptr || !set->exists)
-		return NoSet ();
-	if (!set->editable)
-		return MakeError (APIERR_NOTEDITABLE, "The angle set is not editable.");
-	auto found = std::find (set->angles.begin (), set->angles.end (), angle);
-	if (found == set->angles.end ())
-		return MakeError (APIERR_BADPARS, "The angle set holds no such angle.");
-	const size_t at = size_t (found - set->angles.begin ());
-	MEPAngleSetData& edited = EditMEP (session.project).angleSets[size_t (domain)];
-	edited.angles.erase (edited.angles.begin () + at);
-	edited.defined.erase (edited.defined.begin () + at);
-	return Ok ();
+	return ChangeSet<MEPAngleSetData> (
+		"ACAPI::MEP::AngleSetBase::Modifier::Delete", std::string (DomainNames[static_cast<Int32> (domain)]) + " " + NumberText (angle), domain, token,
+		[&] (ProjectState& project, const MEPAngleSetData& set) -> Result<void> {
+			auto found = std::find (set.angles.begin (), set.angles.end (), angle);
+			if (found == set.angles.end ())
+				return MakeError (APIERR_BADPARS, "The angle set holds no such angle.");
+			const size_t at = size_t (found - set.angles.begin ());
+			MEPAngleSetData& edited = EditMEP (project).angleSets[size_t (domain)];
+			edited.angles.erase (edited.angles.begin () + at);
+			edited.defined.erase (edited.defined.begin () + at);
+			return Ok ();
+		});
 }
 
 }

@@ -326,6 +326,77 @@ std::optional<Error> CheckName (const GS::UniString& name)
 	return std::nullopt;
 }
 
+const char* const GoneSystem = "The physical system does not exist any more.";
+const char* const GoneGroup = "The system group does not exist any more.";
+
+template <typename Data>
+using Finder = const Data* (*) (const ProjectState&, const UniqueID&);
+
+// Runs `read` under the session's lock on the group or system the id names; APIERR_BADID with the
+// `gone` text where it names none.
+template <typename Data, typename Read>
+auto ReadLive (Finder<Data> find, const UniqueID& id, const char* gone, Read&& read) -> decltype (read (TheSession (), std::declval<const Data&> ()))
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const Data* found = find (session.project, id);
+	if (found == nullptr)
+		return MakeError (APIERR_BADID, gone);
+	return read (session, *found);
+}
+
+// A change of a group or system that exists and may be changed.
+template <typename Data, typename Change>
+auto ChangeLive (Finder<Data> find, const UniqueID& id, const char* gone, Change&& change) -> decltype (change (TheSession (), std::declval<const Data&> ()))
+{
+	return ReadLive (find, id, gone, [&] (Session& session, const Data& found) -> decltype (change (session, found)) {
+		if (std::optional<Error> refused = CheckChangeable (session, found.editable))
+			return *refused;
+		return change (session, found);
+	});
+}
+
+template <typename Data>
+Result<void> IsEditable (const char* function, Finder<Data> find, const UniqueID& id, const char* gone)
+{
+	if (std::optional<Error> refused = ObjectCall (function, GroupKey (id)))
+		return *refused;
+	return ReadLive (find, id, gone, [] (Session&, const Data& found) -> Result<void> {
+		if (std::optional<Error> refused = CheckEditable (found.editable))
+			return *refused;
+		return Ok ();
+	});
+}
+
+template <typename Data>
+GSErrCode AliveCode (Finder<Data> find, const UniqueID& id)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return find (session.project, id) != nullptr ? NoError : APIERR_BADID;
+}
+
+// Empty for a group or system that is gone.
+template <typename Data>
+GS::UniString NameOf (Finder<Data> find, const UniqueID& id)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const Data* found = find (session.project, id);
+	return found != nullptr ? found->name : GS::UniString ();
+}
+
+// A modifier keeps the new name until it is finalized.
+Result<void> TakeName (const char* function, const UniqueID& id, const GS::UniString& newName, std::optional<GS::UniString>& name)
+{
+	if (std::optional<Error> refused = ObjectCall (function, GroupKey (id)))
+		return *refused;
+	if (std::optional<Error> refused = CheckName (newName))
+		return *refused;
+	name = newName;
+	return Ok ();
+}
+
 // Whether the element has a port connected to another's: then it is part of an MEP network.
 bool IsInNetwork (const ProjectState& project, const API_Guid& element)
 {
@@ -347,40 +418,23 @@ Result<PhysicalSystem> PhysicalSystem::Get (const UniqueID& id)
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PhysicalSystem::Get", SystemGroupAccess::GroupKey (id)))
 		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (SystemGroupAccess::FindSystem (session.project, id) == nullptr)
-		return MakeError (APIERR_BADID, "No physical system has this id.");
-	return PhysicalSystem (id);
+	return SystemGroupAccess::ReadLive (SystemGroupAccess::FindSystem, id, "No physical system has this id.",
+										[&] (Session&, const MEPPhysicalSystemData&) -> Result<PhysicalSystem> { return PhysicalSystem (id); });
 }
 
 GSErrCode PhysicalSystem::CheckAlive () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return SystemGroupAccess::FindSystem (session.project, id) != nullptr ? NoError : APIERR_BADID;
+	return SystemGroupAccess::AliveCode (SystemGroupAccess::FindSystem, id);
 }
 
 GS::UniString PhysicalSystem::GetName () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPhysicalSystemData* system = SystemGroupAccess::FindSystem (session.project, id);
-	return system != nullptr ? system->name : GS::UniString ();
+	return SystemGroupAccess::NameOf (SystemGroupAccess::FindSystem, id);
 }
 
 Result<void> PhysicalSystem::IsEditable () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PhysicalSystem::IsEditable", SystemGroupAccess::GroupKey (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPhysicalSystemData* system = SystemGroupAccess::FindSystem (session.project, id);
-	if (system == nullptr)
-		return MakeError (APIERR_BADID, "The physical system does not exist any more.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckEditable (system->editable))
-		return *refused;
-	return Ok ();
+	return SystemGroupAccess::IsEditable ("ACAPI::MEP::PhysicalSystem::IsEditable", SystemGroupAccess::FindSystem, id, SystemGroupAccess::GoneSystem);
 }
 
 std::optional<UniqueID> PhysicalSystem::GetRootElementId () const
@@ -403,12 +457,7 @@ API_AttributeIndex PhysicalSystem::GetSystemCategory () const
 
 Result<void> PhysicalSystem::Modifier::SetName (const GS::UniString& newName)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PhysicalSystem::Modifier::SetName", SystemGroupAccess::GroupKey (id)))
-		return *refused;
-	if (std::optional<Error> refused = SystemGroupAccess::CheckName (newName))
-		return *refused;
-	name = newName;
-	return Ok ();
+	return SystemGroupAccess::TakeName ("ACAPI::MEP::PhysicalSystem::Modifier::SetName", id, newName, name);
 }
 
 Result<void> PhysicalSystem::Modifier::SetRootElement (const UniqueID& element)
@@ -443,21 +492,17 @@ Result<void> PhysicalSystem::Modifier::Apply ()
 {
 	if (!name && !root && !category)
 		return Ok ();
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPPhysicalSystemData* found = SystemGroupAccess::FindSystem (session.project, id);
-	if (found == nullptr)
-		return MakeError (APIERR_BADID, "The physical system does not exist any more.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, found->editable))
-		return *refused;
-	MEPPhysicalSystemData& system = EditPhysicalSystem (EditSystemGroups (session.project), id.GetAPIGuid ());
-	if (name)
-		system.name = *name;
-	if (root)
-		system.root = *root;
-	if (category)
-		system.category = *category;
-	return Ok ();
+	return SystemGroupAccess::ChangeLive (SystemGroupAccess::FindSystem, id, SystemGroupAccess::GoneSystem,
+										  [&] (Session& session, const MEPPhysicalSystemData&) -> Result<void> {
+		MEPPhysicalSystemData& system = EditPhysicalSystem (EditSystemGroups (session.project), id.GetAPIGuid ());
+		if (name)
+			system.name = *name;
+		if (root)
+			system.root = *root;
+		if (category)
+			system.category = *category;
+		return Ok ();
+	});
 }
 
 // ---- system groups -------------------------------------------------------------------------------
@@ -482,11 +527,8 @@ Result<SystemGroup> SystemGroup::Get (const UniqueID& id)
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::SystemGroup::Get", SystemGroupAccess::GroupKey (id)))
 		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (SystemGroupAccess::FindGroup (session.project, id) == nullptr)
-		return MakeError (APIERR_BADID, "No system group has this id.");
-	return SystemGroup (id);
+	return SystemGroupAccess::ReadLive (SystemGroupAccess::FindGroup, id, "No system group has this id.",
+										[&] (Session&, const MEPSystemGroupData&) -> Result<SystemGroup> { return SystemGroup (id); });
 }
 
 Result<SystemGroup> SystemGroup::CreateSystemGroup (const GS::UniString& name, const API_Token& token, const GS::UniString& undoTitle)
@@ -517,31 +559,17 @@ Result<SystemGroup> SystemGroup::CreateSystemGroup (const GS::UniString& name, c
 
 GSErrCode SystemGroup::CheckAlive () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	return SystemGroupAccess::FindGroup (session.project, id) != nullptr ? NoError : APIERR_BADID;
+	return SystemGroupAccess::AliveCode (SystemGroupAccess::FindGroup, id);
 }
 
 GS::UniString SystemGroup::GetName () const
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPSystemGroupData* group = SystemGroupAccess::FindGroup (session.project, id);
-	return group != nullptr ? group->name : GS::UniString ();
+	return SystemGroupAccess::NameOf (SystemGroupAccess::FindGroup, id);
 }
 
 Result<void> SystemGroup::IsEditable () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::SystemGroup::IsEditable", SystemGroupAccess::GroupKey (id)))
-		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPSystemGroupData* group = SystemGroupAccess::FindGroup (session.project, id);
-	if (group == nullptr)
-		return MakeError (APIERR_BADID, "The system group does not exist any more.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckEditable (group->editable))
-		return *refused;
-	return Ok ();
+	return SystemGroupAccess::IsEditable ("ACAPI::MEP::SystemGroup::IsEditable", SystemGroupAccess::FindGroup, id, SystemGroupAccess::GoneGroup);
 }
 
 std::vector<UniqueID> SystemGroup::GetSystemIDs () const
@@ -561,52 +589,44 @@ Result<UniqueID> SystemGroup::Modifier::Add (const GS::UniString& systemName)
 		return *refused;
 	if (std::optional<Error> refused = SystemGroupAccess::CheckName (systemName))
 		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPSystemGroupData* group = SystemGroupAccess::FindGroup (session.project, id);
-	if (group == nullptr)
-		return MakeError (APIERR_BADID, "The system group does not exist any more.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
-		return *refused;
-	MEPSystemGroupStore& store = EditSystemGroups (session.project);
-	MEPPhysicalSystemData system;
-	system.guid = NewGuid ();
-	system.group = id.GetAPIGuid ();
-	system.name = systemName;
-	const API_Guid added = system.guid;
-	EditSystemGroup (store, id.GetAPIGuid ()).systems.push_back (added);
-	AddPhysicalSystem (store, std::move (system));
-	return UniqueID (added, id.GetToken ());
+	return SystemGroupAccess::ChangeLive (SystemGroupAccess::FindGroup, id, SystemGroupAccess::GoneGroup,
+										  [&] (Session& session, const MEPSystemGroupData&) -> Result<UniqueID> {
+		MEPSystemGroupStore& store = EditSystemGroups (session.project);
+		MEPPhysicalSystemData system;
+		system.guid = NewGuid ();
+		system.group = id.GetAPIGuid ();
+		system.name = systemName;
+		const API_Guid added = system.guid;
+		EditSystemGroup (store, id.GetAPIGuid ()).systems.push_back (added);
+		AddPhysicalSystem (store, std::move (system));
+		return UniqueID (added, id.GetToken ());
+	});
 }
 
 Result<void> SystemGroup::Modifier::SetName (const GS::UniString& newName)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::SystemGroup::Modifier::SetName", SystemGroupAccess::GroupKey (id)))
-		return *refused;
-	if (std::optional<Error> refused = SystemGroupAccess::CheckName (newName))
-		return *refused;
-	name = newName;
-	return Ok ();
+	return SystemGroupAccess::TakeName ("ACAPI::MEP::SystemGroup::Modifier::SetName", id, newName, name);
 }
 
 Result<void> SystemGroup::Modifier::Remove (const UniqueID& physicalSystem)
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::SystemGroup::Modifier::Remove", SystemGroupAccess::GroupKey (physicalSystem)))
 		return *refused;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPSystemGroupData* group = SystemGroupAccess::FindGroup (session.project, id);
-	if (group == nullptr)
-		return MakeError (APIERR_BADID, "The system group does not exist any more.");
-	const MEPPhysicalSystemData* system = SystemGroupAccess::FindSystem (session.project, physicalSystem);
-	if (system == nullptr || system->group != group->guid)
-		return MakeError (APIERR_BADID, "The physical system is not one of the group's.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
-		return *refused;
-	MEPSystemGroupStore& store = EditSystemGroups (session.project);
-	std::erase (EditSystemGroup (store, id.GetAPIGuid ()).systems, physicalSystem.GetAPIGuid ());
-	ErasePhysicalSystem (store, physicalSystem.GetAPIGuid ());
-	return Ok ();
+	return SystemGroupAccess::ReadLive (SystemGroupAccess::FindGroup, id, SystemGroupAccess::GoneGroup,
+										[&] (Session& session, const MEPSystemGroupData& group) -> Result<void> {
+		const MEPPhysicalSystemData* system = SystemGroupAccess::FindSystem (session.project, physicalSystem);
+		if (system == nullptr || system->group != group.guid)
+			return MakeError (APIERR_BADID, "The physical system is not one of the group's.");
+		if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group.editable))
+			return *refused;
+		// Taking a system out ends it: one that may not be changed may not be removed either.
+		if (std::optional<Error> refused = SystemGroupAccess::CheckEditable (system->editable))
+			return *refused;
+		MEPSystemGroupStore& store = EditSystemGroups (session.project);
+		std::erase (EditSystemGroup (store, id.GetAPIGuid ()).systems, physicalSystem.GetAPIGuid ());
+		ErasePhysicalSystem (store, physicalSystem.GetAPIGuid ());
+		return Ok ();
+	});
 }
 
 std::string SystemGroup::Modifier::LogKey () const { return SystemGroupAccess::GroupKey (id); }
@@ -615,15 +635,11 @@ Result<void> SystemGroup::Modifier::Apply ()
 {
 	if (!name)
 		return Ok ();
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPSystemGroupData* group = SystemGroupAccess::FindGroup (session.project, id);
-	if (group == nullptr)
-		return MakeError (APIERR_BADID, "The system group does not exist any more.");
-	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
-		return *refused;
-	EditSystemGroup (EditSystemGroups (session.project), id.GetAPIGuid ()).name = *name;
-	return Ok ();
+	return SystemGroupAccess::ChangeLive (SystemGroupAccess::FindGroup, id, SystemGroupAccess::GoneGroup,
+										  [&] (Session& session, const MEPSystemGroupData&) -> Result<void> {
+		EditSystemGroup (EditSystemGroups (session.project), id.GetAPIGuid ()).name = *name;
+		return Ok ();
+	});
 }
 
 }

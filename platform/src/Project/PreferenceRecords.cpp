@@ -111,6 +111,18 @@ void PrVisitCalcUnits (API_CalcUnitPrefs& prefs, Visit&& visit)
 	visit ("angleAccuracy", prefs.angleAccuracy);
 }
 
+// The angle and area formats of the Dimensions page.
+template <typename Format, typename Visit>
+void PrVisitSmallFormat (Format& format, Visit&& visit)
+{
+	if constexpr (std::is_same_v<Format, API_AngleDimFormat>)
+		visit ("unit", format.angleUnit);
+	else
+		visit ("unit", format.areaUnit);
+	visit ("decimals", format.decimals);
+	visit ("hideZeroDecimals", format.hideZeroDecimals);
+}
+
 struct PrWriter {
 	Json& object;
 
@@ -154,16 +166,13 @@ UInt8 PrReadByte (const Json& json, const std::string& where)
 	return static_cast<UInt8> (value);
 }
 
-Json PrSaveLengthFormat (API_LengthDimFormat format)
+// A format of the Dimensions page, written by its visitor.
+template <typename Format, typename Visitor>
+Json PrSaveFormat (Format format, Visitor visitor)
 {
 	Json object = Json::object ();
-	PrVisitLengthFormat (format, PrWriter { object });
+	visitor (format, PrWriter { object });
 	return object;
-}
-
-Json PrSaveSmallFormat (Int32 unit, short decimals, bool hideZeroDecimals)
-{
-	return { { "unit", unit }, { "decimals", decimals }, { "hideZeroDecimals", hideZeroDecimals } };
 }
 
 const std::pair<const char*, API_LengthDimFormat API_DimensionPrefs::*> PrLengthFormats[] = {
@@ -181,9 +190,9 @@ void SaveProjectPreferences (const ProjectState& project, short, Json& file)
 	Json& dimensions = pages["dimensions"] = Json::object ();
 	dimensions["dimensionStandardIndex"] = prefs.dimensions.dimensionStandardIndex;
 	for (const auto& [key, member] : PrLengthFormats)
-		dimensions[key] = PrSaveLengthFormat (prefs.dimensions.*member);
-	dimensions["angle"] = PrSaveSmallFormat (prefs.dimensions.angle.angleUnit, prefs.dimensions.angle.decimals, prefs.dimensions.angle.hideZeroDecimals);
-	dimensions["area"] = PrSaveSmallFormat (prefs.dimensions.area.areaUnit, prefs.dimensions.area.decimals, prefs.dimensions.area.hideZeroDecimals);
+		dimensions[key] = PrSaveFormat (prefs.dimensions.*member, PrVisitLengthFormat<PrWriter>);
+	dimensions["angle"] = PrSaveFormat (prefs.dimensions.angle, PrVisitSmallFormat<API_AngleDimFormat, PrWriter>);
+	dimensions["area"] = PrSaveFormat (prefs.dimensions.area, PrVisitSmallFormat<API_AreaDimFormat, PrWriter>);
 	Json& calc = pages["calculationUnits"] = Json::object ();
 	PrVisitCalcUnits (prefs.calcUnits, PrWriter { calc });
 	Json limits = Json::array ();
@@ -213,20 +222,10 @@ void LoadProjectPreferences (const Json& file, ProjectState& project, short&)
 			for (const auto& [key, member] : PrLengthFormats)
 				if (dimensions.contains (key))
 					PrVisitLengthFormat (prefs.dimensions.*member, PrReader { dimensions[key], at + "." + key });
-			if (dimensions.contains ("angle")) {
-				API_AngleDimFormat& angle = prefs.dimensions.angle;
-				PrReader read { dimensions["angle"], at + ".angle" };
-				read ("unit", angle.angleUnit);
-				read ("decimals", angle.decimals);
-				read ("hideZeroDecimals", angle.hideZeroDecimals);
-			}
-			if (dimensions.contains ("area")) {
-				API_AreaDimFormat& area = prefs.dimensions.area;
-				PrReader read { dimensions["area"], at + ".area" };
-				read ("unit", area.areaUnit);
-				read ("decimals", area.decimals);
-				read ("hideZeroDecimals", area.hideZeroDecimals);
-			}
+			if (dimensions.contains ("angle"))
+				PrVisitSmallFormat (prefs.dimensions.angle, PrReader { dimensions["angle"], at + ".angle" });
+			if (dimensions.contains ("area"))
+				PrVisitSmallFormat (prefs.dimensions.area, PrReader { dimensions["area"], at + ".area" });
 		}
 		if (pages.contains ("calculationUnits"))
 			PrVisitCalcUnits (prefs.calcUnits, PrReader { pages["calculationUnits"], where + ".calculationUnits" });
@@ -283,6 +282,34 @@ std::string PrCallKey (API_PrefsTypeID type)
 	return *name != '\0' ? std::string (name) : std::to_string (static_cast<Int32> (type));
 }
 
+// Runs `page` on the project's record of the page the type names.
+template <typename Prefs, typename Page>
+void PrWithPage (Prefs& prefs, API_PrefsTypeID type, Page&& page)
+{
+	switch (type) {
+		case APIPrefs_WorkingUnitsID: page (prefs.workingUnits); break;
+		case APIPrefs_DimensionsID: page (prefs.dimensions); break;
+		case APIPrefs_CalcUnitsID: page (prefs.calcUnits); break;
+		case APIPrefs_ZonesID: page (prefs.zones); break;
+	}
+}
+
+// The calls' frame: a known page and somewhere to read it from or into, and an open project, under
+// the session's lock.
+template <typename Run>
+GSErrCode PrPageCall (const char* function, const void* data, API_PrefsTypeID type, Run&& run)
+{
+	if (GSErrCode err = acstub::Call (function, PrCallKey (type)))
+		return err;
+	if (data == nullptr || !PrKnownPage (type))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	return run (session);
+}
+
 // A value the page cannot hold (a height that is no number, more limits in use than there are).
 bool PrValidPage (const void* data, API_PrefsTypeID type)
 {
@@ -305,46 +332,24 @@ using namespace acstub::model;
 
 GSErrCode ACAPI_ProjectSetting_GetPreferences (void* data, API_PrefsTypeID type)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_ProjectSetting_GetPreferences", PrCallKey (type)))
-		return err;
-	if (data == nullptr || !PrKnownPage (type))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!session.projectOpen)
-		return APIERR_NOPLAN;
-	const ProjectPreferencesData& prefs = PreferenceRecordsOf (session.project);
-	switch (type) {
-		case APIPrefs_WorkingUnitsID: *static_cast<API_WorkingUnitPrefs*> (data) = prefs.workingUnits; break;
-		case APIPrefs_DimensionsID: *static_cast<API_DimensionPrefs*> (data) = prefs.dimensions; break;
-		case APIPrefs_CalcUnitsID: *static_cast<API_CalcUnitPrefs*> (data) = prefs.calcUnits; break;
-		case APIPrefs_ZonesID: *static_cast<API_ZonePrefs*> (data) = prefs.zones; break;
-	}
-	return NoError;
+	return PrPageCall ("ACAPI_ProjectSetting_GetPreferences", data, type, [&] (Session& session) {
+		PrWithPage (PreferenceRecordsOf (session.project), type, [&] (const auto& record) {
+			*static_cast<std::remove_cvref_t<decltype (record)>*> (data) = record;
+		});
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_ProjectSetting_SetPreferences (void* data, API_PrefsTypeID type)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_ProjectSetting_SetPreferences", PrCallKey (type)))
-		return err;
-	if (data == nullptr || !PrKnownPage (type))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!session.projectOpen)
-		return APIERR_NOPLAN;
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved ("PreferencesDialog"))
-		return APIERR_NOACCESSRIGHT;
-	if (!PrValidPage (data, type))
-		return APIERR_BADPARS;
-	ProjectPreferencesData& prefs = session.project.preferences;
-	switch (type) {
-		case APIPrefs_WorkingUnitsID: prefs.workingUnits = *static_cast<const API_WorkingUnitPrefs*> (data); break;
-		case APIPrefs_DimensionsID: prefs.dimensions = *static_cast<const API_DimensionPrefs*> (data); break;
-		case APIPrefs_CalcUnitsID: prefs.calcUnits = *static_cast<const API_CalcUnitPrefs*> (data); break;
-		case APIPrefs_ZonesID: prefs.zones = *static_cast<const API_ZonePrefs*> (data); break;
-	}
-	return NoError;
+	return PrPageCall ("ACAPI_ProjectSetting_SetPreferences", data, type, [&] (Session& session) {
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved ("PreferencesDialog"))
+			return APIERR_NOACCESSRIGHT;
+		if (!PrValidPage (data, type))
+			return APIERR_BADPARS;
+		PrWithPage (session.project.preferences, type, [&] (auto& record) { record = *static_cast<const std::remove_cvref_t<decltype (record)>*> (data); });
+		return NoError;
+	});
 }

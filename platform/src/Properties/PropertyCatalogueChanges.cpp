@@ -128,46 +128,37 @@ void Refit (const API_PropertyDefinition& definition, API_PropertyValue& value)
 	}
 }
 
-// Applies the change to a list of stored values; true when it changed anything.
+// Applies the change to the entries of a list that `holds` picks (changed null: drops them); true
+// when the list had any.
+template <typename Entry, typename Holds, typename Update>
+bool FollowIn (std::vector<Entry>& entries, Holds&& holds, const API_PropertyDefinition* changed, Update&& update)
+{
+	if (changed == nullptr)
+		return std::erase_if (entries, holds) > 0;
+	bool touched = false;
+	for (Entry& entry : entries)
+		if (holds (entry)) {
+			touched = true;
+			update (*changed, entry);
+		}
+	return touched;
+}
+
 bool FollowInStored (std::vector<StoredPropertyValue>& values, const API_Guid& guid, const API_PropertyDefinition* changed)
 {
-	bool touched = false;
-	for (auto it = values.begin (); it != values.end ();) {
-		if (it->definition != guid) {
-			++it;
-			continue;
-		}
-		touched = true;
-		if (changed == nullptr) {
-			it = values.erase (it);
-			continue;
-		}
-		Refit (*changed, it->value);
-		++it;
-	}
-	return touched;
+	return FollowIn (values, [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }, changed,
+					 [] (const API_PropertyDefinition& definition, StoredPropertyValue& stored) { Refit (definition, stored.value); });
 }
 
 // The records that tool defaults and favorites hold carry a copy of the definition.
 bool FollowInRecords (std::vector<API_Property>& properties, const API_Guid& guid, const API_PropertyDefinition* changed)
 {
-	bool touched = false;
-	for (auto it = properties.begin (); it != properties.end ();) {
-		if (it->definition.guid != guid) {
-			++it;
-			continue;
-		}
-		touched = true;
-		if (changed == nullptr) {
-			it = properties.erase (it);
-			continue;
-		}
-		it->definition = *changed;
-		if (!it->isDefault)
-			Refit (*changed, it->value);
-		++it;
-	}
-	return touched;
+	return FollowIn (properties, [&] (const API_Property& property) { return property.definition.guid == guid; }, changed,
+					 [] (const API_PropertyDefinition& definition, API_Property& property) {
+		property.definition = definition;
+		if (!property.isDefault)
+			Refit (definition, property.value);
+	});
 }
 
 // Whether an attribute holds a value of the definition: only then is the store copied.
@@ -179,39 +170,51 @@ bool AttributesHoldDefinition (const ProjectState& project, const API_Guid& guid
 	return false;
 }
 
-// Every value held under the definition follows its change (changed null: its deletion).
-void FollowDefinition (ProjectState& project, const API_Guid& guid, const API_PropertyDefinition* changed)
+// Walks every holder of values of the definition: the value lists of elements and attributes, and
+// the records of tool defaults and favorites, which are copied only where `records` changes them.
+// With dropEmpty, value lists left empty go.
+template <typename Stored, typename Records>
+void ForEachHolder (ProjectState& project, const API_Guid& guid, bool dropEmpty, Stored&& stored, Records&& records)
 {
 	std::vector<API_Guid> holders;
 	for (const auto& [element, values] : project.elementPropertyValues)
-		if (std::any_of (values.begin (), values.end (), [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }))
+		if (std::any_of (values.begin (), values.end (), [&] (const StoredPropertyValue& value) { return value.definition == guid; }))
 			holders.push_back (element);
 	for (const API_Guid& element : holders) {
 		std::vector<StoredPropertyValue>& values = project.elementPropertyValues[element];
-		FollowInStored (values, guid, changed);
-		if (values.empty ())
+		stored (values);
+		if (dropEmpty && values.empty ())
 			project.elementPropertyValues.erase (element);
 	}
 	if (AttributesHoldDefinition (project, guid)) {
 		auto& held = EditAttributePropertyValues (project).byAttribute;
 		for (auto& [attribute, values] : held)
-			FollowInStored (values.custom, guid, changed);
-		std::erase_if (held, [] (const auto& entry) { return entry.second.custom.empty () && entry.second.builtIns.empty (); });
+			stored (values.custom);
+		if (dropEmpty)
+			std::erase_if (held, [] (const auto& entry) { return entry.second.custom.empty () && entry.second.builtIns.empty (); });
 	}
-	for (auto& [key, stored] : project.toolDefaults) {
-		if (stored == nullptr)
+	for (auto& [key, tool] : project.toolDefaults) {
+		if (tool == nullptr)
 			continue;
-		ToolDefaultData copy = *stored;
-		if (FollowInRecords (copy.properties, guid, changed))
-			stored = std::make_shared<const ToolDefaultData> (std::move (copy));
+		ToolDefaultData copy = *tool;
+		if (records (copy.properties))
+			tool = std::make_shared<const ToolDefaultData> (std::move (copy));
 	}
 	for (FavoritePtr& favorite : project.favorites) {
 		if (favorite == nullptr)
 			continue;
 		FavoriteData copy = *favorite;
-		if (FollowInRecords (copy.properties, guid, changed))
+		if (records (copy.properties))
 			favorite = std::make_shared<const FavoriteData> (std::move (copy));
 	}
+}
+
+// Every value held under the definition follows its change (changed null: its deletion).
+void FollowDefinition (ProjectState& project, const API_Guid& guid, const API_PropertyDefinition* changed)
+{
+	ForEachHolder (
+		project, guid, true, [&] (std::vector<StoredPropertyValue>& values) { FollowInStored (values, guid, changed); },
+		[&] (std::vector<API_Property>& properties) { return FollowInRecords (properties, guid, changed); });
 }
 
 void RemoveDefinition (ProjectState& project, const API_Guid& guid)
@@ -245,6 +248,19 @@ API_PropertyValue TranslateValue (const API_PropertyDefinition& from, const API_
 	}
 	Refit (to, value);
 	return value;
+}
+
+// A change of the catalogue, under the session's lock, once Archicad would take one at all.
+template <typename Key, typename Change>
+GSErrCode ChangeCatalogue (const char* function, Key&& key, Change&& change)
+{
+	if (GSErrCode err = acstub::CallWithKey (function, key))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	return change (session.project);
 }
 
 std::string GroupKey (const API_PropertyGroup& group)
@@ -301,29 +317,7 @@ void MovePropertyValues (ProjectState& project, const API_PropertyDefinition& fr
 			}
 		return touched;
 	};
-	std::vector<API_Guid> holders;
-	for (const auto& [element, values] : project.elementPropertyValues)
-		if (std::any_of (values.begin (), values.end (), [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }))
-			holders.push_back (element);
-	for (const API_Guid& element : holders)
-		moveStored (project.elementPropertyValues[element]);
-	if (AttributesHoldDefinition (project, guid))
-		for (auto& [attribute, values] : EditAttributePropertyValues (project).byAttribute)
-			moveStored (values.custom);
-	for (auto& [key, stored] : project.toolDefaults) {
-		if (stored == nullptr)
-			continue;
-		ToolDefaultData copy = *stored;
-		if (moveRecords (copy.properties))
-			stored = std::make_shared<const ToolDefaultData> (std::move (copy));
-	}
-	for (FavoritePtr& favorite : project.favorites) {
-		if (favorite == nullptr)
-			continue;
-		FavoriteData copy = *favorite;
-		if (moveRecords (copy.properties))
-			favorite = std::make_shared<const FavoriteData> (std::move (copy));
-	}
+	ForEachHolder (project, guid, false, moveStored, moveRecords);
 }
 
 }
@@ -332,126 +326,98 @@ using namespace acstub::model;
 
 GSErrCode ACAPI_Property_CreatePropertyGroup (API_PropertyGroup& group)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_CreatePropertyGroup", [&] { return GroupKey (group); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	if (group.groupType != API_PropertyCustomGroupType)
-		return APIERR_BADPARS;
-	if (GSErrCode err = CheckGroupName (session.project, group.name, APINULLGuid); err != NoError)
-		return err;
-	API_PropertyGroup created = group;
-	created.guid = NewGuid ();
-	session.project.propertyGroups.push_back (created);
-	group.guid = created.guid;
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_CreatePropertyGroup", [&] { return GroupKey (group); }, [&] (ProjectState& project) {
+		if (group.groupType != API_PropertyCustomGroupType)
+			return APIERR_BADPARS;
+		if (GSErrCode err = CheckGroupName (project, group.name, APINULLGuid); err != NoError)
+			return err;
+		API_PropertyGroup created = group;
+		created.guid = NewGuid ();
+		project.propertyGroups.push_back (created);
+		group.guid = created.guid;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Property_ChangePropertyGroup (const API_PropertyGroup& group)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_ChangePropertyGroup", [&] { return GuidText (group.guid); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	ProjectState& project = session.project;
-	if (!FindPropertyGroup (project, group.guid).has_value ())
-		return APIERR_BADID;
-	API_PropertyGroup* stored = project.propertyGroups.Find (group.guid);
-	if (stored == nullptr || group.groupType != API_PropertyCustomGroupType)
-		return APIERR_BADPARS;
-	if (GSErrCode err = CheckGroupName (project, group.name, group.guid); err != NoError)
-		return err;
-	stored->name = group.name;
-	stored->description = group.description;
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_ChangePropertyGroup", [&] { return GuidText (group.guid); }, [&] (ProjectState& project) {
+		if (!FindPropertyGroup (project, group.guid).has_value ())
+			return APIERR_BADID;
+		API_PropertyGroup* stored = project.propertyGroups.Find (group.guid);
+		if (stored == nullptr || group.groupType != API_PropertyCustomGroupType)
+			return APIERR_BADPARS;
+		if (GSErrCode err = CheckGroupName (project, group.name, group.guid); err != NoError)
+			return err;
+		stored->name = group.name;
+		stored->description = group.description;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Property_DeletePropertyGroup (const API_Guid& groupGuid)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_DeletePropertyGroup", [&] { return GuidText (groupGuid); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	ProjectState& project = session.project;
-	if (!FindPropertyGroup (project, groupGuid).has_value ())
-		return APIERR_BADID;
-	if (!project.propertyGroups.Contains (groupGuid))
-		return APIERR_BADPARS;
-	std::vector<API_Guid> members;
-	for (const PropertyDefinitionData& data : project.propertyDefinitions)
-		if (data.definition.groupGuid == groupGuid)
-			members.push_back (data.definition.guid);
-	for (const API_Guid& member : members)
-		RemoveDefinition (project, member);
-	const size_t at = project.propertyGroups.PositionOf (groupGuid);
-	project.propertyGroups.erase (project.propertyGroups.begin () + static_cast<std::ptrdiff_t> (at));
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_DeletePropertyGroup", [&] { return GuidText (groupGuid); }, [&] (ProjectState& project) {
+		if (!FindPropertyGroup (project, groupGuid).has_value ())
+			return APIERR_BADID;
+		if (!project.propertyGroups.Contains (groupGuid))
+			return APIERR_BADPARS;
+		std::vector<API_Guid> members;
+		for (const PropertyDefinitionData& data : project.propertyDefinitions)
+			if (data.definition.groupGuid == groupGuid)
+				members.push_back (data.definition.guid);
+		for (const API_Guid& member : members)
+			RemoveDefinition (project, member);
+		const size_t at = project.propertyGroups.PositionOf (groupGuid);
+		project.propertyGroups.erase (project.propertyGroups.begin () + static_cast<std::ptrdiff_t> (at));
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Property_CreatePropertyDefinition (API_PropertyDefinition& definition)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_CreatePropertyDefinition", [&] { return DefinitionChangeKey (definition); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	if (definition.definitionType != API_PropertyCustomDefinitionType)
-		return APIERR_BADPARS;
-	if (GSErrCode err = CheckDefinition (session.project, definition, APINULLGuid); err != NoError)
-		return err;
-	PropertyDefinitionData data;
-	data.definition = definition;
-	data.definition.guid = NewGuid ();
-	definition.guid = data.definition.guid;
-	session.project.propertyDefinitions.push_back (std::move (data));
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_CreatePropertyDefinition", [&] { return DefinitionChangeKey (definition); }, [&] (ProjectState& project) {
+		if (definition.definitionType != API_PropertyCustomDefinitionType)
+			return APIERR_BADPARS;
+		if (GSErrCode err = CheckDefinition (project, definition, APINULLGuid); err != NoError)
+			return err;
+		PropertyDefinitionData data;
+		data.definition = definition;
+		data.definition.guid = NewGuid ();
+		definition.guid = data.definition.guid;
+		project.propertyDefinitions.push_back (std::move (data));
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Property_ChangePropertyDefinition (const API_PropertyDefinition& definition)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_ChangePropertyDefinition", [&] { return GuidText (definition.guid); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	ProjectState& project = session.project;
-	if (!FindPropertyDefinition (project, definition.guid).has_value ())
-		return APIERR_BADID;
-	PropertyDefinitionData* stored = project.propertyDefinitions.Find (definition.guid);
-	if (stored == nullptr || definition.definitionType != API_PropertyCustomDefinitionType)
-		return APIERR_BADPARS;
-	const API_PropertyDefinition& before = stored->definition;
-	// The kind of value stays: values under the definition are kept by it.
-	if (definition.collectionType != before.collectionType || definition.valueType != before.valueType)
-		return APIERR_BADPARS;
-	if (GSErrCode err = CheckDefinition (project, definition, definition.guid); err != NoError)
-		return err;
-	stored->definition = definition;
-	FollowDefinition (project, definition.guid, &stored->definition);
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_ChangePropertyDefinition", [&] { return GuidText (definition.guid); }, [&] (ProjectState& project) {
+		if (!FindPropertyDefinition (project, definition.guid).has_value ())
+			return APIERR_BADID;
+		PropertyDefinitionData* stored = project.propertyDefinitions.Find (definition.guid);
+		if (stored == nullptr || definition.definitionType != API_PropertyCustomDefinitionType)
+			return APIERR_BADPARS;
+		const API_PropertyDefinition& before = stored->definition;
+		// The kind of value stays: values under the definition are kept by it.
+		if (definition.collectionType != before.collectionType || definition.valueType != before.valueType)
+			return APIERR_BADPARS;
+		if (GSErrCode err = CheckDefinition (project, definition, definition.guid); err != NoError)
+			return err;
+		stored->definition = definition;
+		FollowDefinition (project, definition.guid, &stored->definition);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Property_DeletePropertyDefinition (const API_Guid& definitionGuid)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_DeletePropertyDefinition", [&] { return GuidText (definitionGuid); }))
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
-		return err;
-	ProjectState& project = session.project;
-	if (!FindPropertyDefinition (project, definitionGuid).has_value ())
-		return APIERR_BADID;
-	if (!project.propertyDefinitions.Contains (definitionGuid))
-		return APIERR_BADPARS;
-	RemoveDefinition (project, definitionGuid);
-	return NoError;
+	return ChangeCatalogue ("ACAPI_Property_DeletePropertyDefinition", [&] { return GuidText (definitionGuid); }, [&] (ProjectState& project) {
+		if (!FindPropertyDefinition (project, definitionGuid).has_value ())
+			return APIERR_BADID;
+		if (!project.propertyDefinitions.Contains (definitionGuid))
+			return APIERR_BADPARS;
+		RemoveDefinition (project, definitionGuid);
+		return NoError;
+	});
 }

@@ -100,56 +100,72 @@ std::string GuidKey (const API_Guid* guid)
 	return guid != nullptr ? GuidText (*guid) : "null";
 }
 
+// The readers' frame: the output is emptied, then read into under the session's lock.
+template <typename Output, typename Read>
+GSErrCode ReadLocked (Output& output, Read&& read)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	output.Clear ();
+	return read (session.project, RevisionsOf (session.project));
+}
+
+// A whole list or scheme: empty where the project has no revision data.
+template <typename Output, typename Fill>
+GSErrCode ReadAll (const char* function, Output* output, Fill&& fill)
+{
+	if (GSErrCode err = acstub::Call (function))
+		return err;
+	if (output == nullptr)
+		return APIERR_BADPARS;
+	return ReadLocked (*output, [&] (const ProjectState& project, const RevisionData* data) {
+		if (data != nullptr)
+			fill (project, *data, *output);
+		return NoError;
+	});
+}
+
+// What belongs to the object a guid names.
+template <typename Output, typename Read>
+GSErrCode ReadOf (const char* function, const API_Guid* guid, Output* output, Read&& read)
+{
+	if (GSErrCode err = acstub::CallWithKey (function, [&] { return GuidKey (guid); }))
+		return err;
+	if (guid == nullptr || output == nullptr)
+		return APIERR_BADPARS;
+	return ReadLocked (*output, [&] (const ProjectState& project, const RevisionData* data) { return read (project, data, *guid, *output); });
+}
+
 }
 
 }
 
 GSErrCode ACAPI_Revision_GetRVMIssues (GS::Array<API_RVMIssue>* issues)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Revision_GetRVMIssues"))
-		return err;
-	if (issues == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	issues->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		for (const RevisionIssueData& issue : data->issues)
-			issues->Push (IssueRecord (issue));
-	return NoError;
+	return ReadAll ("ACAPI_Revision_GetRVMIssues", issues, [] (const ProjectState&, const RevisionData& data, GS::Array<API_RVMIssue>& records) {
+		for (const RevisionIssueData& issue : data.issues)
+			records.Push (IssueRecord (issue));
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMIssueDocumentRevisions (const API_Guid* issueGuid, GS::Array<API_RVMDocumentRevision>* revisions)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Revision_GetRVMIssueDocumentRevisions", [&] { return GuidKey (issueGuid); }))
-		return err;
-	if (issueGuid == nullptr || revisions == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	revisions->Clear ();
-	const RevisionData* data = RevisionsOf (session.project);
-	const RevisionIssueData* issue = data != nullptr ? data->issues.Find (*issueGuid) : nullptr;
-	if (issue == nullptr)
-		return APIERR_BADID;
-	for (const API_Guid& guid : issue->revisions)
-		if (const DocumentRevisionData* revision = data->revisions.Find (guid))
-			revisions->Push (DocumentRevisionRecord (session.project, *data, *revision));
-	return NoError;
+	return ReadOf ("ACAPI_Revision_GetRVMIssueDocumentRevisions", issueGuid, revisions,
+				   [] (const ProjectState& project, const RevisionData* data, const API_Guid& guid, GS::Array<API_RVMDocumentRevision>& records) {
+		const RevisionIssueData* issue = data != nullptr ? data->issues.Find (guid) : nullptr;
+		if (issue == nullptr)
+			return APIERR_BADID;
+		for (const API_Guid& revisionGuid : issue->revisions)
+			if (const DocumentRevisionData* revision = data->revisions.Find (revisionGuid))
+				records.Push (DocumentRevisionRecord (project, *data, *revision));
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMIssueCustomScheme (API_RVMCustomTable* scheme)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Revision_GetRVMIssueCustomScheme"))
-		return err;
-	if (scheme == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	scheme->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		FillScheme (data->issueScheme, *scheme);
-	return NoError;
+	return ReadAll ("ACAPI_Revision_GetRVMIssueCustomScheme", scheme,
+					[] (const ProjectState&, const RevisionData& data, API_RVMCustomTable& table) { FillScheme (data.issueScheme, table); });
 }
 
 GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
@@ -193,17 +209,10 @@ GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
 
 GSErrCode ACAPI_Revision_GetRVMChanges (GS::Array<API_RVMChange>* changes)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Revision_GetRVMChanges"))
-		return err;
-	if (changes == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	changes->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		for (const RevisionChangeData& change : data->changes)
-			changes->Push (ChangeRecord (change));
-	return NoError;
+	return ReadAll ("ACAPI_Revision_GetRVMChanges", changes, [] (const ProjectState&, const RevisionData& data, GS::Array<API_RVMChange>& records) {
+		for (const RevisionChangeData& change : data.changes)
+			records.Push (ChangeRecord (change));
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMChangeFirstIssue (const GS::UniString* changeId, API_RVMIssue* issue)
@@ -229,48 +238,29 @@ GSErrCode ACAPI_Revision_GetRVMChangeFirstIssue (const GS::UniString* changeId, 
 
 GSErrCode ACAPI_Revision_GetRVMChangeCustomScheme (API_RVMCustomTable* scheme)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Revision_GetRVMChangeCustomScheme"))
-		return err;
-	if (scheme == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	scheme->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		FillScheme (data->changeScheme, *scheme);
-	return NoError;
+	return ReadAll ("ACAPI_Revision_GetRVMChangeCustomScheme", scheme,
+					[] (const ProjectState&, const RevisionData& data, API_RVMCustomTable& table) { FillScheme (data.changeScheme, table); });
 }
 
 GSErrCode ACAPI_Revision_GetRVMDocumentRevisions (GS::Array<API_RVMDocumentRevision>* revisions)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Revision_GetRVMDocumentRevisions"))
-		return err;
-	if (revisions == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	revisions->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		for (const DocumentRevisionData& revision : data->revisions)
-			revisions->Push (DocumentRevisionRecord (session.project, *data, revision));
-	return NoError;
+	return ReadAll ("ACAPI_Revision_GetRVMDocumentRevisions", revisions,
+					[] (const ProjectState& project, const RevisionData& data, GS::Array<API_RVMDocumentRevision>& records) {
+		for (const DocumentRevisionData& revision : data.revisions)
+			records.Push (DocumentRevisionRecord (project, data, revision));
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMDocumentRevisionChanges (const API_Guid* revisionGuid, GS::Array<API_RVMChange>* changes)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Revision_GetRVMDocumentRevisionChanges", [&] { return GuidKey (revisionGuid); }))
-		return err;
-	if (revisionGuid == nullptr || changes == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	changes->Clear ();
-	const RevisionData* data = RevisionsOf (session.project);
-	const DocumentRevisionData* revision = data != nullptr ? data->revisions.Find (*revisionGuid) : nullptr;
-	if (revision == nullptr)
-		return APIERR_BADID;
-	AddChangeRecords (ChangesOfRevision (*data, *revision), *changes);
-	return NoError;
+	return ReadOf ("ACAPI_Revision_GetRVMDocumentRevisionChanges", revisionGuid, changes,
+				   [] (const ProjectState&, const RevisionData* data, const API_Guid& guid, GS::Array<API_RVMChange>& records) {
+		const DocumentRevisionData* revision = data != nullptr ? data->revisions.Find (guid) : nullptr;
+		if (revision == nullptr)
+			return APIERR_BADID;
+		AddChangeRecords (ChangesOfRevision (*data, *revision), records);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMLayoutCurrentRevisionChanges (const API_DatabaseUnId* layoutDbId, GS::Array<API_RVMChange>* changes)
@@ -280,33 +270,28 @@ GSErrCode ACAPI_Revision_GetRVMLayoutCurrentRevisionChanges (const API_DatabaseU
 		return err;
 	if (layoutDbId == nullptr || changes == nullptr)
 		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	changes->Clear ();
-	const API_DatabaseInfo* database = FindDatabase (session.project, layoutDbId->elemSetId);
-	if (IsNullGuid (layoutDbId->elemSetId) || database == nullptr || database->typeID != APIWind_LayoutID)
-		return APIERR_BADDATABASE;
-	if (const RevisionData* data = RevisionsOf (session.project))
-		AddChangeRecords (CurrentChangesOfLayout (*data, layoutDbId->elemSetId), *changes);
-	return NoError;
+	return ReadLocked (*changes, [&] (const ProjectState& project, const RevisionData* data) {
+		const API_DatabaseInfo* database = FindDatabase (project, layoutDbId->elemSetId);
+		if (IsNullGuid (layoutDbId->elemSetId) || database == nullptr || database->typeID != APIWind_LayoutID)
+			return APIERR_BADDATABASE;
+		if (data != nullptr)
+			AddChangeRecords (CurrentChangesOfLayout (*data, layoutDbId->elemSetId), *changes);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMElemChangeIds (const API_Guid* elemGuid, GS::Array<GS::UniString>* changeIds)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Revision_GetRVMElemChangeIds", [&] { return GuidKey (elemGuid); }))
-		return err;
-	if (elemGuid == nullptr || changeIds == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	changeIds->Clear ();
-	if (FindElement (session.project, *elemGuid) == nullptr)
-		return APIERR_BADID;
-	if (const RevisionData* data = RevisionsOf (session.project))
-		if (const auto attached = data->changesOfElement.find (*elemGuid); attached != data->changesOfElement.end ())
-			for (const GS::UniString& id : attached->second)
-				changeIds->Push (id);
-	return NoError;
+	return ReadOf ("ACAPI_Revision_GetRVMElemChangeIds", elemGuid, changeIds,
+				   [] (const ProjectState& project, const RevisionData* data, const API_Guid& guid, GS::Array<GS::UniString>& ids) {
+		if (FindElement (project, guid) == nullptr)
+			return APIERR_BADID;
+		if (data != nullptr)
+			if (const auto attached = data->changesOfElement.find (guid); attached != data->changesOfElement.end ())
+				for (const GS::UniString& id : attached->second)
+					ids.Push (id);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Revision_GetRVMChangesFromChangeIds (const GS::Array<GS::UniString>* changeIds, GS::Array<API_RVMChange>* changes)
@@ -321,12 +306,11 @@ GSErrCode ACAPI_Revision_GetRVMChangesFromChangeIds (const GS::Array<GS::UniStri
 		return err;
 	if (changeIds == nullptr || changes == nullptr)
 		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	changes->Clear ();
-	if (const RevisionData* data = RevisionsOf (session.project))
-		for (const GS::UniString& id : *changeIds)
-			if (const RevisionChangeData* change = data->changes.FindByName (id.ToUTF8 ()))
-				changes->Push (ChangeRecord (*change));
-	return NoError;
+	return ReadLocked (*changes, [&] (const ProjectState&, const RevisionData* data) {
+		if (data != nullptr)
+			for (const GS::UniString& id : *changeIds)
+				if (const RevisionChangeData* change = data->changes.FindByName (id.ToUTF8 ()))
+					changes->Push (ChangeRecord (*change));
+		return NoError;
+	});
 }

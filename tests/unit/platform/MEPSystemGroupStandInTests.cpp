@@ -139,4 +139,23 @@ TEST_F (MEPSystemGroupStandInTest, ARootOutsideEveryNetworkReadsNone)
 	EXPECT_EQ (PhysicalSystem::Get (system).Unwrap ().GetRootElementId ()->GetAPIGuid (), route);
 }
 
+TEST_F (MEPSystemGroupStandInTest, ASystemThatIsNotEditableStaysInItsGroup)
+{
+	const std::vector<API_Guid> made = acstub::AddMEPSystemGroup ("Heating", { { "Flow" }, { "Return" } });
+	ASSERT_EQ (made.size (), 3u);
+	ASSERT_TRUE (acstub::SetMEPSystemGroupEditable (made[1], false));
+	SystemGroup heating = SystemGroup::Get (Id (made[0])).Unwrap ();
+	ASSERT_TRUE (heating.IsEditable ().IsOk ());
+	EXPECT_EQ (PhysicalSystem::Get (Id (made[1])).Unwrap ().IsEditable ().UnwrapErr ().code, APIERR_NOACCESSRIGHT);
+
+	SystemGroup::Modifier modifier (heating);
+	ASSERT_TRUE (ACAPI::ExecuteUndoableScope ([&] (SystemGroup::Modifier& m) {
+		EXPECT_EQ (m.Remove (Id (made[1])).UnwrapErr ().code, APIERR_NOACCESSRIGHT);
+		EXPECT_TRUE (m.Remove (Id (made[2])).IsOk ());
+	}, modifier, heating, "Remove").IsOk ());
+	ASSERT_EQ (heating.GetSystemIDs ().size (), 1u);
+	EXPECT_EQ (heating.GetSystemIDs ().front ().GetAPIGuid (), made[1]);
+	EXPECT_EQ (PhysicalSystem::Get (Id (made[1])).Unwrap ().GetName (), "Flow");
+}
+
 }

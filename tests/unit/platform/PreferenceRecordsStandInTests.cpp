@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace {
@@ -71,6 +73,37 @@ TEST_F (PreferenceRecordsTest, TeamworkNeedsThePreferencesDialogSet)
 	EXPECT_EQ (SetInStep (&zones, APIPrefs_ZonesID), NoError);
 	acstub::ResetStandIn ();
 	EXPECT_FALSE (acstub::IsLockableObjectSetReserved ("PreferencesDialog"));
+}
+
+TEST_F (PreferenceRecordsTest, TheProjectFileKeepsTheDimensionFormats)
+{
+	API_DimensionPrefs dimensions {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetPreferences (&dimensions, APIPrefs_DimensionsID), NoError);
+	dimensions.linear.lengthUnit = API_Millimeter;
+	dimensions.linear.hideZeroDecimals = true;
+	dimensions.angle = { API_Grad, 3, true };
+	dimensions.area = { API_SqFoot, 1, true };
+	ASSERT_EQ (SetInStep (&dimensions, APIPrefs_DimensionsID), NoError);
+
+	const std::string saved = acstub::SaveProjectText ();
+	const nlohmann::ordered_json page = nlohmann::ordered_json::parse (saved)["projectPreferences"]["dimensions"];
+	EXPECT_EQ (page["angle"].dump (), R"({"unit":2,"decimals":3,"hideZeroDecimals":true})");
+	EXPECT_EQ (page["area"].dump (), R"({"unit":5,"decimals":1,"hideZeroDecimals":true})");
+	EXPECT_EQ (page["linear"]["lengthUnit"], 3);
+	EXPECT_EQ (page["linear"]["hideZeroDecimals"], true);
+
+	acstub::ResetProject ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	API_DimensionPrefs read {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetPreferences (&read, APIPrefs_DimensionsID), NoError);
+	EXPECT_EQ (read.angle.angleUnit, API_Grad);
+	EXPECT_EQ (read.angle.decimals, 3);
+	EXPECT_TRUE (read.angle.hideZeroDecimals);
+	EXPECT_EQ (read.area.areaUnit, API_SqFoot);
+	EXPECT_EQ (read.area.decimals, 1);
+	EXPECT_TRUE (read.area.hideZeroDecimals);
+	EXPECT_EQ (read.linear.lengthUnit, API_Millimeter);
+	EXPECT_TRUE (read.linear.hideZeroDecimals);
 }
 
 }
