@@ -11,7 +11,7 @@ import subprocess
 import unittest
 import zipfile
 
-from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase
+from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase, wait_until
 
 NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 
@@ -1011,8 +1011,9 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "Coordination", "elementsToExport": "EntireProject"}),
                          failed(GENERAL_FAILURE, "Failed to save the project as IFC"))
         self.assertFalse(os.path.exists(target) or os.path.exists(target + ".part"))
-        self.assertIn("IFC: the file was not written: the Wall %s holds a length or direction that is no finite number in the file's unit."
-                      % global_id(wall["elementId"]["guid"]), self.host.report_lines())
+        line = ("IFC: the file was not written: the Wall %s holds a length or direction that is no finite number in the file's unit."
+                % global_id(wall["elementId"]["guid"]))
+        self.assertTrue(wait_until(lambda: line in self.host.report_lines()), self.host.report_lines()[-3:])
 
     def test_open_and_merge_bring_back_classifications_and_property_values(self):
         project = read_project(self.sample)

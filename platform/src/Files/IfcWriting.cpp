@@ -1153,6 +1153,7 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 		return APIERR_REFUSEDCMD;
 	std::string name = std::filesystem::path (path).filename ().string ();
 	std::string text;
+	std::optional<std::string> unwritable;	// what holds a value that has no real in the file
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
@@ -1166,9 +1167,12 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 		try {
 			text = IfcFileText (w, session.project, chosen, mep, name, translator, label);
 		} catch (const IfcNotAReal&) {
-			WriteReportLine (GS::UniString (("IFC: the file was not written: " + w.writing + " holds a length or direction that is no finite number in the file's unit.").c_str ()), false);
-			return APIERR_GENERAL;
+			unwritable = w.writing;
 		}
+	}
+	if (unwritable.has_value ()) {
+		WriteReportLine (GS::UniString (("IFC: the file was not written: " + *unwritable + " holds a length or direction that is no finite number in the file's unit.").c_str ()), false);
+		return APIERR_GENERAL;
 	}
 	if (zipped) {
 		ZipArchiveWriter archive;
