@@ -2,6 +2,7 @@
 IFC add-on and with a named export translator (plain and zipped), opening and merging the file
 again, and the command's parameter checks."""
 
+import decimal
 import json
 import math
 import os
@@ -10,7 +11,7 @@ import subprocess
 import unittest
 import zipfile
 
-from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase
+from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase, wait_until
 
 NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 
@@ -928,6 +929,91 @@ class IfcRoundTripTest(SavedSampleTestCase):
         for guid, element in elements.items():
             with self.subTest(type=element["type"], guid=guid):
                 self.assertEqual(self.compared(opened[guid], opened_project), self.compared(element, sample))
+
+    UNIT_TRANSLATORS = ["Preview Translator", "Metres", {"name": "Coordination", "schema": "IFC2X3", "lengthUnit": "MILLIMETRE"},
+                        {"name": "Centimetres", "schema": "IFC4", "lengthUnit": "CENTIMETRE"}]
+
+    @staticmethod
+    def in_unit(metres, digits):
+        """A length as a file of 10^-digits metres must hold it: its shortest decimal with the point moved."""
+        return float(decimal.Decimal(repr(metres)).scaleb(digits))
+
+    def test_lengths_of_all_their_digits_come_back_to_the_bit_in_every_unit(self):
+        """A wall and a slab whose coordinates and sizes have 15 to 17 significant digits: the file places
+        them at those digits in its unit, and opening it gives back the very doubles."""
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": self.UNIT_TRANSLATORS})
+        [wall] = self.host.execute_ok("CreateWalls", {"wallsData": [{
+            "begCoordinate": {"x": 999999.8912345671, "y": 0.1234567890123456}, "endCoordinate": {"x": 999994.2718281828, "y": 4.000000000000001},
+            "height": 2.7182818284590451, "structureType": "Basic", "thickness": 0.30000000000000004, "zCoordinate": 0.1000000000000001}]})["elements"]
+        [slab] = self.host.execute_ok("CreateSlabs", {"slabsData": [{
+            "level": 0.30000000000000004, "thickness": 0.2500000000000001, "polygonCoordinates": [
+                {"x": -999990.123456789, "y": 7.000000000000001}, {"x": -999980.9876543211, "y": 7.000000000000001},
+                {"x": -999980.9876543211, "y": 13.333333333333334}]}]})["elements"]
+        wall, slab = wall["elementId"]["guid"].upper(), slab["elementId"]["guid"].upper()
+        project = self.saved_state("Digits.pln")
+        before = model_elements(project)
+        self.assertEqual(before[wall]["record"]["begC"], [999999.8912345671, 0.1234567890123456])
+        self.assertEqual(before[slab]["record"]["thickness"], 0.2500000000000001)
+        for name, digits in (("Metres", 0), ("Coordination", 3), ("Centimetres", 2)):
+            with self.subTest(translator=name):
+                self.host.call("Host.OpenProject", {"path": self.path("Digits.pln")})
+                target = self.save_with("Digits-%s.ifc" % name, name)
+                placed = {p["id"]: p["placement"] for p in check_ifc(target)["products"] if "placement" in p}
+                self.assertEqual(placed[global_id(wall)][:3], [self.in_unit(v, digits) for v in (999999.8912345671, 0.1234567890123456, 0.1000000000000001)])
+                self.assertEqual(placed[global_id(slab)][:3], [0.0, 0.0, self.in_unit(0.30000000000000004, digits)])
+                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                opened_project = self.saved_state("Opened-%s.pln" % name)
+                opened = model_elements(opened_project)
+                for guid in (wall, slab):
+                    self.assertEqual(self.compared(opened[guid], opened_project), self.compared(before[guid], project))
+
+    def test_reals_too_small_or_large_for_fixed_digits_go_out_as_step_reals(self):
+        """Tiny and huge values go out with a point in the mantissa and an upper-case signed exponent, read
+        the same by another IFC library and by open."""
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": self.UNIT_TRANSLATORS})
+        sample = read_project(self.sample)
+        insulation = next(d["guid"] for d in sample["propertyDefinitions"] if d["name"] == "Insulation Thickness")
+        walls = sorted(guid for guid, e in model_elements(sample).items() if e["type"] == "Wall")[:2]
+        lengths = dict(zip(walls, (1.5e-07, 2.5e16)))
+        self.assertEqual(self.host.execute_ok("SetPropertyValuesOfElements", {"elementPropertyValues": [
+            {"elementId": {"guid": guid}, "propertyId": {"guid": insulation}, "propertyValue": {"value": repr(value)}} for guid, value in lengths.items()]}),
+            {"executionResults": [SUCCESS] * 2})
+        self.host.call("Host.SaveProject", {"path": self.path("Reals.pln")})
+        # 1.5e-07 m is 0.00015 mm: fixed is no longer than "1.5E-04" there.
+        for name, texts in (("Metres", ("1.5E-07", "2.5E+16")), ("Coordination", ("0.00015", "2.5E+19"))):
+            with self.subTest(translator=name):
+                self.host.call("Host.OpenProject", {"path": self.path("Reals.pln")})
+                target = self.save_with("Reals-%s.ifc" % name, name)
+                with open(target, encoding="ascii") as f:
+                    text = f.read()
+                read = check_ifc(target)
+                for guid, written in zip(walls, texts):
+                    self.assertIn("'Insulation Thickness',$,IFCLENGTHMEASURE(%s),$)" % written, text)
+                    values = [d["values"]["Insulation Thickness"] for d in read["definitions"] if d["object"] == global_id(guid) and "Insulation Thickness" in d["values"]]
+                    self.assertEqual(values, [{"type": "IfcLengthMeasure", "value": float(written)}])
+                # Every real outside the strings is a STEP real: a point in the mantissa, "E" and a sign.
+                data = re.sub(r"'(?:[^']|'')*'", "''", text)
+                numbers = re.findall(r"(?<![\w.#])-?\d[\d.]*(?:[eE][-+]?\d+)?|\b(?:inf|nan)\b", data, re.IGNORECASE)
+                self.assertEqual([n for n in numbers if re.search("[eEnN]", n) and not re.fullmatch(r"-?\d+\.\d*E[-+]\d+", n)], [])
+                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                opened = self.saved_state("Reals-opened-%s.pln" % name)
+                names = {d["guid"].upper(): d["name"] for d in opened["propertyDefinitions"]}
+                for guid, value in lengths.items():
+                    self.assertEqual([v["value"] for v in opened["propertyValues"] if v["element"].upper() == guid and names[v["definition"].upper()] == "Insulation Thickness"], [value])
+
+    def test_a_length_the_file_unit_carries_past_the_doubles_writes_no_file(self):
+        """STEP has no infinity: a wall 1e306 m high is 1e309 mm, so a millimetre save refuses it, names the
+        wall and leaves nothing behind."""
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": self.UNIT_TRANSLATORS})
+        [wall] = self.host.execute_ok("CreateWalls", {"wallsData": [{
+            "begCoordinate": {"x": 0.0, "y": -50.0}, "endCoordinate": {"x": 5.0, "y": -50.0}, "height": 1e306}]})["elements"]
+        target = self.path("Tall.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "Coordination", "elementsToExport": "EntireProject"}),
+                         failed(GENERAL_FAILURE, "Failed to save the project as IFC"))
+        self.assertFalse(os.path.exists(target) or os.path.exists(target + ".part"))
+        line = ("IFC: the file was not written: the Wall %s holds a length or direction that is no finite number in the file's unit."
+                % global_id(wall["elementId"]["guid"]))
+        self.assertTrue(wait_until(lambda: line in self.host.report_lines()), self.host.report_lines()[-3:])
 
     def test_open_and_merge_bring_back_classifications_and_property_values(self):
         project = read_project(self.sample)

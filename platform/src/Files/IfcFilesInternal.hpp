@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,19 @@ API_Guid IfcBuildingGuid ();
 // its relation ... The same in every save.
 API_Guid IfcNamedGuid (const API_Guid& guid, const std::string& name, char role);
 
-// A STEP string of UTF-8 text, and a STEP real.
+// A STEP string of UTF-8 text.
 std::string IfcText (const std::string& text);
-std::string IfcReal (double value);
+// A STEP real ("2.5", "1.E-05", "-3.E+20"): the shortest decimal that reads back as the value, its
+// decimal point moved `shift` places to the right (a length in millimetres is its metres moved by
+// 3, so a reader that moves it back has the metres bit for bit). None for an infinity or a NaN,
+// which STEP has no real for, nor for a value that the shift carries past the doubles.
+std::optional<std::string> IfcRealText (double value, int shift = 0);
+// The same where the file must have a real: throws IfcNotAReal where there is none, and the save
+// that meets it writes no file.
+std::string IfcReal (double value, int shift = 0);
+struct IfcNotAReal : std::range_error {
+	IfcNotAReal () : std::range_error ("a value that is no finite number") {}
+};
 
 // The elements that a save exports (1 to 5, as API_SavePars_Ifc has them), in creation order.
 std::vector<model::ElementPtr> IfcChosenElements (const model::ProjectState& project, short activeStory, Int32 elementsToExport);
@@ -136,10 +147,29 @@ public:
 	// Each enumeration definition's list of options, written once under a name of its own.
 	std::map<API_Guid, int> enumerations;
 	std::set<std::string>   enumerationNames;
+	// What is being written ("the Wall 2fX..."), for the report of a value that cannot go out.
+	std::string writing;
 
-	std::string Length (double metres) const { return IfcReal (metres * unitsPerMetre); }
-	std::string Area (double squareMetres) const { return IfcReal (squareMetres * unitsPerMetre * unitsPerMetre); }
-	std::string Volume (double cubicMetres) const { return IfcReal (cubicMetres * unitsPerMetre * unitsPerMetre * unitsPerMetre); }
+	// A measure of the length unit to the power given (1 lengths, 2 areas, 3 volumes) in the file's
+	// unit; none where it has no real there. A unit of 10^-k metres moves the decimal point.
+	std::optional<std::string> Measure (double value, int power) const
+	{
+		const int digits = unitsPerMetre == 1000.0 ? 3 : unitsPerMetre == 100.0 ? 2 : unitsPerMetre == 1.0 ? 0 : -1;
+		if (digits >= 0)
+			return IfcRealText (value, digits * power);
+		for (int k = 0; k < power; ++k)
+			value *= unitsPerMetre;
+		return IfcRealText (value);
+	}
+	std::string Length (double metres) const { return Required (Measure (metres, 1)); }
+	std::string Area (double squareMetres) const { return Required (Measure (squareMetres, 2)); }
+	std::string Volume (double cubicMetres) const { return Required (Measure (cubicMetres, 3)); }
+	static std::string Required (std::optional<std::string> real)
+	{
+		if (!real.has_value ())
+			throw IfcNotAReal ();
+		return std::move (*real);
+	}
 	// A root entity's GlobalId and owner history, with the comma after them.
 	std::string Root (const std::string& globalId) const
 	{

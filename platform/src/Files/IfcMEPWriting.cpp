@@ -188,6 +188,7 @@ void IfcWriteMEP (IfcWriter& w, const ProjectState& project, const std::vector<A
 			const bool part = top != nullptr && top->guid != guid;
 			if (part != (pass == 1) || IfcCarriedByRoute (object.kind))
 				continue;
+			w.writing = "the " + std::string (FindMEPKind (object.kind)->name) + " " + IfcGlobalIdOf (guid);
 			const ExternalElementData* external = FindExternalElement (project, guid);
 			const short floorInd = external != nullptr ? external->header.floorInd : 0;
 			const auto storey = targets.storeys->find (floorInd);

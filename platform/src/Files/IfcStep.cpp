@@ -216,10 +216,38 @@ private:
 		if (digits.empty () || !(std::isdigit (static_cast<unsigned char> (digits.front ())) || digits.front () == '-'))
 			return Fail ("expected a value");
 		const auto [end, error] = std::from_chars (digits.data (), digits.data () + digits.size (), value.number);
-		if (error != std::errc () || end != digits.data () + digits.size ())
+		if (end != digits.data () + digits.size () || (error != std::errc () && !(error == std::errc::result_out_of_range && BelowOne (digits))))
 			return Fail ("\"" + std::string (digits) + "\" is no number");
+		// A real too small for a double is zero; one too large for it is refused above.
+		if (error != std::errc ())
+			value.number = digits.front () == '-' ? -0.0 : 0.0;
 		value.kind = real ? Value::Real : Value::Integer;
 		return true;
+	}
+
+	// Whether a number's text (sign, digits with a point, exponent) is below one in magnitude.
+	static bool BelowOne (std::string_view number)
+	{
+		const size_t mark = number.find_first_of ("Ee");
+		const std::string_view mantissa = number.substr (0, mark);
+		long long exponent = 0;
+		if (mark != std::string_view::npos) {
+			std::string_view power = number.substr (mark + 1);
+			const bool negative = power.starts_with ('-');
+			if (power.starts_with ('-') || power.starts_with ('+'))
+				power.remove_prefix (1);
+			// An exponent past any double's says which way on its own.
+			if (std::from_chars (power.data (), power.data () + power.size (), exponent).ec != std::errc ())
+				return negative;
+			exponent = negative ? -exponent : exponent;
+		}
+		// The place of the first digit that is not zero, counted from the point: 1 for units.
+		const size_t point = std::min (mantissa.find ('.'), mantissa.size ());
+		const size_t first = mantissa.find_first_of ("123456789");
+		if (first == std::string_view::npos)
+			return true;
+		const long long place = first < point ? static_cast<long long> (point - first) : -static_cast<long long> (first - point - 1);
+		return place + exponent <= 0;
 	}
 
 	bool Reference (std::int64_t& id)

@@ -25,6 +25,7 @@
 #include "ACAPI/APIIFC.hpp"
 #include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APIProjectOperations.hpp"
+#include "ACAPI/APIReport.hpp"
 #include "ACAPI/Opening.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -43,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -199,15 +202,68 @@ std::string IfcText (const std::string& text)
 }
 
 
-std::string IfcReal (double value)
+// The shortest decimal digits that read back as the value, with its decimal exponent moved by the
+// shift, laid out as STEP wants a real: a point in the mantissa always, an upper-case exponent with
+// its sign, fixed or scientific, whichever is shorter. to_chars keeps to the "C" locale whatever
+// the process's is. Moving the point on the digits (rather than multiplying) is what makes a
+// length in millimetres read back as its metres bit for bit: 0.12345678 m goes out as 123.45678,
+// where 0.12345678 * 1000 would be 123.45678000000001.
+std::optional<std::string> IfcRealText (double value, int shift)
 {
-	std::ostringstream text;
-	text.precision (12);
-	text << value;
-	std::string s = text.str ();
-	if (s.find_first_of (".eE") == std::string::npos)
-		s += ".";
-	return s;
+	if (!std::isfinite (value))
+		return std::nullopt;
+	// Zero of either sign is "0."; so is a value below the doubles of full precision, which readers
+	// built on strtod refuse as out of range.
+	if (std::fabs (value) < std::numeric_limits<double>::min ())
+		return std::string ("0.");
+	char shortest[40];
+	const auto written = std::to_chars (shortest, shortest + sizeof (shortest), value, std::chars_format::scientific);
+	char digits[24];
+	int count = 0;
+	const char* at = shortest;
+	for (; *at != 'e'; ++at)
+		if (*at >= '0' && *at <= '9')
+			digits[count++] = *at;
+	int exponent = 0;
+	std::from_chars (at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
+	exponent += shift;
+	const int magnitude = std::abs (exponent);
+	const int fixedLength = exponent >= 0 ? std::max (count, exponent + 1) + 1 : count - exponent + 1;
+	const int scientificLength = count + 3 + (magnitude >= 100 ? 3 : 2);
+	char text[48];
+	char* out = text;
+	if (value < 0.0)
+		*out++ = '-';
+	if (fixedLength <= scientificLength) {
+		if (exponent < 0) {
+			*out++ = '0', *out++ = '.';
+			out = std::fill_n (out, -exponent - 1, '0');
+			out = std::copy_n (digits, count, out);
+		} else {
+			const int whole = exponent + 1;
+			out = std::copy_n (digits, std::min (count, whole), out);
+			out = std::fill_n (out, std::max (0, whole - count), '0');
+			*out++ = '.';
+			out = std::copy_n (digits + std::min (count, whole), std::max (0, count - whole), out);
+		}
+	} else {
+		*out++ = digits[0], *out++ = '.';
+		out = std::copy_n (digits + 1, count - 1, out);
+		*out++ = 'E', *out++ = exponent < 0 ? '-' : '+';
+		if (magnitude < 10)
+			*out++ = '0';
+		out = std::to_chars (out, text + sizeof (text), magnitude).ptr;
+	}
+	// A shift can carry a value past the doubles; such a decimal is no real a reader can hold.
+	double back = 0.0;
+	if (shift != 0 && exponent >= 308 && std::from_chars (text, out, back).ec != std::errc ())
+		return std::nullopt;
+	return std::string (text, out);
+}
+
+std::string IfcReal (double value, int shift)
+{
+	return IfcWriter::Required (IfcRealText (value, shift));
 }
 
 namespace {
@@ -324,12 +380,11 @@ const std::map<std::string, IfcDatum>& IfcValueTypes ()
 	return types;
 }
 
-// A measure in the model's units (metres) as the file writes it; other reals stay.
-double IfcInFileUnits (const IfcWriter& w, const std::string& type, double value)
+// A real of the type in the file's units (a measure in metres, its square or cube, moved into the
+// file's length unit; other reals as they are); none for a value that has no real there.
+std::optional<std::string> IfcRealInFileUnits (const IfcWriter& w, const std::string& type, double value)
 {
-	for (int k = IfcLengthPowerOf (type); k > 0; --k)
-		value *= w.unitsPerMetre;
-	return value;
+	return w.Measure (value, IfcLengthPowerOf (type));
 }
 
 // A value as a typed STEP value, "$" when it holds no datum.
@@ -352,8 +407,9 @@ std::string IfcValueText (const IfcWriter& w, const IFCAPI::Value& value)
 			datum = IfcDatum::Integer;
 			text = std::to_string (any);
 		} else if constexpr (std::is_same_v<T, double>) {
+			// A value that is no finite number (or grows past one in the file's unit) holds no datum.
 			datum = IfcDatum::Real;
-			text = std::isfinite (any) ? IfcReal (IfcInFileUnits (w, type, any)) : std::string ();
+			text = IfcRealInFileUnits (w, type, any).value_or (std::string ());
 		} else {
 			text = IfcText (any.ToUTF8 ());
 		}
@@ -411,15 +467,15 @@ std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IfcW
 	if (single == nullptr || !single->GetNominalValue ().GetAnyValue ().has_value ())
 		return std::nullopt;
 	const auto* measure = std::get_if<double> (&*single->GetNominalValue ().GetAnyValue ());
-	if (measure == nullptr || !std::isfinite (*measure) || *measure < 0.0)
+	if (measure == nullptr || *measure < 0.0)
 		return std::nullopt;
 	const std::string type = single->GetNominalValue ().GetType ().ToUTF8 ();
 	const char* entity = type == "IfcLengthMeasure" ? "IFCQUANTITYLENGTH" : type == "IfcAreaMeasure" ? "IFCQUANTITYAREA"
 						 : type == "IfcVolumeMeasure" ? "IFCQUANTITYVOLUME" : nullptr;
-	if (entity == nullptr)
+	const std::optional<std::string> inFile = IfcRealInFileUnits (w, type, *measure);
+	if (entity == nullptr || !inFile.has_value ())
 		return std::nullopt;
-	return std::make_pair (std::string (entity), IfcText (property.GetName ().ToUTF8 ()) + ",$,$," + IfcReal (IfcInFileUnits (w, type, *measure)) +
-													 (w.ifc2x3 ? "" : ",$"));
+	return std::make_pair (std::string (entity), IfcText (property.GetName ().ToUTF8 ()) + ",$,$," + *inFile + (w.ifc2x3 ? "" : ",$"));
 }
 
 
@@ -643,16 +699,13 @@ std::string IfcVariantText (const IfcWriter& w, const API_Variant& variant, API_
 		case API_PropertyIntegerValueType: return "IFCINTEGER(" + std::to_string (variant.intValue) + ")";
 		case API_PropertyBooleanValueType: return std::string ("IFCBOOLEAN(") + (variant.boolValue ? ".T." : ".F.") + ")";
 		case API_PropertyRealValueType: {
-			if (!std::isfinite (variant.doubleValue))
-				return {};
 			const char* type = measure == API_PropertyLengthMeasureType ? "IFCLENGTHMEASURE" : measure == API_PropertyAreaMeasureType ? "IFCAREAMEASURE"
 							 : measure == API_PropertyVolumeMeasureType ? "IFCVOLUMEMEASURE" : measure == API_PropertyAngleMeasureType ? "IFCPLANEANGLEMEASURE"
 																		: "IFCREAL";
-			const double value = measure == API_PropertyLengthMeasureType ? variant.doubleValue * w.unitsPerMetre
-							   : measure == API_PropertyAreaMeasureType ? variant.doubleValue * w.unitsPerMetre * w.unitsPerMetre
-							   : measure == API_PropertyVolumeMeasureType ? variant.doubleValue * w.unitsPerMetre * w.unitsPerMetre * w.unitsPerMetre
-																		  : variant.doubleValue;
-			return std::string (type) + "(" + IfcReal (value) + ")";
+			const int power = measure == API_PropertyLengthMeasureType ? 1 : measure == API_PropertyAreaMeasureType ? 2 : measure == API_PropertyVolumeMeasureType ? 3 : 0;
+			// A value that is no finite number (or grows past one in the file's unit) goes out as none.
+			const std::optional<std::string> value = w.Measure (variant.doubleValue, power);
+			return value.has_value () ? std::string (type) + "(" + *value + ")" : std::string ();
 		}
 		case API_PropertyStringValueType: {
 			const std::string text = variant.uniStringValue.ToUTF8 ();
@@ -818,10 +871,9 @@ int IfcOwnerHistory (IfcWriter& w)
 	return w.Add ("IFCOWNERHISTORY", R::Ref (user) + "," + R::Ref (application) + ",$,.NOCHANGE.,$,$,$," + std::to_string (static_cast<long long> (std::time (nullptr))));
 }
 
-std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::vector<API_Guid>& mep, const std::string& fileName,
-						 const IfcTranslatorData& translator, const std::string& label)
+std::string IfcFileText (IfcWriter& w, const ProjectState& project, const std::vector<ElementPtr>& elements, const std::vector<API_Guid>& mep,
+						 const std::string& fileName, const IfcTranslatorData& translator, const std::string& label)
 {
-	IfcWriter w;
 	w.ifc2x3 = translator.schema == IfcTranslatorData::Schema::Ifc2x3;
 	// Units are whole numbers of themselves in a metre.
 	w.unitsPerMetre = translator.metresPerUnit > 0.0 ? std::round (1.0 / translator.metresPerUnit) : 1.0;
@@ -831,6 +883,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	out << "FILE_NAME(" << IfcText (fileName) << "," << IfcText (IfcTimeStamp ()) << ",(''),(''),'Archicad IFC','Archicad'," << IfcText ("Translator: " + label) << ");\n";
 	out << "FILE_SCHEMA(('" << (w.ifc2x3 ? "IFC2X3" : "IFC4") << "'));\nENDSEC;\nDATA;\n";
 	using R = IfcWriter;
+	w.writing = "the project";
 
 	// Units and the model context, then the spatial tree: project, site, building, storeys. Areas
 	// and volumes go in the square and the cube of the length unit.
@@ -874,6 +927,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	std::map<short, std::pair<int, int>> storeys;	// index: storey, its placement
 	std::vector<int> storeyIds;
 	for (const API_StoryType& story : project.stories) {
+		w.writing = "the story " + std::to_string (story.index);
 		const int placement = w.Placement (buildingPlacement, { 0.0, 0.0, story.level, 1.0, 0.0 });
 		// The storey's GlobalId is the one the IFC object interface gives the story.
 		const API_Guid storeyGuid = IfcStoreyGuid (story.floorId);
@@ -904,6 +958,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const ElementData& data = *element;
 		const API_Elem_Head& head = data.element.header;
 		const IfcKind& kind = *IfcKindOf (head.type.typeID);
+		w.writing = "the " + std::string (kind.name) + " " + IfcGlobalIdOf (head.guid);
 		const IfcSchemaEntity schema = IfcEntityIn (kind, w.ifc2x3);
 		int layerUsage = 0;
 		const auto storey = storeys.find (head.floorInd);
@@ -1098,6 +1153,7 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 		return APIERR_REFUSEDCMD;
 	std::string name = std::filesystem::path (path).filename ().string ();
 	std::string text;
+	std::optional<std::string> unwritable;	// what holds a value that has no real in the file
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
@@ -1107,7 +1163,16 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 			name = (stem.empty () ? std::string ("project") : stem) + ".ifc";
 		}
 		const std::vector<API_Guid> mep = IfcChosenMEP (session.project, session.activeStory, elementsToExport);
-		text = IfcFileText (session.project, chosen, mep, name, translator, label);
+		IfcWriter w;
+		try {
+			text = IfcFileText (w, session.project, chosen, mep, name, translator, label);
+		} catch (const IfcNotAReal&) {
+			unwritable = w.writing;
+		}
+	}
+	if (unwritable.has_value ()) {
+		WriteReportLine (GS::UniString (("IFC: the file was not written: " + *unwritable + " holds a length or direction that is no finite number in the file's unit.").c_str ()), false);
+		return APIERR_GENERAL;
 	}
 	if (zipped) {
 		ZipArchiveWriter archive;

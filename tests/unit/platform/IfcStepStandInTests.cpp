@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -112,6 +118,132 @@ TEST (IfcStepReader, MeasuresOfAFileUnitReadAsTheDecimalsWritten)
 	EXPECT_NE (123.45678 / 1000.0, 0.12345678);
 	EXPECT_NE (3800.0 * 0.001, 3.8);
 	EXPECT_TRUE (std::isinf (acstub::IfcInMetres (HUGE_VAL, 1, 0.001)));
+}
+
+}
+
+namespace {
+
+using acstub::IfcReal;
+using acstub::IfcRealText;
+
+// What the writer puts down for a real: the shortest digits that read back as the value, a point
+// in every mantissa, an upper-case exponent with its sign, whichever of fixed and scientific is
+// shorter; a unit of 10^-k metres moves the point on those digits.
+TEST (IfcStepReals, TheWriterPutsDownTheShortestStepReal)
+{
+	struct Case {
+		double      value;
+		int         shift;
+		const char* text;
+	};
+	const Case cases[] = {
+		{ 0.0, 0, "0." },
+		{ -0.0, 0, "0." },
+		{ 1.0, 0, "1." },
+		{ -2.5, 0, "-2.5" },
+		{ 1200.0, 0, "1200." },
+		{ 0.1 + 0.2, 0, "0.30000000000000004" },
+		{ 1234567.891234567, 0, "1234567.891234567" },
+		{ 0.0001, 0, "0.0001" },
+		{ 1e-05, 0, "1.E-05" },
+		{ -1.25e-07, 0, "-1.25E-07" },
+		{ 1e15, 0, "1.E+15" },
+		{ 1e20, 0, "1.E+20" },
+		{ -3e20, 0, "-3.E+20" },
+		{ 123456789012345678.0, 0, "123456789012345680." },	// fixed is shorter here
+		{ 1e-300, 0, "1.E-300" },
+		{ 1.7976931348623157e308, 0, "1.7976931348623157E+308" },
+		{ 5e-324, 0, "0." },	// below full precision: readers built on strtod refuse it
+		{ 0.12345678, 3, "123.45678" },	// not 123.45678000000001, as 0.12345678 * 1000 is
+		{ 3.8, 3, "3800." },
+		{ -0.15, 3, "-150." },
+		{ 1e-05, 3, "0.01" },
+		{ 1e15, 3, "1.E+18" },
+		{ 2.5, 6, "2.5E+06" },
+		{ 1.2345678901234567, 9, "1234567890.1234567" },
+		{ 0.3, 2, "30." },
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ (IfcRealText (c.value, c.shift), std::optional<std::string> (c.text)) << c.value << " moved by " << c.shift;
+		EXPECT_EQ (IfcReal (c.value, c.shift), c.text);
+	}
+	// STEP has no real for these, nor for what the unit carries past the doubles.
+	for (const auto& [value, shift] : { std::pair { NAN, 0 }, { HUGE_VAL, 0 }, { -HUGE_VAL, 3 }, { 1.7e308, 3 }, { -1e306, 9 } }) {
+		EXPECT_EQ (IfcRealText (value, shift), std::nullopt) << value << " moved by " << shift;
+		EXPECT_THROW (IfcReal (value, shift), acstub::IfcNotAReal) << value;
+	}
+}
+
+// Every form of real a file may hold reads as the number it spells: the writer's own, other
+// programs' (lower-case exponents, IFC++'s fixed fifteen decimals, no digit before the point after
+// a sign), and a real too small for a double as zero; one too large for a double is refused.
+TEST (IfcStepReals, TheReaderReadsEveryFormOfReal)
+{
+	struct Case {
+		const char* text;
+		double      number;
+	};
+	const Case cases[] = {
+		{ "1.", 1.0 },	  { "-2.5", -2.5 },		 { "1.E-05", 1e-05 },	 { "1.E+20", 1e20 },   { "1.5e3", 1500.0 },
+		{ "2.5E2", 250.0 }, { "1E5", 100000.0 },  { "-.5", -0.5 },		 { "+3.", 3.0 },	   { "0.000000000000000", 0.0 },
+		{ "-0.000000000000000", -0.0 },		  { "1234567.891234567", 1234567.891234567 },	  { "4.9406564584124654E-324", 5e-324 },
+		{ "1.E-400", 0.0 },	{ "-1.5E-999999999999", -0.0 }, { "0.0000001E-330", 0.0 },
+	};
+	for (const Case& c : cases) {
+		File file;
+		std::string problem;
+		ASSERT_TRUE (Parse (Wrapped ("#1=IFCREAL(" + std::string (c.text) + ");\n"), file, problem)) << c.text << ": " << problem;
+		const Value& value = file.instances.at (1).args.at (0);
+		EXPECT_EQ (value.kind, Value::Real) << c.text;
+		EXPECT_EQ (value.number, c.number) << c.text;
+		EXPECT_EQ (std::signbit (value.number), std::signbit (c.number)) << c.text;
+	}
+	const std::string tooLarge = "1" + std::string (320, '0') + ".E-5";
+	for (const std::string& text : { std::string ("1.E400"), std::string ("-1.7976931348623159E+308"), tooLarge, std::string ("1.5E"), std::string ("1.2.3"), std::string ("--1.") }) {
+		File file;
+		std::string problem;
+		EXPECT_FALSE (Parse (Wrapped ("#1=IFCREAL(" + text + ");\n"), file, problem)) << text;
+		EXPECT_NE (problem.find ("is no number"), std::string::npos) << text << ": " << problem;
+	}
+}
+
+// Whatever its digits, a real goes out and reads back as the very double. Moved into centimetres
+// or millimetres (and their squares) and back by the unit's decimal point, a length of up to 15
+// significant digits, as any typed length is, comes back as the very double too.
+TEST (IfcStepReals, EveryRealReadsBackBitForBit)
+{
+	std::uint64_t state = 0x9E3779B97F4A7C15ull;
+	const auto next = [&state] {
+		state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+		return state;
+	};
+	std::string data;
+	std::vector<std::pair<double, double>> values;	// all digits, 15 of them
+	for (int i = 0; i < 20000; ++i) {
+		// Lengths of every scale a model holds, with all 17 digits of their doubles.
+		const double mantissa = double (next () >> 11) / double (1ull << 53);
+		const double value = (i % 2 == 0 ? 1.0 : -1.0) * mantissa * std::pow (10.0, int (next () % 24) - 12);
+		char typed[32];
+		std::snprintf (typed, sizeof (typed), "%.14e", value);
+		const double fifteen = std::strtod (typed, nullptr);
+		values.emplace_back (value, fifteen);
+		data += "#" + std::to_string (i + 1) + "=IFCX(" + IfcReal (value) + "," + IfcReal (fifteen, 3) + "," + IfcReal (fifteen, 6) + "," + IfcReal (fifteen, 2) + ");\n";
+	}
+	File file;
+	std::string problem;
+	ASSERT_TRUE (Parse (Wrapped (data), file, problem)) << problem;
+	int wrong = 0;
+	for (size_t i = 0; i < values.size (); ++i) {
+		const std::vector<Value>& read = file.instances.at (std::int64_t (i + 1)).args;
+		const auto [v, fifteen] = values[i];
+		const bool same = read[0].number == v && acstub::IfcInMetres (read[1].number, 1, 0.001) == fifteen &&
+						  acstub::IfcInMetres (read[2].number, 2, 0.001) == fifteen && acstub::IfcInMetres (read[3].number, 1, 0.01) == fifteen;
+		if (!same && ++wrong <= 5)
+			ADD_FAILURE () << IfcReal (v) << " reads back as " << read[0].number << "; " << IfcReal (fifteen) << " as " << read[1].number << " mm, "
+						   << read[2].number << " mm2, " << read[3].number << " cm";
+	}
+	EXPECT_EQ (wrong, 0);
 }
 
 }
