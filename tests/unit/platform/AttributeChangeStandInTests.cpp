@@ -280,22 +280,21 @@ TEST_F (AttributeChangeStandInTest, ANameIsFoundAndTakenInAnyLetterCase)
 		for (const bool unicode : { true, false }) {
 			SCOPED_TRACE (unicode ? "asked by a Unicode name" : "asked by the 8-bit name");
 			GS::UniString asked (c.asked, CC_UTF8);
-			API_Attribute found {};
-			found.header.typeID = API_LayerID;
-			if (unicode)
-				found.header.uniStringNamePtr = &asked;
-			else
-				std::strncpy (found.header.name, c.asked, sizeof (found.header.name) - 1);
+			const auto askedLayer = [&] {
+				API_Attribute layer {};
+				layer.header.typeID = API_LayerID;
+				if (unicode)
+					layer.header.uniStringNamePtr = &asked;
+				else
+					std::strncpy (layer.header.name, c.asked, sizeof (layer.header.name) - 1);
+				return layer;
+			};
+			API_Attribute found = askedLayer ();
 			EXPECT_EQ (ACAPI_Attribute_Get (&found), c.same ? NoError : APIERR_BADNAME);
 			if (c.same) {
 				EXPECT_EQ (found.header.guid, created.header.guid);
 			}
-			API_Attribute second {};
-			second.header.typeID = API_LayerID;
-			if (unicode)
-				second.header.uniStringNamePtr = &asked;
-			else
-				std::strncpy (second.header.name, c.asked, sizeof (second.header.name) - 1);
+			API_Attribute second = askedLayer ();
 			const GSErrCode err = ACAPI_Attribute_Create (&second, nullptr);
 			EXPECT_EQ (err, c.same ? APIERR_ATTREXIST : NoError);
 			if (err == NoError) {
