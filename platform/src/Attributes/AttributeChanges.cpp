@@ -253,7 +253,8 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const API_AttrTypeID type = attribute->header.typeID;
-	const GS::UniString name = RequestedName (attribute->header);
+	GS::UniString converted;
+	const GS::UniString& name = RequestedName (attribute->header, converted);
 	if (name.IsEmpty ())
 		return APIERR_BADNAME;
 	std::string key = AttributeKeys::AttributeNameKey (name);

@@ -55,6 +55,14 @@ GS::UniString RequestedName (const API_Attr_Head& head)
 	return head.uniStringNamePtr != nullptr ? *head.uniStringNamePtr : GS::UniString (std::string (head.name, strnlen (head.name, API_NameLen)));
 }
 
+const GS::UniString& RequestedName (const API_Attr_Head& head, GS::UniString& converted)
+{
+	if (head.uniStringNamePtr != nullptr)
+		return *head.uniStringNamePtr;
+	converted = RequestedName (head);
+	return converted;
+}
+
 GSErrCode FindAttributeOfHeader (const ProjectState& project, const API_Attr_Head& head, const AttributeData*& found)
 {
 	if (!IsNullGuid (head.guid)) {
@@ -65,7 +73,8 @@ GSErrCode FindAttributeOfHeader (const ProjectState& project, const API_Attr_Hea
 		found = FindAttribute (project, head.typeID, head.index);
 		return found != nullptr ? NoError : APIERR_BADINDEX;
 	}
-	const GS::UniString name = RequestedName (head);
+	GS::UniString converted;
+	const GS::UniString& name = RequestedName (head, converted);
 	if (name.IsEmpty ())
 		return APIERR_BADINDEX;	// nothing names an attribute
 	found = FindAttributeByName (project, head.typeID, name);

@@ -21,6 +21,8 @@ GSErrCode CheckAttributeTypeEditable (API_AttrTypeID type);
 std::string AttributeHeadKey (const API_Attr_Head& head);
 // The name a header asks for: *uniStringNamePtr when one is attached, else the 8-bit name.
 GS::UniString RequestedName (const API_Attr_Head& head);
+// The same without copying an attached name: the attached one, else converted holds the 8-bit name.
+const GS::UniString& RequestedName (const API_Attr_Head& head, GS::UniString& converted);
 // The attribute of the header's type that ACAPI_Attribute_Get reads: by guid (APIERR_BADID), else
 // by a positive index (APIERR_BADINDEX), else by the requested name (APIERR_BADNAME; APIERR_BADINDEX
 // when the name is empty).

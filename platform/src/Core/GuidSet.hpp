@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace acstub::model {
@@ -14,7 +15,8 @@ namespace acstub::model {
 // tags and touches a whole guid only where a tag matches, so the part a look-up reads is an eighth
 // of the set (hundreds of thousands of guids in a long session stay in the caches), and a new guid,
 // which is none of them, is told apart in the tags alone. A tag of 0 marks a free slot; the null
-// guid is never held.
+// guid is never held. The guids' array is left unwritten where no tag is taken, so a growth clears
+// only the tags (an eighth of the memory) and the pages of free guid slots are never touched.
 class GuidSet {
 public:
 	size_t size () const { return count; }
@@ -22,7 +24,7 @@ public:
 	void clear ()
 	{
 		tags.clear ();
-		slots.clear ();
+		slots.reset ();
 		count = 0;
 	}
 
@@ -46,19 +48,26 @@ public:
 		if (tags[at] != 0)
 			return false;
 		tags[at] = TagOf (hash);
-		slots[at] = guid;
+		slots[at] = WordsOf (guid);
 		++count;
 		return true;
 	}
 
 private:
-	static UInt64 HashOf (const API_Guid& guid)
+	struct Words {
+		UInt64 a, b;	// no initialiser: written where its tag is taken, read only there
+		bool operator== (const Words&) const = default;
+	};
+
+	static Words WordsOf (const API_Guid& guid)
 	{
-		UInt64 a, b;
-		std::memcpy (&a, guid.bytes.data (), 8);
-		std::memcpy (&b, guid.bytes.data () + 8, 8);
-		return (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+		Words words;
+		std::memcpy (&words.a, guid.bytes.data (), 8);
+		std::memcpy (&words.b, guid.bytes.data () + 8, 8);
+		return words;
 	}
+	static UInt64 HashOf (const Words& words) { return (words.a ^ (words.b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull; }
+	static UInt64 HashOf (const API_Guid& guid) { return HashOf (WordsOf (guid)); }
 	static UInt16 TagOf (UInt64 hash)
 	{
 		const UInt16 tag = UInt16 (hash >> 48);
@@ -70,8 +79,9 @@ private:
 	{
 		const size_t mask = tags.size () - 1;
 		const UInt16 tag = TagOf (hash);
+		const Words words = WordsOf (guid);
 		size_t at = size_t (hash >> 17) & mask;
-		while (tags[at] != 0 && !(tags[at] == tag && slots[at] == guid))
+		while (tags[at] != 0 && !(tags[at] == tag && slots[at] == words))
 			at = (at + 1) & mask;
 		return at;
 	}
@@ -82,8 +92,8 @@ private:
 		size_t capacity = std::max<size_t> (64, tags.size () * 2);
 		while (capacity < wanted)
 			capacity *= 2;
-		std::vector<UInt16>   oldTags (capacity, 0);
-		std::vector<API_Guid> oldSlots (capacity, APINULLGuid);
+		std::vector<UInt16>      oldTags (capacity, 0);
+		std::unique_ptr<Words[]> oldSlots (new Words[capacity]);
 		oldTags.swap (tags);
 		oldSlots.swap (slots);
 		const size_t mask = capacity - 1;
@@ -98,9 +108,9 @@ private:
 		}
 	}
 
-	std::vector<UInt16>   tags;		// a power of two in size, at most half full
-	std::vector<API_Guid> slots;	// the guid of each taken tag
-	size_t                count = 0;
+	std::vector<UInt16>      tags;	// a power of two in size, at most half full
+	std::unique_ptr<Words[]> slots;	// as many: the guid of each taken tag
+	size_t                   count = 0;
 };
 
 }

@@ -38,8 +38,9 @@ ModelCheckState& TheModelChecks ()
 }
 
 // No two objects of the kinds that elements refer to share a guid, every stored element carries
-// the guid it is stored under, and the creation order lists elements once each (which elements
-// it may leave out is the element store's to say).
+// the guid it is stored under, every element's and attribute's guid is held against NewGuid, and
+// the creation order lists elements once each (which elements it may leave out is the element
+// store's to say).
 void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 {
 	std::unordered_map<API_Guid, std::string> holders;
@@ -59,6 +60,11 @@ void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 		if (!IsHeldGuid (key))
 			broken.push_back ("the new-guid check does not know the element " + GuidText (key));
 	}
+	// Whether it came from NewGuid, a file or a caller, NewGuid must never hand it out again.
+	for (const auto& [type, list] : project.attributes)
+		for (const AttributeData& attribute : list)
+			if (const API_Guid& guid = attribute.attribute.header.guid; !IsNullGuid (guid) && !IsHeldGuid (guid))
+				broken.push_back ("the new-guid check does not know the attribute " + GuidText (guid));
 	for (const GroupData& group : project.groups.list)
 		hold (group.guid, "a group");
 	for (const ElementSetData& set : project.elementSets)

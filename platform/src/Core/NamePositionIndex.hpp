@@ -1,8 +1,9 @@
-// Positions found by name, for the stores that find their items by name: one array of small slots
-// with linear probing (a name's hash and its position) beside the names in position order, where a
-// node-based map allocates a node for every name and reads a bucket and a node elsewhere in memory
-// on every look-up. A name that is not there (a new attribute's, looked for before it is made)
-// costs one slot read in the common case and no text compared. Internal to acplatform.
+// Positions found by name, for the stores that find their items by name: one array of 8-byte slots
+// with linear probing (32 bits of a name's hash and its position) beside the names in position
+// order, where a node-based map allocates a node for every name and reads a bucket and a node
+// elsewhere in memory on every look-up; the slots of 10k names stay in a core's cache. A name that
+// is not there (a new attribute's, looked for before it is made) costs one slot read in the common
+// case and no text compared. Internal to acplatform.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
@@ -44,10 +45,10 @@ public:
 			return;
 		if ((count + 1) * 2 > slots.size ())
 			Grow (count + 1);
-		const UInt64 hash = HashOf (added);
-		const size_t at = SlotOf (added, hash);
-		if (slots[at].hash == 0) {
-			slots[at] = { hash, position };
+		const UInt32 tag = TagOf (added);
+		const size_t at = SlotOf (added, tag);
+		if (slots[at].tag == 0) {
+			slots[at] = { tag, position };
 			++count;
 		}
 	}
@@ -57,8 +58,8 @@ public:
 	{
 		if (count == 0 || name.empty ())
 			return nullptr;
-		const Slot& slot = slots[SlotOf (name, HashOf (name))];
-		return slot.hash == 0 ? nullptr : &slot.position;
+		const Slot& slot = slots[SlotOf (name, TagOf (name))];
+		return slot.tag == 0 ? nullptr : &slot.position;
 	}
 
 	// Whether both hold the same names in the same places and find each at the same position.
@@ -67,7 +68,7 @@ public:
 		if (count != other.count || names != other.names)
 			return false;
 		for (const Slot& slot : slots) {
-			if (slot.hash == 0)
+			if (slot.tag == 0)
 				continue;
 			const UInt32* found = other.Find (names[slot.position]);
 			if (found == nullptr || *found != slot.position)
@@ -78,31 +79,31 @@ public:
 
 private:
 	struct Slot {
-		UInt64 hash = 0;	// 0: free
+		UInt32 tag = 0;	// the high half of the name's hash; 0: free
 		UInt32 position = 0;
 	};
 
-	static UInt64 HashOf (const std::string& name)
+	static UInt32 TagOf (const std::string& name)
 	{
-		const UInt64 hash = UInt64 (std::hash<std::string> () (name)) * 0x9E3779B97F4A7C15ull;
-		return hash != 0 ? hash : 1;
+		const UInt32 tag = UInt32 ((UInt64 (std::hash<std::string> () (name)) * 0x9E3779B97F4A7C15ull) >> 32);
+		return tag != 0 ? tag : 1;
 	}
 
-	static size_t HomeOf (const Slot& slot) { return size_t (slot.hash >> 20); }
+	static size_t HomeOf (const Slot& slot) { return size_t (slot.tag); }
 
 	// The slot that holds name, or the free one where it would go; slots is never full.
-	size_t SlotOf (const std::string& name, UInt64 hash) const
+	size_t SlotOf (const std::string& name, UInt32 tag) const
 	{
 		const size_t mask = slots.size () - 1;
-		size_t at = HomeOf ({ hash, 0 }) & mask;
-		while (slots[at].hash != 0 && !(slots[at].hash == hash && names[slots[at].position] == name))
+		size_t at = size_t (tag) & mask;
+		while (slots[at].tag != 0 && !(slots[at].tag == tag && names[slots[at].position] == name))
 			at = (at + 1) & mask;
 		return at;
 	}
 
 	void Grow (size_t itemCount)
 	{
-		GrowSlots (slots, itemCount, [] (const Slot& slot) { return slot.hash != 0; }, &HomeOf);
+		GrowSlots (slots, itemCount, [] (const Slot& slot) { return slot.tag != 0; }, &HomeOf);
 	}
 
 	std::vector<Slot>        slots;	// a power of two in size, at most half full

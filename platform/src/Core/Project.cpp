@@ -152,6 +152,21 @@ const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrT
 	return nullptr;
 }
 
+// Every attribute creation and look-up by name makes this key: an ASCII name (nearly every one)
+// is lowered straight into the key's bytes, without the lowered copy of the whole text.
+std::string AttributeKeys::AttributeNameKey (const GS::UniString& name)
+{
+	const std::u16string& units = name.ToUtf16 ();
+	std::string key (units.size (), '\0');
+	for (size_t i = 0; i < units.size (); ++i) {
+		const char16_t unit = units[i];
+		if (unit >= 0x80)
+			return GS::UniString (name).ToLowerCase ().ToUTF8 ();
+		key[i] = static_cast<char> (unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);
+	}
+	return key;
+}
+
 const AttributeData* FindAttributeByName (const ProjectState& project, API_AttrTypeID type, const GS::UniString& name)
 {
 	auto it = project.attributes.find (type);

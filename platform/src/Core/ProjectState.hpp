@@ -27,6 +27,7 @@
 #include "Core/ElementMap.hpp"
 #include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
+#include "Core/RecordPool.hpp"
 #include "Core/SharedIndexedList.hpp"
 #include "Core/StoredAttributeRecord.hpp"
 #include "Core/StoredRecord.hpp"
@@ -133,9 +134,10 @@ struct AttributeFallback {
 struct AttributeKeys {
 	static API_Guid GuidOf (const AttributeData& attribute) { return attribute.attribute.header.guid; }
 	static std::string NameOf (const AttributeData& attribute) { return AttributeNameKey (attribute.name); }
-	static std::string AttributeNameKey (GS::UniString name) { return name.ToLowerCase ().ToUTF8 (); }
+	// The name's lower-case UTF-8 form.
+	static std::string AttributeNameKey (const GS::UniString& name);
 };
-using AttributeList = IndexedList<AttributeData, AttributeKeys, std::deque<AttributeData>>;	// ascending index
+using AttributeList = IndexedList<AttributeData, AttributeKeys, std::deque<AttributeData, PooledRecordAllocator<AttributeData>>>;	// ascending index
 
 struct DatabaseKeys {
 	static API_Guid GuidOf (const API_DatabaseInfo& database) { return database.databaseUnId.elemSetId; }

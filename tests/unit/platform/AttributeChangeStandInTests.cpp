@@ -253,6 +253,57 @@ TEST_F (AttributeChangeStandInTest, WhatArchicadRefusesIsRefusedAndChangesNothin
 	}
 }
 
+// Names are told apart regardless of letter case, in ASCII and beyond it, whether the caller names
+// the attribute by a Unicode name or by the header's 8-bit name; the letters next to A-Z in ASCII
+// are no letters of another case.
+TEST_F (AttributeChangeStandInTest, ANameIsFoundAndTakenInAnyLetterCase)
+{
+	struct Case {
+		const char* made;	// UTF-8
+		const char* asked;
+		bool        same;
+	};
+	const std::vector<Case> cases = {
+		{ "Plan Layer 7", "PLAN layer 7", true },
+		{ "Ebene @[`{", "EBENE @[`{", true },
+		{ "Ebene @", "Ebene `", false },
+		{ "Ebene [", "Ebene {", false },
+		{ "\xC3\x84rger \xCE\xA3\xCE\xA7\xCE\x95\xCE\x94\xCE\x99\xCE\x9F", "\xC3\xA4RGER \xCF\x83\xCF\x87\xCE\xB5\xCE\xB4\xCE\xB9\xCE\xBF", true },	// Ärger ΣΧΕΔΙΟ, ärger σχεδιο
+		{ "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD", "\xD0\xBF\xD0\x9B\xD0\x90\xD0\x9D", true },	// План, пЛАН
+		{ "Plan \xC3\x84", "Plan A", false },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.made);
+		GS::UniString made (c.made, CC_UTF8);
+		API_Attribute created = Named (API_LayerID, made);
+		ASSERT_EQ (ACAPI_Attribute_Create (&created, nullptr), NoError);
+		for (const bool unicode : { true, false }) {
+			SCOPED_TRACE (unicode ? "asked by a Unicode name" : "asked by the 8-bit name");
+			GS::UniString asked (c.asked, CC_UTF8);
+			const auto askedLayer = [&] {
+				API_Attribute layer {};
+				layer.header.typeID = API_LayerID;
+				if (unicode)
+					layer.header.uniStringNamePtr = &asked;
+				else
+					std::strncpy (layer.header.name, c.asked, sizeof (layer.header.name) - 1);
+				return layer;
+			};
+			API_Attribute found = askedLayer ();
+			EXPECT_EQ (ACAPI_Attribute_Get (&found), c.same ? NoError : APIERR_BADNAME);
+			if (c.same) {
+				EXPECT_EQ (found.header.guid, created.header.guid);
+			}
+			API_Attribute second = askedLayer ();
+			const GSErrCode err = ACAPI_Attribute_Create (&second, nullptr);
+			EXPECT_EQ (err, c.same ? APIERR_ATTREXIST : NoError);
+			if (err == NoError) {
+				ASSERT_EQ (ACAPI_Attribute_Delete (second.header), NoError);
+			}
+		}
+	}
+}
+
 TEST_F (AttributeChangeStandInTest, APenTableChangeInTeamworkNeedsThePenTablesSet)
 {
 	API_Attribute table = Read (API_PenTableID, "Model View Pens");
