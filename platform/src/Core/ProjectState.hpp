@@ -27,7 +27,6 @@
 #include "Core/ElementMap.hpp"
 #include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
-#include "Core/RecordPool.hpp"
 #include "Core/SharedIndexedList.hpp"
 #include "Core/StoredAttributeRecord.hpp"
 #include "Core/StoredRecord.hpp"
@@ -137,7 +136,7 @@ struct AttributeKeys {
 	// The name's lower-case UTF-8 form.
 	static std::string AttributeNameKey (const GS::UniString& name);
 };
-using AttributeList = IndexedList<AttributeData, AttributeKeys, std::deque<AttributeData, PooledRecordAllocator<AttributeData>>>;	// ascending index
+using AttributeList = IndexedList<AttributeData, AttributeKeys, std::deque<AttributeData>>;	// ascending index
 
 struct DatabaseKeys {
 	static API_Guid GuidOf (const API_DatabaseInfo& database) { return database.databaseUnId.elemSetId; }
