@@ -288,22 +288,26 @@ TEST_F (Model3DCommandTest, AFailedBodyOfOneElementMakesItsItemTheErrorAlone)
 	const json cutBefore = Run (RunCut, { { "elements", elements } });
 	const struct {
 		const char* function;
+		GSErrCode   code;
 		Runner      run;
 		const char* listKey;
 		const char* message;
 		json        before;
 	} cases[] = {
-		{ "ACAPI_ModelAccess_GetBuildingMaterial", RunMaterials, "bodyMaterials", "Failed to get the building material of a body of the element", materialsBefore },
-		{ "ACAPI_ModelAccess_GetBuildingMaterial", RunCut, "cutPolygons", "Failed to get the building material of a body of the element", cutBefore },
-		{ "ACAPI_CuttingPlane_GetCutPolygonInfo_New", RunCut, "cutPolygons", "Failed to cut a body of the element with the plane", cutBefore },
+		{ "ACAPI_ModelAccess_GetBuildingMaterial", APIERR_BADINDEX, RunMaterials, "bodyMaterials", "Failed to get the building material of a body of the element", materialsBefore },
+		{ "ACAPI_ModelAccess_GetBuildingMaterial", APIERR_BADINDEX, RunCut, "cutPolygons", "Failed to get the building material of a body of the element", cutBefore },
+		{ "ACAPI_CuttingPlane_GetCutPolygonInfo_New", APIERR_BADINDEX, RunCut, "cutPolygons", "Failed to cut a body of the element with the plane", cutBefore },
+		// The material's attribute is there but cannot be read: not a body without a material.
+		{ "ACAPI_Attribute_Get", APIERR_GENERAL, RunMaterials, "bodyMaterials", "Failed to get the building material of a body of the element", materialsBefore },
+		{ "ACAPI_Attribute_Get", APIERR_GENERAL, RunCut, "cutPolygons", "Failed to get the building material of a body of the element", cutBefore },
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE (c.function);
-		acstub::InjectFault (c.function, APIERR_BADINDEX, acstub::FaultMode::Nth, 2);
+		acstub::InjectFault (c.function, c.code, acstub::FaultMode::Nth, 2);
 		const json answer = Run (c.run, { { "elements", elements } });
 		acstub::ClearFaults ();
 		ASSERT_EQ (answer[c.listKey].size (), 2u);
-		EXPECT_EQ (answer[c.listKey][0], ErrorAnswer (APIERR_BADINDEX, c.message));
+		EXPECT_EQ (answer[c.listKey][0], ErrorAnswer (c.code, c.message));
 		EXPECT_EQ (answer[c.listKey][1], c.before[c.listKey][1]);
 	}
 }

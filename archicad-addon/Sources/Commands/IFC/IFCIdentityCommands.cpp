@@ -57,7 +57,13 @@ GS::ObjectState GetElementsByIFCIdsCommand::Execute (const GS::ObjectState& para
 GS::ObjectState GetIFCIdsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
 {
 	return AnswerForEachElementIFCObject ("elementIFCIds", parameters, [] (const IFCAPI::ObjectAccessor& accessor, const IFCAPI::ObjectID& object, GS::ObjectState& record) {
-		record.Add ("ifcId", TextOrEmpty (accessor.GetGlobalId (object)));
+		// Every IFC object has a GlobalId: an empty one would pass a failed read off as the id.
+		const auto globalId = accessor.GetGlobalId (object);
+		if (globalId.IsErr ()) {
+			record = CreateErrorResponse (globalId.UnwrapErr ().code, "Failed to get the IFC GlobalId of the element");
+			return;
+		}
+		record.Add ("ifcId", globalId.Unwrap ());
 		record.Add ("externalIFCId", TextOrEmpty (accessor.GetExternalGlobalId (object)));
 	});
 }

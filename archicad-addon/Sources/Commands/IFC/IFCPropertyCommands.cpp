@@ -181,11 +181,19 @@ GS::ObjectState NotSupported (const char* message)
 GS::ObjectState GetIFCPropertiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
 {
 	return AnswerForEachElementIFCObject ("elementIFCProperties", parameters, [] (const IFCAPI::ObjectAccessor&, const IFCAPI::ObjectID& object, GS::ObjectState& record) {
-		const auto add = record.AddList<GS::ObjectState> ("ifcProperties");
 		const IFCAPI::PropertyAccessor properties (object);
-		// The two lists stand side by side, unmerged; a list Archicad cannot give adds nothing.
-		AppendRecords (properties.GetPreviewProperties (), "preview", CreateIFCPropertyObjectState, add);
-		AppendRecords (properties.GetLocalProperties (), "local", CreateIFCPropertyObjectState, add);
+		const auto preview = properties.GetPreviewProperties ();
+		const auto local = properties.GetLocalProperties ();
+		// A list Archicad cannot give would read as an element without those properties.
+		for (const auto* listed : { &preview, &local })
+			if (listed->IsErr ()) {
+				record = CreateErrorResponse (listed->UnwrapErr ().code, "Failed to get the IFC properties of the element");
+				return;
+			}
+		// The two lists stand side by side, unmerged.
+		const auto add = record.AddList<GS::ObjectState> ("ifcProperties");
+		AppendRecords (preview, "preview", CreateIFCPropertyObjectState, add);
+		AppendRecords (local, "local", CreateIFCPropertyObjectState, add);
 	});
 }
 

@@ -41,33 +41,35 @@ const char* NumberingStyleToName (API_NumberingStyle style)
 	return "Undefined";
 }
 
-void CollectLayoutSubsetGuids (API_NavigatorItem item, GS::Array<API_Guid>& guids)
+// A walk that missed part of the book would take a subset it did not see before the creation for
+// the new one: each failure is Archicad's code.
+GSErrCode CollectLayoutSubsetGuids (API_NavigatorItem item, GS::Array<API_Guid>& guids)
 {
 	item.mapId = API_LayoutMap;
 	GS::Array<API_NavigatorItem> children;
-	if (ACAPI_Navigator_GetNavigatorChildrenItems (&item, &children) != NoError)
-		return;
+	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorChildrenItems (&item, &children); err != NoError)
+		return err;
 	for (const API_NavigatorItem& child : children) {
 		if (child.itemType != API_SubSetNavItem)
 			continue;
 		guids.Push (child.guid);
-		CollectLayoutSubsetGuids (child, guids);
+		if (const GSErrCode err = CollectLayoutSubsetGuids (child, guids); err != NoError)
+			return err;
 	}
+	return NoError;
 }
 
-GS::Array<API_Guid> GetLayoutSubsetGuids ()
+GSErrCode GetLayoutSubsetGuids (GS::Array<API_Guid>& guids)
 {
-	GS::Array<API_Guid> guids;
 	API_NavigatorSet set {};
 	set.mapId = API_LayoutMap;
 	Int32 index = 0;
-	if (ACAPI_Navigator_GetNavigatorSet (&set, &index) != NoError)
-		return guids;
+	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorSet (&set, &index); err != NoError)
+		return err;
 	API_NavigatorItem root {};
-	if (ACAPI_Navigator_GetNavigatorItem (&set.rootGuid, &root) != NoError)
-		return guids;
-	CollectLayoutSubsetGuids (root, guids);
-	return guids;
+	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorItem (&set.rootGuid, &root); err != NoError)
+		return err;
+	return CollectLayoutSubsetGuids (root, guids);
 }
 
 // The entry's fields over Archicad's defaults, in the order they are read: a text given also
@@ -106,16 +108,21 @@ GS::ObjectState CreateOneSubSet (const GS::ObjectState& entry)
 	if (const GS::ObjectState* parentId = entry.GetObject ("parentNavigatorItemId"); parentId != nullptr)
 		parent = GetGuidFromObjectState (*parentId);
 
+	GS::Array<API_Guid> listed;
+	if (const GSErrCode err = GetLayoutSubsetGuids (listed); err != NoError)
+		return CreateErrorResponse (err, "Failed to list the subsets of the Layout Book.");
 	// A set, so that finding the new subset costs one pass however many the book holds.
 	GS::HashSet<API_Guid> before;
-	for (const API_Guid& guid : GetLayoutSubsetGuids ())
+	for (const API_Guid& guid : listed)
 		before.Add (guid);
 	if (const GSErrCode err = ACAPI_Navigator_CreateSubSet (&subSet, parent.HasValue () ? &*parent : nullptr); err != NoError)
 		return CreateErrorResponse (err, "Failed to create subset.");
-	for (const API_Guid& guid : GetLayoutSubsetGuids ())
+	GS::Array<API_Guid> after;
+	const GSErrCode listedAfter = GetLayoutSubsetGuids (after);
+	for (const API_Guid& guid : after)
 		if (!before.Contains (guid))
 			return CreateIdObjectState ("navigatorItemId", guid);
-	return CreateErrorResponse (APIERR_GENERAL, "Subset created but could not resolve its navigator item id.");
+	return CreateErrorResponse (listedAfter != NoError ? listedAfter : APIERR_GENERAL, "Subset created but could not resolve its navigator item id.");
 }
 
 GS::ObjectState SubSetSettingsOf (const GS::ObjectState& entry)

@@ -44,11 +44,14 @@ API_Pen DefaultPen (USize number)
 	return pen;
 }
 
-API_AttributeIndex FirstPenTable ()
+// The first Pen Table of the project, index 0 when it has none; Archicad's code when the tables
+// cannot be listed, since a table started from default pens would pass for a copy of the first.
+GSErrCode FirstPenTable (API_AttributeIndex& first)
 {
 	GS::Array<API_Attribute> tables;
-	ACAPI_Attribute_GetAttributesByType (API_PenTableID, tables);
-	return tables.IsEmpty () ? API_AttributeIndex (0) : tables[0].header.index;
+	const GSErrCode err = ACAPI_Attribute_GetAttributesByType (API_PenTableID, tables);
+	first = tables.IsEmpty () ? API_AttributeIndex (0) : tables[0].header.index;
+	return err;
 }
 
 // The starting pens copied from the table of that index (none for index 0), filled up to 255 with
@@ -81,7 +84,8 @@ GS::ObjectState CreatePenTable (const GS::ObjectState& item, bool overwriteExist
 	item.Get ("isActiveForModel", attribute.penTable.isActiveForModel);
 	item.Get ("isActiveForLayout", attribute.penTable.isActiveForLayout);
 
-	API_AttributeIndex start = table.Exists () ? attribute.header.index : FirstPenTable ();
+	API_AttributeIndex start = attribute.header.index;
+	const GSErrCode listed = table.Exists () ? NoError : FirstPenTable (start);
 	GS::UniString unreadMessage = table.Exists () ? "Failed to read the pens of the Pen Table to overwrite."
 												  : "Failed to read the pens of the Pen Table to start from.";
 	if (item.GetObject ("sourceAttributeId") != nullptr) {
@@ -90,6 +94,8 @@ GS::ObjectState CreatePenTable (const GS::ObjectState& item, bool overwriteExist
 			return CreateErrorResponse (APIERR_BADID, "Source Pen Table not found.");
 		start = *source;
 		unreadMessage = "Failed to read the pens of the source Pen Table.";
+	} else if (listed != NoError) {
+		return CreateErrorResponse (listed, "Failed to list the Pen Tables of the project to start from.");
 	}
 
 	DefinitionExt definition;

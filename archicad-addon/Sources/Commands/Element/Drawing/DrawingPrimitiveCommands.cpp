@@ -256,7 +256,7 @@ GS::ObjectState CollectElementPrimitives (const API_Guid& elementGuid)
 	GSErrCode err = NoError;
 	{
 		const DrawingPrimitiveRunScope scope (context);
-		err = ACAPI_DrawingPrimitive_ShapePrimsExt (header, CollectDrawingPrimitives, &params);
+		err = context.RunResult (ACAPI_DrawingPrimitive_ShapePrimsExt (header, CollectDrawingPrimitives, &params));
 	}
 	if (err != NoError)
 		return CreateErrorResponse (err, "Failed to get the drawing primitives of the element");
@@ -277,7 +277,12 @@ API_Guid DrawingPrimitiveCollectorContext::GetAttributeGuid (API_AttrTypeID type
 	for (const CachedAttributeGuid& cached : attributeGuidCache)
 		if (cached.type == type && cached.index == index)
 			return cached.guid;
-	const API_Guid guid = GetAttributeGuidFromIndex (type, index);
+	API_Guid guid = APINULLGuid;
+	if (const GSErrCode err = ReadAttributeGuidFromIndex (type, index, guid); err != NoError) {
+		guid = APINULLGuid;
+		if (failedAttributeRead == NoError)
+			failedAttributeRead = err;
+	}
 	attributeGuidCache.Push ({ type, index, guid });
 	return guid;
 }
@@ -336,7 +341,7 @@ GS::ObjectState GetStoryControlPrimitivesCommand::Execute (const GS::ObjectState
 	GSErrCode err = NoError;
 	{
 		const DrawingPrimitiveRunScope scope (context);
-		err = ACAPI_DrawingPrimitive_DrawStoryControl (&database.databaseUnId, CollectDrawingPrimitives);
+		err = context.RunResult (ACAPI_DrawingPrimitive_DrawStoryControl (&database.databaseUnId, CollectDrawingPrimitives));
 	}
 	if (err != NoError)
 		return CreateErrorResponse (err, "Failed to get the story control primitives of the database.");

@@ -12,14 +12,19 @@ struct DrawingPrimitiveCollectorContext {
 	struct CachedAttributeGuid {
 		API_AttrTypeID     type;
 		API_AttributeIndex index;
-		API_Guid           guid;	// null when Archicad cannot read the attribute
+		API_Guid           guid;	// null when Archicad knows no such attribute, or cannot read it
 	};
 
 	GS::Array<GS::ObjectState>     collectedPrimitives;
 	GS::Array<CachedAttributeGuid> attributeGuidCache;
+	// The first attribute read that failed other than for an attribute that does not exist: the run
+	// answers it, since a primitive without its layer or line type would read as having none.
+	GSErrCode                      failedAttributeRead = NoError;
 
-	// Reads each attribute from Archicad once per run; a failed read is cached as the null guid.
+	// Reads each attribute from Archicad once per run; a read that finds none is cached as the null guid.
 	API_Guid GetAttributeGuid (API_AttrTypeID type, const API_AttributeIndex& index);
+	// Archicad's code of the drawing call, else that of a failed attribute read.
+	GSErrCode RunResult (GSErrCode drawResult) const { return drawResult != NoError ? drawResult : failedAttributeRead; }
 };
 
 // The run in progress (commands run on the main thread, one at a time): Archicad's primitive

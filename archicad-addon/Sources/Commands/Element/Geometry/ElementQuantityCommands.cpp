@@ -31,13 +31,6 @@ bool HasElementQuantities (API_ElemTypeID type)
 	}
 }
 
-GS::ObjectState AttributeIdItem (API_AttrTypeID type, API_AttributeIndex index)
-{
-	GS::ObjectState item;
-	item.Add ("attributeId", CreateAttributeIdObjectState (type, index));
-	return item;
-}
-
 // The building materials' ids of one answer by index: the attributes do not change while a
 // command runs, and every wall of a composite names the same few, each read once instead of a
 // whole attribute record per skin.
@@ -179,17 +172,26 @@ void AnswerInOneCall (const ObjectItems& items, const API_QuantityPar& params, c
 	}
 }
 
-GS::ObjectState CreateSurfaceItem (const API_ElemPartSurfaceQuantity& record)
+// One surface of the element; Archicad's code when its surface or building material exists but
+// cannot be read, since an item without them would read as a surface of no project attribute.
+GSErrCode CreateSurfaceItem (const API_ElemPartSurfaceQuantity& record, GS::ObjectState& surface)
 {
-	GS::ObjectState surface;
-	if (const API_Guid guid = GetAttributeGuidFromIndex (API_MaterialID, record.materialIndex); guid != APINULLGuid) {
+	API_Guid surfaceGuid = APINULLGuid;
+	API_Guid materialGuid = APINULLGuid;
+	if (const GSErrCode err = ReadAttributeGuidFromIndex (API_MaterialID, record.materialIndex, surfaceGuid); err != NoError)
+		return err;
+	if (const GSErrCode err = ReadAttributeGuidFromIndex (API_BuildingMaterialID, record.buildMatIdx, materialGuid); err != NoError)
+		return err;
+	if (surfaceGuid != APINULLGuid) {
 		GS::ObjectState id;
-		id.Add ("attributeId", CreateGuidObjectState (guid));
+		id.Add ("attributeId", CreateGuidObjectState (surfaceGuid));
 		surface.Add ("surfaceId", id);
 	}
-	surface.Add ("buildingMaterialId", AttributeIdItem (API_BuildingMaterialID, record.buildMatIdx));
+	GS::ObjectState material;
+	material.Add ("attributeId", CreateGuidObjectState (materialGuid));
+	surface.Add ("buildingMaterialId", material);
 	surface.Add ("exposedArea", record.exposedSurface);
-	return surface;
+	return NoError;
 }
 
 // The entries already worked out in this request, by element: the model does not change while a
@@ -216,24 +218,27 @@ GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::A
 		return CreateErrorResponse (err, "Failed to get the surface quantities of the element");
 	GS::ObjectState entry;
 	const auto add = entry.AddList<GS::ObjectState> ("surfaces");
-	for (const API_ElemPartSurfaceQuantity& record : records)
-		add (CreateSurfaceItem (record));
+	for (const API_ElemPartSurfaceQuantity& record : records) {
+		GS::ObjectState surface;
+		if (const GSErrCode err = CreateSurfaceItem (record, surface); err != NoError)
+			return CreateErrorResponse (err, "Failed to read the attributes of the element's surfaces");
+		add (surface);
+	}
 	answered.emplace (header.guid, entry);
 	return entry;
 }
 
 // The covering list of the command: the given elements, or the default ones when "coverElements"
-// is absent or not a list of objects.
-GS::Array<API_Guid> CoveringElementsOf (const GS::ObjectState& parameters)
+// is absent or not a list of objects; Archicad's code when those cannot be listed.
+GSErrCode CoveringElementsOf (const GS::ObjectState& parameters, GS::Array<API_Guid>& covering)
 {
 	ObjectItems items;
 	if (!GetObjectItems (parameters, "coverElements", items))
-		return GetDefaultCoverElements ();
-	GS::Array<API_Guid> covering;
+		return GetDefaultCoverElements (covering);
 	for (const GS::ObjectState& item : items)
 		if (const GS::ObjectState* elementId = item.GetObject ("elementId"); elementId != nullptr)
 			covering.Push (GetGuidFromObjectState (*elementId));
-	return covering;
+	return NoError;
 }
 
 }
@@ -244,17 +249,16 @@ GS::ObjectState CreateQuantitiesOfElement (API_ElemTypeID type, const API_Elemen
 	return QuantitiesOf (type, quantity, composites, materials);
 }
 
-GS::Array<API_Guid> GetDefaultCoverElements ()
+GSErrCode GetDefaultCoverElements (GS::Array<API_Guid>& covering)
 {
-	GS::Array<API_Guid> covering;
 	for (const API_ElemTypeID type : CoverElemTypes) {
 		GS::Array<API_Guid> ofType;
-		if (ACAPI_Element_GetElemList (API_ElemType (type), &ofType, APIFilt_None, APINULLGuid) != NoError)
-			continue;
+		if (const GSErrCode err = ACAPI_Element_GetElemList (API_ElemType (type), &ofType, APIFilt_None, APINULLGuid); err != NoError)
+			return err;
 		for (const API_Guid& guid : ofType)
 			covering.Push (guid);
 	}
-	return covering;
+	return NoError;
 }
 
 GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
@@ -280,7 +284,10 @@ GS::ObjectState GetSurfaceQuantitiesOfElementsCommand::Execute (const GS::Object
 {
 	ObjectItems items;
 	GetObjectItems (parameters, "elements", items);
-	const GS::Array<API_Guid> covering = CoveringElementsOf (parameters);
+	GS::Array<API_Guid> covering;
+	// Areas worked out against fewer covering elements than the project has would be too large.
+	if (const GSErrCode err = CoveringElementsOf (parameters, covering); err != NoError)
+		return CreateErrorResponse (err, "Failed to list the covering elements of the project");
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("surfaceQuantitiesOfElements");
 	SurfaceEntries answered;

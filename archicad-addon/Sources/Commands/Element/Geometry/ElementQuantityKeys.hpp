@@ -14,5 +14,6 @@ GS::ObjectState CreateQuantitiesOfElement (API_ElemTypeID type, const API_Elemen
 										   const GS::Array<API_CompositeQuantity>& composites);
 
 // Every element of the types that cover others by default (walls, columns, beams, slabs, roofs,
-// shells, morphs, meshes, stairs and curtain walls), type by type; a type that cannot be listed adds nothing.
-GS::Array<API_Guid> GetDefaultCoverElements ();
+// shells, morphs, meshes, stairs and curtain walls), type by type, appended to covering; Archicad's
+// code when a type cannot be listed.
+GSErrCode GetDefaultCoverElements (GS::Array<API_Guid>& covering);

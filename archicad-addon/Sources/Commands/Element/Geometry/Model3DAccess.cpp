@@ -3,6 +3,7 @@
 #include "Commands/Element/Geometry/Model3DAccess.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Converters/AttributeConverters.hpp"
 #include "Converters/ElementIdItems.hpp"
 #include "Framework/AnswerBuilders.hpp"
 #include "Framework/CommandBase.hpp"
@@ -150,10 +151,12 @@ GSErrCode CreateBodyMaterialObjectState (Int32 elementIndex, UInt32 bodyIndex, G
 	attribute.header.typeID = API_BuildingMaterialID;
 	attribute.header.index = materialIndex;
 	attribute.header.uniStringNamePtr = &name;
-	// A material the project does not hold is answered by its body index alone.
-	if (ACAPI_Attribute_Get (&attribute) == NoError) {
+	// A material the project does not hold is answered by its body index alone; a read that failed
+	// otherwise is the lookup's failure, not a body without a material.
+	const GSErrCode read = ACAPI_Attribute_Get (&attribute);
+	if (read == NoError) {
 		AddGuidObjectState (body, "buildingMaterialId", attribute.header.guid);
 		body.Add ("buildingMaterialName", name);
 	}
-	return NoError;
+	return read == NoError || IsNoSuchAttribute (read) ? NoError : read;
 }

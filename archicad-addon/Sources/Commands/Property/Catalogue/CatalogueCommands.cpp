@@ -164,9 +164,9 @@ GS::ObjectState GetAllPropertiesCommand::Execute (const GS::ObjectState& paramet
 	for (const API_PropertyGroup& group : groups) {
 		addGroup (CreatePropertyGroupDetails (group));
 		GS::Array<API_PropertyDefinition> definitions;
-		// A group whose definitions cannot be read is listed without them.
-		if (ACAPI_Property_GetPropertyDefinitions (group.guid, definitions) != NoError)
-			continue;
+		// A group shown without its definitions would pass for one that has none.
+		if (const GSErrCode err = ACAPI_Property_GetPropertyDefinitions (group.guid, definitions); err != NoError)
+			return CreateErrorResponse (err, "Failed to get the property definitions of the group '" + group.name + "'");
 		for (const API_PropertyDefinition& definition : definitions) {
 			const GS::UniString& typeName = PropertyDefinitionTypeToString (definition.definitionType);
 			if (PassesFilters (filters, definition, typeName))
