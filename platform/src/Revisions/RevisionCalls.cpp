@@ -3,6 +3,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Teamwork.hpp"
 
 using namespace acstub::model;
 
@@ -179,6 +180,9 @@ GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
+	// In a Teamwork project the revision management is the reserving member's to change.
+	if (GSErrCode refused = acstub::CheckLockableObjectSetRight ("RevisionManagement"); refused != NoError)
+		return refused;
 	const RevisionData* data = RevisionsOf (session.project);
 	const RevisionIssueData* stored = data != nullptr ? data->issues.Find (issue->guid) : nullptr;
 	if (stored == nullptr)
