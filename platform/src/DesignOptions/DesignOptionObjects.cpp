@@ -1,6 +1,7 @@
 // ACAPI::DesignOptions over the DesignOptions domain's store. Every call that answers a result is
 // logged with the guid of its object and takes injected faults. Changes need an undoable step;
-// an object another Teamwork member holds is not editable and refuses every change.
+// an object another Teamwork member holds is not editable and refuses every change, and what
+// belongs to the design options as a whole needs the "DesignOptions" set.
 #include "ACAPI/DesignOptions.hpp"
 
 #include "DesignOptions/DesignOptionStore.hpp"

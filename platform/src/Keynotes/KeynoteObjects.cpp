@@ -1,5 +1,6 @@
 // ACAPI::Keynote: the keynote manager, folders and items over the Keynotes domain's store. Every
 // call that answers a result is logged with the guid of its object and takes injected faults.
+// Changes need an undoable step and, in a Teamwork project, the "Keynotes" set.
 #include "ACAPI/Keynote.hpp"
 
 #include "Keynotes/KeynoteStore.hpp"

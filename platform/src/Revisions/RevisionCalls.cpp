@@ -1,4 +1,5 @@
-// Revision management calls: reading issues, changes and document revisions, and changing an issue.
+// Revision management calls: reading issues, changes and document revisions, and changing an issue
+// (in a Teamwork project only with the "RevisionManagement" set).
 #include "Revisions/RevisionStore.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -180,7 +181,6 @@ GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	// In a Teamwork project the revision management is the reserving member's to change.
 	if (GSErrCode refused = acstub::CheckLockableObjectSetRight ("RevisionManagement"); refused != NoError)
 		return refused;
 	const RevisionData* data = RevisionsOf (session.project);
