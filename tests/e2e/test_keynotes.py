@@ -1,7 +1,8 @@
 """Keynotes as a script builds and reads them over HTTP: folders and items made by the editing
 commands agree with the tree and the autotext tokens; a keynote label carries the tokens and
-its leader; a refused title either takes the new item out or names the item it had to keep; the
-keynotes travel with the saved project."""
+its leader; a refused title either takes the new item out or names the item it had to keep; in a
+shared project the keynotes change only for the member who reserved them; the keynotes travel
+with the saved project."""
 
 import unittest
 
@@ -116,6 +117,28 @@ class KeynotesTest(SavedSampleTestCase):
         deleted = self.host.execute_ok("DeleteKeynoteItems", {"keynoteItemIds": [{"keynoteItemId": lintel}]})
         self.assertEqual(deleted["executionResults"], [{"success": True}])
         self.assertEqual([item["key"] for item in self.tree()["foldersInRoot"][0]["items"]], ["03.10"])
+
+    def test_a_shared_project_changes_keynotes_only_for_the_member_who_reserved_them(self):
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "currentMember": {"userId": 1, "userName": "anna"},
+                                                   "members": [{"userId": 2, "userName": "ben"}]})
+        before = self.tree()
+        item = before["foldersInRoot"][0]["items"][0]
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+        no_access = 0x81060133 - (1 << 32)
+        modified = self.host.execute_ok("ModifyKeynoteItems", {"itemsData": [{"keynoteItemId": item["keynoteItemId"], "title": "CIP concrete"}]})
+        self.assertEqual(modified, {"executionResults": [{"success": False, "error": {"code": 0x81060001 - (1 << 32), "message": "Failed to modify the keynote item."}}]})
+        created = self.host.execute_ok("CreateKeynoteFolders", {"foldersData": [{"key": "12", "title": "Furnishings"}]})
+        self.assertEqual(created, {"keynoteFolderIdsOrErrors": [{"error": {"code": no_access, "message": "Failed to create the keynote folder."}}]})
+        deleted = self.host.execute_ok("DeleteKeynoteItems", {"keynoteItemIds": [{"keynoteItemId": item["keynoteItemId"]}]})
+        self.assertEqual(deleted, {"executionResults": [{"success": False, "error": {"code": no_access, "message": "Failed to delete the keynote item."}}]})
+        self.assertEqual(self.tree(), before)
+        # Each request still runs its one step, as it does when every element fails; Undo finds nothing of them.
+        self.assertEqual(self.undo_titles()[steps:], ["Modify Keynote Items", "Create Keynote Folders", "Delete Keynote Items"])
+
+        self.assertEqual(self.host.execute_ok("ReserveLockableObjectSet", {"objectSetName": "Keynotes"}), {"executionResult": {"success": True}})
+        modified = self.host.execute_ok("ModifyKeynoteItems", {"itemsData": [{"keynoteItemId": item["keynoteItemId"], "title": "CIP concrete"}]})
+        self.assertEqual(modified, {"executionResults": [{"success": True}]})
+        self.assertEqual(self.tree()["foldersInRoot"][0]["items"][0]["title"], "CIP concrete")
 
     def test_keynotes_are_saved_with_the_project(self):
         self.create_folder("11", "Equipment")

@@ -1,8 +1,9 @@
 """A script reads the sample's revision management (the issued issue R1 of the "Sections" layout
 with the change C-01 on a wall, the open issue R2 with the newer change C-02), records a change on
 a wall as a person does in the revision manager and finds it on the wall and the layout, issues R2,
-and changes one issue twice in one request. Every answer is checked against the command's response
-schema."""
+and changes one issue twice in one request; in a shared project the issues change only once the
+script's member has reserved the revision management. Every answer is checked against the command's
+response schema."""
 
 import unittest
 
@@ -85,6 +86,27 @@ class RevisionManagementTest(SavedSampleTestCase):
 
         self.host.call("Host.Undo")
         self.assertEqual(self.issues()["R2"]["description"], "Construction issue")
+
+    def test_a_shared_project_changes_issues_only_for_the_member_who_reserved_them(self):
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "currentMember": {"userId": 1, "userName": "anna"},
+                                                   "members": [{"userId": 2, "userName": "ben", "fullName": "Ben Cole"}]})
+        construction = self.issues()["R2"]
+        request = {"revisionIssues": [{"revisionIssueId": construction["revisionIssueId"], "description": "Phase B"}]}
+        refused = {"executionResults": [{"success": False, "error": {"code": NOT_EDITABLE, "message": "Failed to modify the revision issue."}}]}
+        self.assertEqual(self.host.execute_ok("ModifyRevisionIssues", request), refused)
+
+        self.host.call("Host.SetReservation", {"lockableObjectSet": "RevisionManagement", "memberId": 2})
+        reserve = self.host.execute_ok("ReserveLockableObjectSet", {"objectSetName": "RevisionManagement"})
+        self.assertFalse(reserve["executionResult"]["success"])
+        self.assertEqual(reserve["conflicts"], [{"userId": 2, "userName": "ben"}])
+        self.assertEqual(self.host.execute_ok("ModifyRevisionIssues", request), refused)
+        self.assertEqual(self.issues()["R2"], construction)
+
+        self.host.call("Host.SetReservation", {"lockableObjectSet": "RevisionManagement", "reserved": False})
+        self.assertEqual(self.host.execute_ok("ReserveLockableObjectSet", {"objectSetName": "RevisionManagement"}),
+                         {"executionResult": {"success": True}})
+        self.assertEqual(self.host.execute_ok("ModifyRevisionIssues", request), {"executionResults": [{"success": True}]})
+        self.assertEqual(self.issues()["R2"]["description"], "Phase B")
 
     def test_a_malformed_list_is_refused_as_a_whole(self):
         answer = self.host.execute("ModifyRevisionIssues", {"revisionIssues": "R1"})

@@ -1,6 +1,7 @@
 // ACAPI::DesignOptions over the DesignOptions domain's store. Every call that answers a result is
 // logged with the guid of its object and takes injected faults. Changes need an undoable step;
-// an object another Teamwork member holds is not editable and refuses every change.
+// an object another Teamwork member holds is not editable and refuses every change, and what
+// belongs to the design options as a whole needs the "DesignOptions" set.
 #include "ACAPI/DesignOptions.hpp"
 
 #include "DesignOptions/DesignOptionStore.hpp"
@@ -83,15 +84,20 @@ std::optional<Error> OptionNotEditable (const ProjectState& project, const API_G
 	return std::nullopt;
 }
 
+// What belongs to the design options as a whole rather than to one set, option or combination
+// (new objects, the default) changes in a Teamwork project only with the set the signed-in member holds.
+std::optional<Error> WholeChangeRefused (const char* change)
+{
+	if (acstub::CheckLockableObjectSetRight ("DesignOptions") == NoError)
+		return std::nullopt;
+	return MakeError (APIERR_NOACCESSRIGHT, (std::string ("Reserve the Design Options of the Teamwork project to ") + change + ".").c_str ());
+}
+
 std::optional<Error> CreationRefused ()
 {
-	if (!acstub::IsTeamworkProject ())
-		return std::nullopt;
-	if (!acstub::IsTeamworkOnline ())
+	if (acstub::IsTeamworkProject () && !acstub::IsTeamworkOnline ())
 		return MakeError (APIERR_NOACCESSRIGHT, "The Teamwork project is offline: design options cannot be created until it is online again.");
-	if (!acstub::IsLockableObjectSetReserved ("DesignOptions"))
-		return MakeError (APIERR_NOACCESSRIGHT, "Reserve the Design Options of the Teamwork project to create design options.");
-	return std::nullopt;
+	return WholeChangeRefused ("create design options");
 }
 
 // Runs read on the project as it is now, once the call was logged and not refused.
@@ -741,6 +747,8 @@ Result<void> DesignOptionManager::SetDesignOptionAsDefault (const std::optional<
 		const API_Guid optionGuid = option.has_value () ? ApiGuidOf (option->GetGuid ()) : APINULLGuid;
 		if (option.has_value () && FindDesignOption (project, optionGuid) == nullptr)
 			return OptionGone ();
+		if (std::optional<Error> refused = WholeChangeRefused ("change the default design option"))
+			return *refused;
 		if (DesignOptionsOf (project).defaultOption != optionGuid)
 			EditDesignOptions (project).defaultOption = optionGuid;
 		return Ok ();

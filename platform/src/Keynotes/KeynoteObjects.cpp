@@ -1,11 +1,13 @@
 // ACAPI::Keynote: the keynote manager, folders and items over the Keynotes domain's store. Every
 // call that answers a result is logged with the guid of its object and takes injected faults.
+// Changes need an undoable step and, in a Teamwork project, the "Keynotes" set.
 #include "ACAPI/Keynote.hpp"
 
 #include "Keynotes/KeynoteStore.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/Teamwork.hpp"
 
 namespace ACAPI::Keynote {
 
@@ -91,7 +93,8 @@ Result<T> ReadFolder (const char* function, const GS::Guid& id, Read&& read)
 	return read (*folder);
 }
 
-// Runs change on the project's own copy of the keynotes, once the call may change the model.
+// Runs change on the project's own copy of the keynotes, once the call may change the model: in a
+// step, and in a Teamwork project with the keynotes reserved by the signed-in member.
 template <typename Change>
 Result<void> ChangeKeynotes (Change&& change)
 {
@@ -99,6 +102,8 @@ Result<void> ChangeKeynotes (Change&& change)
 	Lock lock (session.mutex);
 	if (!acstub::objectapi::ModelChangesAllowed (session))
 		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	if (acstub::CheckLockableObjectSetRight ("Keynotes") != NoError)
+		return MakeError (APIERR_NOACCESSRIGHT, "Reserve the Keynotes of the Teamwork project to change keynotes.");
 	return change (session.project);
 }
 

@@ -1,8 +1,10 @@
-// Revision management calls: reading issues, changes and document revisions, and changing an issue.
+// Revision management calls: reading issues, changes and document revisions, and changing an issue
+// (in a Teamwork project only with the "RevisionManagement" set).
 #include "Revisions/RevisionStore.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Teamwork.hpp"
 
 using namespace acstub::model;
 
@@ -179,6 +181,8 @@ GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
+	if (GSErrCode refused = acstub::CheckLockableObjectSetRight ("RevisionManagement"); refused != NoError)
+		return refused;
 	const RevisionData* data = RevisionsOf (session.project);
 	const RevisionIssueData* stored = data != nullptr ? data->issues.Find (issue->guid) : nullptr;
 	if (stored == nullptr)

@@ -73,11 +73,11 @@ const acstub::model::DomainRegistration TeamworkProjectDomain ({ "teamworkProjec
 																  DescribeTeamworkProject });
 
 // The lockable object sets Archicad knows by name; the guid of each is fixed by its place here.
-constexpr std::array<const char*, 23> KnownSets {
+constexpr std::array<const char*, 25> KnownSets {
 	"BuildingMaterials", "Cities", "Composites", "Favorites", "FillTypes", "LayerSettingsDialog", "LineTypes", "MarkupStyles",
 	"MEPSystems", "ModelViewOptions", "OperationProfiles", "PenTables", "Profiles", "ProjectInfo", "GeoLocation",
 	"PreferencesDialog", "GraphicOverrides", "Surfaces", "ZoneCategories", "HotlinkManagement", "DesignOptions", "Properties",
-	"Classifications"
+	"Classifications", "Keynotes", "RevisionManagement"
 };
 
 API_Guid SetGuid (size_t index)
