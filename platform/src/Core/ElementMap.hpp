@@ -181,12 +181,16 @@ constexpr bool IsHandle = false;
 template <typename T>
 constexpr bool IsHandle<std::shared_ptr<T>> = true;
 
-template <typename Value, typename Key = API_Guid>
+// Flat buckets move their entries on an insert or erase in the same bucket; node buckets keep each
+// value where it is until it is erased. A map is flat where no caller holds a value's reference
+// across another change of the map: the element map (its values are handles), and the indexes of
+// lists by element that the element store keeps.
+enum class BucketKind { Node, Flat };
+
+template <typename Value, typename Key = API_Guid, BucketKind Kind = IsHandle<Value> ? BucketKind::Flat : BucketKind::Node>
 class SharedBucketMap {
 public:
-	// Maps of handles (the element map) keep flat buckets; the others keep node buckets, as their
-	// callers may hold a reference to a value across inserts.
-	using Bucket = std::conditional_t<IsHandle<Value>, FlatBucket<Key, Value>, std::unordered_map<Key, Value>>;
+	using Bucket = std::conditional_t<Kind == BucketKind::Flat, FlatBucket<Key, Value>, std::unordered_map<Key, Value>>;
 	using value_type = typename Bucket::value_type;
 
 	static constexpr size_t BucketCount = 1024;
@@ -231,7 +235,7 @@ public:
 		bool operator!= (const Iterator<W>& other) const { return !(*this == other); }
 
 	private:
-		template <typename, typename>
+		template <typename, typename, BucketKind>
 		friend class SharedBucketMap;
 		template <bool>
 		friend class Iterator;
