@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,11 @@
 #include <vector>
 
 namespace acstub::model {
+
+template <typename>
+constexpr bool IsHandle = false;
+template <typename T>
+constexpr bool IsHandle<std::shared_ptr<T>> = true;
 
 // A bucket whose entries lie in one array (open addressing, linear probing), for maps whose values
 // are handles: copying it for an undo step is one allocation and a copy of the handles, not a node
@@ -65,6 +71,30 @@ public:
 
 	using iterator = Iterator<true>;
 	using const_iterator = Iterator<false>;
+
+	FlatBucket () = default;
+	FlatBucket (FlatBucket&&) = default;
+	FlatBucket& operator= (FlatBucket&&) = default;
+	FlatBucket& operator= (const FlatBucket&) = delete;
+	// A copy of handles changes the reference count beside each record, and so does its release:
+	// the records lie all over the heap, so the count a few entries ahead is fetched while this one
+	// is counted, rather than one cache miss after the other.
+	FlatBucket (const FlatBucket& other) : full (other.full), entries (other.entries)
+	{
+		slots.reserve (other.slots.size ());
+		for (size_t i = 0; i < other.slots.size (); ++i) {
+			FetchCountAhead (other.slots, i);
+			slots.push_back (other.slots[i]);
+		}
+	}
+	~FlatBucket ()
+	{
+		if constexpr (IsHandle<Value>)
+			for (size_t i = 0; i < slots.size (); ++i) {
+				FetchCountAhead (slots, i);
+				slots[i].second.reset ();
+			}
+	}
 
 	size_t size () const { return entries; }
 	bool   empty () const { return entries == 0; }
@@ -122,6 +152,20 @@ public:
 	}
 
 private:
+	static void FetchCountAhead (const std::vector<value_type>& from, size_t at)
+	{
+		constexpr size_t Ahead = 8;
+		if constexpr (IsHandle<Value>)
+			if (at + Ahead < from.size ())
+				if (const void* record = from[at + Ahead].second.get (); record != nullptr) {
+					// The count sits in the block just before a record made by make_shared; only the
+					// address is formed, nothing is read through it.
+					const std::uintptr_t address = reinterpret_cast<std::uintptr_t> (record);
+					__builtin_prefetch (reinterpret_cast<const void*> (address - 16), 1);
+					__builtin_prefetch (record, 1);
+				}
+	}
+
 	static size_t Home (const Key& key, size_t mask) { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> 20) & mask; }
 
 	size_t NextFull (size_t slot) const
@@ -175,11 +219,6 @@ private:
 	std::vector<UInt8>      full;	// 1: the slot holds an entry
 	size_t                  entries = 0;
 };
-
-template <typename>
-constexpr bool IsHandle = false;
-template <typename T>
-constexpr bool IsHandle<std::shared_ptr<T>> = true;
 
 // Flat buckets move their entries on an insert or erase in the same bucket; node buckets keep each
 // value where it is until it is erased. A map is flat where no caller holds a value's reference
