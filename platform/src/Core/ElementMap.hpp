@@ -27,10 +27,14 @@ template <typename>
 constexpr bool IsHandle = false;
 template <typename T>
 constexpr bool IsHandle<std::shared_ptr<T>> = true;
+template <typename>
+constexpr bool IsList = false;
+template <typename T>
+constexpr bool IsList<std::vector<T>> = true;
 
-// A bucket whose entries lie in one array (open addressing, linear probing), for maps whose values
-// are handles: copying it for an undo step is one allocation and a copy of the handles, not a node
-// allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
+// A bucket whose entries lie in one array (open addressing, linear probing), for maps of handles
+// and of short lists: copying it for an undo step is one allocation and a copy of the values, not
+// a node allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
 // Inserting or erasing moves entries, so references into it last until the next change of it.
 template <typename Key, typename Value>
 class FlatBucket {
@@ -76,24 +80,23 @@ public:
 	FlatBucket (FlatBucket&&) = default;
 	FlatBucket& operator= (FlatBucket&&) = default;
 	FlatBucket& operator= (const FlatBucket&) = delete;
-	// A copy of handles changes the reference count beside each record, and so does its release:
-	// the records lie all over the heap, so the count a few entries ahead is fetched while this one
-	// is counted, rather than one cache miss after the other.
+	// Copying or releasing a value reads the block it owns on the heap (a record's reference count,
+	// a list's items), and those blocks lie all over it: the block a few entries ahead is fetched
+	// while this one is copied, rather than one cache miss after the other.
 	FlatBucket (const FlatBucket& other) : full (other.full), entries (other.entries)
 	{
 		slots.reserve (other.slots.size ());
 		for (size_t i = 0; i < other.slots.size (); ++i) {
-			FetchCountAhead (other.slots, i);
+			FetchAhead (other.slots, i);
 			slots.push_back (other.slots[i]);
 		}
 	}
 	~FlatBucket ()
 	{
-		if constexpr (IsHandle<Value>)
-			for (size_t i = 0; i < slots.size (); ++i) {
-				FetchCountAhead (slots, i);
-				slots[i].second.reset ();
-			}
+		for (size_t i = 0; i < slots.size (); ++i) {
+			FetchAhead (slots, i);
+			slots[i].second = Value {};
+		}
 	}
 
 	size_t size () const { return entries; }
@@ -152,18 +155,27 @@ public:
 	}
 
 private:
-	static void FetchCountAhead (const std::vector<value_type>& from, size_t at)
+	static const void* HeapBlockOf (const Value& value)
+	{
+		if constexpr (IsHandle<Value>)
+			return value.get ();
+		else if constexpr (IsList<Value>)
+			return value.empty () ? nullptr : value.data ();
+		else
+			return nullptr;
+	}
+
+	static void FetchAhead (const std::vector<value_type>& from, size_t at)
 	{
 		constexpr size_t Ahead = 8;
-		if constexpr (IsHandle<Value>)
-			if (at + Ahead < from.size ())
-				if (const void* record = from[at + Ahead].second.get (); record != nullptr) {
-					// The count sits in the block just before a record made by make_shared; only the
-					// address is formed, nothing is read through it.
-					const std::uintptr_t address = reinterpret_cast<std::uintptr_t> (record);
-					__builtin_prefetch (reinterpret_cast<const void*> (address - 16), 1);
-					__builtin_prefetch (record, 1);
-				}
+		if (at + Ahead < from.size ())
+			if (const void* block = HeapBlockOf (from[at + Ahead].second); block != nullptr) {
+				// A reference count (make_shared) or the allocator's header sits just before the
+				// block; only the address is formed, nothing is read through it.
+				const std::uintptr_t address = reinterpret_cast<std::uintptr_t> (block);
+				__builtin_prefetch (reinterpret_cast<const void*> (address - 16), 1);
+				__builtin_prefetch (block, 1);
+			}
 	}
 
 	static size_t Home (const Key& key, size_t mask) { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> 20) & mask; }
