@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -22,9 +23,18 @@
 
 namespace acstub::model {
 
-// A bucket whose entries lie in one array (open addressing, linear probing), for maps whose values
-// are handles: copying it for an undo step is one allocation and a copy of the handles, not a node
-// allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
+template <typename>
+constexpr bool IsHandle = false;
+template <typename T>
+constexpr bool IsHandle<std::shared_ptr<T>> = true;
+template <typename>
+constexpr bool IsList = false;
+template <typename T>
+constexpr bool IsList<std::vector<T>> = true;
+
+// A bucket whose entries lie in one array (open addressing, linear probing), for maps of handles
+// and of short lists: copying it for an undo step is one allocation and a copy of the values, not
+// a node allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
 // Inserting or erasing moves entries, so references into it last until the next change of it.
 template <typename Key, typename Value>
 class FlatBucket {
@@ -65,6 +75,29 @@ public:
 
 	using iterator = Iterator<true>;
 	using const_iterator = Iterator<false>;
+
+	FlatBucket () = default;
+	FlatBucket (FlatBucket&&) = default;
+	FlatBucket& operator= (FlatBucket&&) = default;
+	FlatBucket& operator= (const FlatBucket&) = delete;
+	// Copying or releasing a value reads the block it owns on the heap (a record's reference count,
+	// a list's items), and those blocks lie all over it: the block a few entries ahead is fetched
+	// while this one is copied, rather than one cache miss after the other.
+	FlatBucket (const FlatBucket& other) : full (other.full), entries (other.entries)
+	{
+		slots.reserve (other.slots.size ());
+		for (size_t i = 0; i < other.slots.size (); ++i) {
+			FetchAhead (other.slots, i);
+			slots.push_back (other.slots[i]);
+		}
+	}
+	~FlatBucket ()
+	{
+		for (size_t i = 0; i < slots.size (); ++i) {
+			FetchAhead (slots, i);
+			slots[i].second = Value {};
+		}
+	}
 
 	size_t size () const { return entries; }
 	bool   empty () const { return entries == 0; }
@@ -122,6 +155,29 @@ public:
 	}
 
 private:
+	static const void* HeapBlockOf (const Value& value)
+	{
+		if constexpr (IsHandle<Value>)
+			return value.get ();
+		else if constexpr (IsList<Value>)
+			return value.empty () ? nullptr : value.data ();
+		else
+			return nullptr;
+	}
+
+	static void FetchAhead (const std::vector<value_type>& from, size_t at)
+	{
+		constexpr size_t Ahead = 8;
+		if (at + Ahead < from.size ())
+			if (const void* block = HeapBlockOf (from[at + Ahead].second); block != nullptr) {
+				// A reference count (make_shared) or the allocator's header sits just before the
+				// block; only the address is formed, nothing is read through it.
+				const std::uintptr_t address = reinterpret_cast<std::uintptr_t> (block);
+				__builtin_prefetch (reinterpret_cast<const void*> (address - 16), 1);
+				__builtin_prefetch (block, 1);
+			}
+	}
+
 	static size_t Home (const Key& key, size_t mask) { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> 20) & mask; }
 
 	size_t NextFull (size_t slot) const
@@ -176,17 +232,16 @@ private:
 	size_t                  entries = 0;
 };
 
-template <typename>
-constexpr bool IsHandle = false;
-template <typename T>
-constexpr bool IsHandle<std::shared_ptr<T>> = true;
+// Flat buckets move their entries on an insert or erase in the same bucket; node buckets keep each
+// value where it is until it is erased. A map is flat where no caller holds a value's reference
+// across another change of the map: the element map (its values are handles), and the indexes of
+// lists by element that the element store keeps.
+enum class BucketKind { Node, Flat };
 
-template <typename Value, typename Key = API_Guid>
+template <typename Value, typename Key = API_Guid, BucketKind Kind = IsHandle<Value> ? BucketKind::Flat : BucketKind::Node>
 class SharedBucketMap {
 public:
-	// Maps of handles (the element map) keep flat buckets; the others keep node buckets, as their
-	// callers may hold a reference to a value across inserts.
-	using Bucket = std::conditional_t<IsHandle<Value>, FlatBucket<Key, Value>, std::unordered_map<Key, Value>>;
+	using Bucket = std::conditional_t<Kind == BucketKind::Flat, FlatBucket<Key, Value>, std::unordered_map<Key, Value>>;
 	using value_type = typename Bucket::value_type;
 
 	static constexpr size_t BucketCount = 1024;
@@ -231,7 +286,7 @@ public:
 		bool operator!= (const Iterator<W>& other) const { return !(*this == other); }
 
 	private:
-		template <typename, typename>
+		template <typename, typename, BucketKind>
 		friend class SharedBucketMap;
 		template <bool>
 		friend class Iterator;

@@ -162,6 +162,9 @@ private:
 	Place Locate (const API_Guid& guid, UInt32 creationIndex) const
 	{
 		size_t low = 0, high = chunks.size ();
+		// What a step has just made sits in the last chunk, and a step changes that most.
+		if (high > 1 && chunks.back ()->front ().creationIndex <= creationIndex)
+			low = high - 1;
 		while (high - low > 1) {
 			const size_t middle = (low + high) / 2;
 			(chunks[middle]->front ().creationIndex <= creationIndex ? low : high) = middle;

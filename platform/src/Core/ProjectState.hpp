@@ -74,6 +74,8 @@ struct ElementData {
 };
 
 using ElementPtr = std::shared_ptr<const ElementData>;
+// Lists of guids by element (what lives in it, what goes with it ...), kept by the element store.
+using GuidListIndex = SharedBucketMap<std::vector<API_Guid>, API_Guid, BucketKind::Flat>;
 
 // The value an element or attribute holds of its own for a definition; a definition without one
 // reads as its default (or, for a built-in, as worked out from the model).
@@ -870,22 +872,22 @@ struct ProjectState {
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	// What lives in each element (openings, parts, objects on it) and the labels on it, in the order
 	// they came (kept by ReplaceElement and EraseElement).
-	SharedBucketMap<std::vector<API_Guid>> inhabitants;
+	GuidListIndex inhabitants;
 	// What goes or changes with each element beyond what lives in it: what a hotlink instance brought
 	// in, the section elements of what they show, the dimensions with a witness point on it, in the
 	// order they came (DependentTiesOf; kept by ReplaceElement and EraseElement). With inhabitants,
 	// what a deletion takes along is found without a walk over the project.
-	SharedBucketMap<std::vector<API_Guid>> dependents;
-	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
+	GuidListIndex dependents;
+	GuidListIndex wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
 	// The walls with an end at each point (WallEndCellOf), on any story: how a wall finds the walls it
 	// meets without a walk over the project (kept by PutElement and EraseElement).
-	SharedBucketMap<std::vector<API_Guid>> wallEnds;
+	GuidListIndex wallEnds;
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
 	LibraryModel                   libraries;		// the library list and the part tables (the Library domain)
 	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)
 	std::vector<CategoryData>      categories;		// the Categories domain
-	SharedBucketMap<std::vector<CategoryChoice>> elementCategoryValues;	// set values only
+	SharedBucketMap<std::vector<CategoryChoice>, API_Guid, BucketKind::Flat> elementCategoryValues;	// set values only
 	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
 	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
 	std::vector<FavoritePtr>       favorites;		// the palette's order of all favorites

@@ -81,8 +81,8 @@ ProjectState SnapshotOf (ProjectState& project)
 // behind a shared pointer are copied only where a step writes to them, so a step that changed
 // any of those is told apart by identity alone. Only a step that passed all of them (a call whose
 // every item was refused, mostly) is compared as the file holds the rest of the project.
-template <typename T, typename K>
-bool SameBuckets (const SharedBucketMap<T, K>& a, const SharedBucketMap<T, K>& b)
+template <typename T, typename K, BucketKind Kind>
+bool SameBuckets (const SharedBucketMap<T, K, Kind>& a, const SharedBucketMap<T, K, Kind>& b)
 {
 	return a.SharesAllBuckets (b);
 }

@@ -21,7 +21,7 @@ namespace {
 template <typename Visit>
 void ForEachDependent (const ProjectState& project, const API_Guid& owner, Visit&& visit)
 {
-	for (const SharedBucketMap<std::vector<API_Guid>>* index : { &project.inhabitants, &project.dependents }) {
+	for (const GuidListIndex* index : { &project.inhabitants, &project.dependents }) {
 		const auto listed = index->find (owner);
 		if (listed == index->end ())
 			continue;

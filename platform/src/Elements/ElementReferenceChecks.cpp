@@ -157,7 +157,7 @@ void CheckWallEndLists (const ProjectState& project, std::vector<std::string>& b
 // once, and nothing else: a deletion finds what goes with an element in them alone.
 void CheckTieLists (const ProjectState& project, std::vector<std::string>& broken)
 {
-	using TieIndex = SharedBucketMap<std::vector<API_Guid>>;
+	using TieIndex = GuidListIndex;
 	const auto listedUnder = [] (const TieIndex& index, const API_Guid& key, const API_Guid& guid) {
 		const auto listed = index.find (key);
 		return listed != index.end () && std::count (listed->second.begin (), listed->second.end (), guid) == 1;

@@ -175,7 +175,7 @@ void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeI
 	ReplaceElement (project, std::move (changed));
 }
 
-using TieIndex = SharedBucketMap<std::vector<API_Guid>>;
+using TieIndex = GuidListIndex;
 
 void ListTie (TieIndex& index, const API_Guid& key, const API_Guid& guid)
 {

@@ -231,12 +231,12 @@ TEST (SharedBucketMapTest, ABucketsStampMovesWithEveryChangeOfIt)
 	EXPECT_NE (map.BucketStamp (bucket), changed);
 }
 
-// A map of handles keeps its buckets flat: entries move as others are added and erased, so every
-// key must stay findable after erases in the middle of probe runs, a walk must see each entry once,
-// and a copy taken before must keep what it held.
-TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndErases)
+// A flat map moves its entries as others are added and erased, so every key must stay findable
+// after erases in the middle of probe runs, a walk must see each entry once, and a copy taken
+// before must keep what it held. Make turns a step number into a value, Read gives it back.
+template <typename Map, typename Make, typename Read>
+void CheckFlatMapAgainstAPlainMap (Make make, Read read)
 {
-	using Map = acstub::model::SharedBucketMap<std::shared_ptr<int>>;
 	Map map;
 	std::map<API_Guid, int> expected;
 	std::mt19937 random (11);
@@ -249,10 +249,10 @@ TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndEras
 				EXPECT_EQ (map.erase (guid), expected.erase (guid));
 				break;
 			case 1:
-				EXPECT_EQ (map.emplace (guid, std::make_shared<int> (step)), expected.emplace (guid, step).second);
+				EXPECT_EQ (map.emplace (guid, make (step)), expected.emplace (guid, step).second);
 				break;
 			default:
-				map[guid] = std::make_shared<int> (step);
+				map[guid] = make (step);
 				expected[guid] = step;
 				break;
 		}
@@ -265,17 +265,37 @@ TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndEras
 		ASSERT_EQ (probe->size (), held->size ());
 		std::map<API_Guid, int> walked;
 		for (const auto& [guid, value] : *probe)
-			EXPECT_TRUE (walked.emplace (guid, *value).second);
+			EXPECT_TRUE (walked.emplace (guid, read (value)).second);
 		EXPECT_EQ (walked, *held);
 		for (int number = 1; number <= 20000; ++number) {
 			const API_Guid guid = WideGuid (number);
 			const auto found = probe->find (guid);
 			ASSERT_EQ (found != probe->end (), held->count (guid) == 1);
 			if (found != probe->end ()) {
-				EXPECT_EQ (*found->second, held->at (guid));
+				EXPECT_EQ (read (found->second), held->at (guid));
 			}
 		}
 	}
+}
+
+// The element map: handles to records.
+TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndErases)
+{
+	CheckFlatMapAgainstAPlainMap<acstub::model::SharedBucketMap<std::shared_ptr<int>>> ([] (int step) { return std::make_shared<int> (step); },
+																					   [] (const std::shared_ptr<int>& value) { return *value; });
+}
+
+// The element store's lists by element: values that own memory of their own.
+TEST (SharedBucketMapTest, AFlatMapOfListsAgreesWithAPlainMapThroughInsertsAndErases)
+{
+	using Lists = acstub::model::SharedBucketMap<std::vector<API_Guid>, API_Guid, acstub::model::BucketKind::Flat>;
+	CheckFlatMapAgainstAPlainMap<Lists> ([] (int step) { return std::vector<API_Guid> (size_t (step % 3 + 1), WideGuid (step)); },
+															   [] (const std::vector<API_Guid>& value) {
+																   EXPECT_FALSE (value.empty ());
+																   int step = 0;
+																   std::memcpy (&step, value.front ().bytes.data () + 4, sizeof (step));
+																   return value.size () == size_t (step % 3 + 1) ? step : -1;
+															   });
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)
