@@ -1,7 +1,9 @@
 // The change gate: every path that changes an element refuses an element that may not be edited
 // (locked layer, Edit > Locking, another member's reservation, a hotlink's) with Archicad's code
 // for the reason and leaves the project as it was; creation and change refuse what names a
-// missing attribute or lies outside the model's range; the model checks name all three faults.
+// missing attribute, lies outside the model's range or holds a number that is not finite or a
+// length beyond that range; the model checks name those faults; a project file with such a wall
+// does not open.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APITrims.hpp"
 #include "Core/DomainHooks.hpp"
