@@ -2,7 +2,8 @@
 the category values of an element that may not be edited (its layer locked, locked by the user,
 held by another Teamwork member or by nobody in a Teamwork project, placed by a hotlink) stay as
 they were and each item answers Archicad's code; a mesh change may not name a line type the project lacks; a wall may not be made
-outside the model's range."""
+outside the model's range, nor be made or changed to a height beyond it, and an IFC file holding
+such a wall does not read."""
 
 import unittest
 
@@ -112,6 +113,43 @@ class ChangeGateTest(SavedSampleTestCase):
         box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": made}]})["boundingBoxes3D"][0]["boundingBox3D"]
         self.assertAlmostEqual(box["xMin"], -1000000, delta=1e-6)
         self.assertAlmostEqual(box["xMax"], 1000000, delta=1e-6)
+
+    def test_a_wall_height_beyond_the_models_range_is_refused_and_leaves_no_undo_step(self):
+        before = self.host.call("Host.GetProjectState")["state"]
+        created = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 0, "y": 30}, "endCoordinate": {"x": 4, "y": 30}, "height": 1e300},
+            {"begCoordinate": {"x": 0, "y": 31}, "endCoordinate": {"x": 4, "y": 31}, "height": 2.9, "thickness": 1000001}]})
+        self.assertEqual(created["elements"], [{"error": {"code": BAD_PARS, "message": "Failed to create new Wall"}}] * 2)
+        changed = self.host.execute_ok("SetDetailsOfElements", {"elementsWithDetails": [
+            {"elementId": element_id(LOCKED), "details": {"typeSpecificDetails": {"height": 1e300}}},
+            {"elementId": element_id(LOCKED), "details": {"typeSpecificDetails": {"offset": -2e6}}}]})
+        self.assertEqual(changed["executionResults"], [{"success": False, "error": {"code": BAD_PARS, "message": "Failed to change element"}}] * 2)
+        modified = self.host.execute_ok("ModifyWalls", {"wallsWithDetails": [{"elementId": element_id(LOCKED), "height": 1e300}]})
+        self.assertEqual(modified["executionResults"], [{"success": False, "error": {"code": BAD_PARS, "message": "Failed to modify wall."}}])
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        self.assertEqual(self.host.request("Host.Undo")["error"]["message"], "There is nothing to undo.")
+
+    def test_an_ifc_file_with_a_wall_beyond_the_models_range_neither_opens_nor_merges(self):
+        saved = self.path("Saved.ifc")
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {
+            "method": "save", "ifcFilePath": saved, "translatorName": "General Translator", "elementsToExport": "EntireProject"}),
+            {"success": True})
+        with open(saved, encoding="ascii") as f:
+            text = f.read()
+        self.assertIn('"height":3.0', text)
+        edited = self.path("Tall.ifc")
+        with open(edited, "w", encoding="ascii") as f:
+            f.write(text.replace('"height":3.0', '"height":1e300', 1))
+        before = self.host.call("Host.GetProjectState")["state"]
+        for method in ("open", "merge"):
+            with self.subTest(method=method):
+                self.host.call("Host.ClearReport")
+                self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": method, "ifcFilePath": edited}), {
+                    "success": False, "error": {"code": 0x81060001 - 2**32, "message": "Failed to execute the IFC operation"}})
+                lines = self.host.call("Host.GetReportLines")["lines"]
+                self.assertRegex(lines[-1], r"^IFC: the file was not read: the Wall \S+ has a number that is not finite or a length "
+                                            r"outside the model's range: height 1e\+300$")
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
 
 
 if __name__ == "__main__":

@@ -1001,19 +1001,18 @@ class IfcRoundTripTest(SavedSampleTestCase):
                 for guid, value in lengths.items():
                     self.assertEqual([v["value"] for v in opened["propertyValues"] if v["element"].upper() == guid and names[v["definition"].upper()] == "Insulation Thickness"], [value])
 
-    def test_a_length_the_file_unit_carries_past_the_doubles_writes_no_file(self):
-        """STEP has no infinity: a wall 1e306 m high is 1e309 mm, so a millimetre save refuses it, names the
-        wall and leaves nothing behind."""
+    def test_a_wall_too_tall_for_the_model_never_reaches_a_millimetre_file(self):
+        """STEP has no infinity, and a wall 1e306 m high would be 1e309 mm: such a wall lies beyond the
+        model's range, so it is never made, and the millimetre save of the project goes through."""
         self.host.call("Host.SetIFCExportTranslators", {"translatorNames": self.UNIT_TRANSLATORS})
-        [wall] = self.host.execute_ok("CreateWalls", {"wallsData": [{
-            "begCoordinate": {"x": 0.0, "y": -50.0}, "endCoordinate": {"x": 5.0, "y": -50.0}, "height": 1e306}]})["elements"]
+        answer = self.host.execute_ok("CreateWalls", {"wallsData": [{
+            "begCoordinate": {"x": 0.0, "y": -50.0}, "endCoordinate": {"x": 5.0, "y": -50.0}, "height": 1e306}]})
+        self.assertEqual(answer["elements"], [{"error": {"code": 0x81060068 - 2**32, "message": "Failed to create new Wall"}}])
         target = self.path("Tall.ifc")
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "Coordination", "elementsToExport": "EntireProject"}),
-                         failed(GENERAL_FAILURE, "Failed to save the project as IFC"))
-        self.assertFalse(os.path.exists(target) or os.path.exists(target + ".part"))
-        line = ("IFC: the file was not written: the Wall %s holds a length or direction that is no finite number in the file's unit."
-                % global_id(wall["elementId"]["guid"]))
-        self.assertTrue(wait_until(lambda: line in self.host.report_lines()), self.host.report_lines()[-3:])
+                         SUCCESS)
+        with open(target, encoding="ascii") as f:
+            self.assertNotRegex(re.sub(r"'(?:[^']|'')*'", "''", f.read()), r"(?i)\b(?:inf|nan)\b")
 
     def test_open_and_merge_bring_back_classifications_and_property_values(self):
         project = read_project(self.sample)

@@ -10,7 +10,12 @@
 #include "ACAPI/APIErrors.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 
 namespace acstub::model {
 
@@ -50,14 +55,95 @@ std::optional<std::string> FindMissingAttribute (const ProjectState& project, co
 	return missing;
 }
 
-// Coordinates of records: points (2D and 3D) and the translation of a placement matrix, whose
-// whole matrix must be finite.
-class CoordinateCheck {
+// The record fields that are model lengths, levels or offsets, by the table that holds them: a
+// length beyond the model's range cannot lie in the model. Angles, ratios, areas and the paper
+// sizes of texts and dimensions are only held to be finite.
+const std::pair<const char*, const char*> ModelLengthFields[] = {
+	{ "API_WallType", "height bottomOffset topOffset offset thickness thickness1 logHeight offsetFromOutside" },
+	{ "API_ColumnType", "bottomOffset height topOffset" },
+	{ "API_BeamType", "level offset verticalCurveHeight" },
+	{ "API_WindowType", "objLoc lower centerOffset" },
+	{ "API_OpeningBaseType", "width height revealDepthOffset revealDepthFromSide" },
+	{ "API_ObjectType", "level xRatio yRatio" },
+	{ "API_SlabType", "thickness level offsetFromTop" },
+	{ "API_RoofType", "thickness level eavesOverhang" },
+	{ "API_RoofLevelData", "levelHeight" },
+	{ "API_MeshType", "level skirtLevel" },
+	{ "API_ZoneType", "bottomOffset roomHeight topOffset roomFlThick" },
+	{ "API_ArcType", "r" },
+	{ "API_HotspotType", "height" },
+	{ "API_LevelDimensionType", "level" },
+	{ "API_CutPlaneType", "depth" },
+	{ "API_InteriorElevationType", "depth" },
+	{ "API_CurtainWallType", "height offset storyRelLevel segmentStoryRelLevel" },
+	{ "API_CWFrameType", "d w a1 a2 b1 b2" },
+	{ "API_ShellType", "thickness" },
+	{ "API_MorphType", "level" },
+	{ "API_StairType", "riserHeight treadDepth flightWidth totalHeight zCoordinate" },
+	{ "API_RailingType", "bottomOffset height" },
+	{ "API_RailingSegmentType", "height" },
+	{ "API_AssemblySegmentData", "nominalWidth nominalHeight" },
+	{ "API_SectionSegment", "depth" },
+	{ "API_Beam_Hole", "centerx centerz width height" },
+};
+
+bool IsNamedIn (const char* name, const char* names)
+{
+	const std::string_view wanted (name);
+	for (std::string_view rest (names); !rest.empty ();) {
+		const size_t end = std::min (rest.find (' '), rest.size ());
+		if (rest.substr (0, end) == wanted)
+			return true;
+		rest.remove_prefix (std::min (end + 1, rest.size ()));
+	}
+	return false;
+}
+
+void MarkModelLengths (const FieldTable& table, std::unordered_set<const FieldDesc*>& lengths)
+{
+	for (const FieldDesc& field : table.fields) {
+		if (field.kind == FieldKind::Struct)
+			MarkModelLengths (*field.sub, lengths);
+		if (field.kind != FieldKind::Double)
+			continue;
+		for (const auto& [tableName, names] : ModelLengthFields)
+			if (std::strcmp (table.name, tableName) == 0 && IsNamedIn (field.name, names))
+				lengths.insert (&field);
+	}
+}
+
+// Marked once, by the field's entry: the walk over an element then asks a set, not the names.
+bool IsModelLength (const FieldDesc& field)
+{
+	static const std::unordered_set<const FieldDesc*> lengths = [] {
+		std::unordered_set<const FieldDesc*> marked;
+		for (int type = 0; type <= API_LastElemType; ++type)
+			if (const RecordBinding* binding = FindRecordBinding (static_cast<API_ElemTypeID> (type)))
+				MarkModelLengths (*binding->table, marked);
+		for (const FieldTable* table : { &ColumnSegmentFields (), &BeamSegmentFields (), &CWSegmentFields (), &CWFrameFields (), &CWPanelFields (),
+										 &RailingSegmentFields (), &SectionSegmentFields (), &DimElemFields (), &BeamHoleFields () })
+			MarkModelLengths (*table, marked);
+		return marked;
+	} ();
+	return lengths.contains (&field);
+}
+
+std::string NumberText (double value)
+{
+	char text[32];
+	std::snprintf (text, sizeof text, "%g", value);
+	return text;
+}
+
+// The values of records: coordinates (points, 2D and 3D, and the translation of a placement
+// matrix, whose whole matrix must be finite) within the model's range; every other number finite,
+// and a model length within the range too.
+class ValueCheck {
 public:
 	void Value (double value, const char* what)
 	{
-		if (!fault.has_value () && !IsWithinModelRange (value))
-			fault = std::string (what) + " " + std::to_string (value);
+		if (!coordinateFault.has_value () && !IsWithinModelRange (value))
+			coordinateFault = std::string (what) + " " + std::to_string (value);
 	}
 	void Point (const API_Coord& c, const char* what)
 	{
@@ -70,6 +156,11 @@ public:
 		Value (c.y, what);
 		Value (c.z, what);
 	}
+	void Size (double value, const char* what, bool length)
+	{
+		if (!sizeFault.has_value () && !(length ? IsWithinModelRange (value) : std::isfinite (value)))
+			sizeFault = std::string (what) + " " + NumberText (value);
+	}
 	template <typename T>
 	void Points (const MemoPart<std::vector<T>>& list, const char* what)
 	{
@@ -80,7 +171,7 @@ public:
 	void Record (const FieldTable& table, const void* record)
 	{
 		for (const FieldDesc& field : table.fields)
-			for (size_t i = 0; i < field.count && !fault.has_value (); ++i)
+			for (size_t i = 0; i < field.count && !(coordinateFault.has_value () && sizeFault.has_value ()); ++i)
 				Field (field, static_cast<const char*> (record) + field.offset + i * field.stride);
 	}
 	template <typename T>
@@ -91,7 +182,8 @@ public:
 				Record (table, &entry);
 	}
 
-	std::optional<std::string> fault;
+	std::optional<std::string> coordinateFault;
+	std::optional<std::string> sizeFault;
 
 private:
 	void Field (const FieldDesc& field, const char* at)
@@ -106,12 +198,15 @@ private:
 			case FieldKind::Tranmat: {
 				const API_Tranmat& matrix = *reinterpret_cast<const API_Tranmat*> (at);
 				for (int k = 0; k < 12; ++k)
-					if (!std::isfinite (matrix.tmx[k]) && !fault.has_value ())
-						fault = std::string (field.name) + " " + std::to_string (matrix.tmx[k]);
+					if (!std::isfinite (matrix.tmx[k]) && !coordinateFault.has_value ())
+						coordinateFault = std::string (field.name) + " " + std::to_string (matrix.tmx[k]);
 				for (int k : { 3, 7, 11 })
 					Value (matrix.tmx[k], field.name);
 				break;
 			}
+			case FieldKind::Double:
+				Size (*reinterpret_cast<const double*> (at), field.name, IsModelLength (field));
+				break;
 			case FieldKind::Struct:
 				Record (*field.sub, at);
 				break;
@@ -134,9 +229,11 @@ std::optional<std::string> FindImpossibleArc (const ElementData& element)
 	return std::nullopt;
 }
 
-std::optional<std::string> FindCoordinateOutOfRange (const ElementData& element)
+// Whether the element's numbers fit the model: its coordinates and its sizes, angles and other
+// numbers of the record and of the memo's tables.
+ValueCheck CheckElementValues (const ElementData& element)
 {
-	CoordinateCheck check;
+	ValueCheck check;
 	if (const RecordBinding* binding = FindRecordBinding (element.element.header.type.typeID))
 		check.Record (*binding->table, element.element.Record ());
 	const ElementMemoData& memo = element.memo;
@@ -157,7 +254,20 @@ std::optional<std::string> FindCoordinateOutOfRange (const ElementData& element)
 	check.Records (memo.railingSegments, RailingSegmentFields ());
 	check.Records (memo.intElevSegments, SectionSegmentFields ());
 	check.Records (memo.dimElems, DimElemFields ());
-	return check.fault;
+	check.Records (memo.beamHoles, BeamHoleFields ());
+	for (const auto* arcs : { &memo.parcs, &memo.shellProfileArcs })
+		for (const API_PolyArc& arc : arcs->value_or (std::vector<API_PolyArc> {}))
+			check.Size (arc.arcAngle, "an edge's arc angle", false);
+	for (const API_EdgeTrim& trim : memo.edgeTrims.value_or (std::vector<API_EdgeTrim> {}))
+		check.Size (trim.sideAngle, "an edge's side angle", false);
+	return check;
+}
+
+std::optional<ContentFault> SizeFault (const ValueCheck& check)
+{
+	if (!check.sizeFault.has_value ())
+		return std::nullopt;
+	return ContentFault { APIERR_BADPARS, "has a number that is not finite or a length outside the model's range: " + *check.sizeFault };
 }
 
 }
@@ -205,10 +315,20 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 {
 	if (std::optional<std::string> missing = FindMissingAttribute (project, element))
 		return ContentFault { APIERR_BADINDEX, "refers to the " + *missing };
-	if (std::optional<std::string> outside = FindCoordinateOutOfRange (element))
-		return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + *outside };
+	const ValueCheck values = CheckElementValues (element);
+	if (values.coordinateFault.has_value ())
+		return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + *values.coordinateFault };
+	if (std::optional<ContentFault> size = SizeFault (values))
+		return size;
 	if (std::optional<std::string> arc = FindImpossibleArc (element))
 		return ContentFault { APIERR_BADPARS, "has an arc of a full turn or more: " + *arc };
+	return FindPolygonFault (element);
+}
+
+std::optional<ContentFault> FindStoredElementFault (const ElementData& element)
+{
+	if (std::optional<ContentFault> size = SizeFault (CheckElementValues (element)))
+		return size;
 	return FindPolygonFault (element);
 }
 

@@ -29,8 +29,9 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 GSErrCode CheckExternalElementEditable (const ProjectState& project, const ExternalElementData& external);
 
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
-// not exist, APIERR_BADPARS when a coordinate lies outside the model's range or a wall's or beam's
-// arc angle is not finite or a full turn or more, APIERR_IRREGULARPOLY for holes FindPolygonFault
+// not exist, APIERR_BADPARS when a coordinate lies outside the model's range, when a number of the
+// element (a length, level, offset, angle, radius ...) is not finite or a model length lies beyond
+// the model's range, or when a wall's or beam's arc angle is a full turn or more, APIERR_IRREGULARPOLY for holes FindPolygonFault
 // refuses; else NoError.
 GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);
 
@@ -44,6 +45,9 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 // holds the element: APIERR_IRREGULARPOLY for a slab's, roof's, mesh's, zone's or hatch's hole that
 // does not lie inside its outline, or that crosses or holds another hole.
 std::optional<ContentFault> FindPolygonFault (const ElementData& element);
+// What a project file or an IFC file may not hold of an element: those holes, and numbers that are
+// not finite or lengths beyond the model's range (APIERR_BADPARS).
+std::optional<ContentFault> FindStoredElementFault (const ElementData& element);
 
 // The gate of a change of the stored element into `changed`: the stored one must be editable and
 // the changed one storable.

@@ -275,8 +275,8 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
 			throw std::runtime_error (at + ".database: no such database");
 		// A file holds what its own Archicad refuses only when it was written elsewhere: it does not open.
-		if (const std::optional<ContentFault> fault = FindPolygonFault (element))
-			throw std::runtime_error (at + ".memo: the " + std::string (FindElemTypeInfo (element.element.header.type.typeID)->name) + " " + fault->what);
+		if (const std::optional<ContentFault> fault = FindStoredElementFault (element))
+			throw std::runtime_error (at + (fault->code == APIERR_IRREGULARPOLY ? ".memo" : "") + ": the " + std::string (FindElemTypeInfo (element.element.header.type.typeID)->name) + " " + fault->what);
 		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
 		PutElement (project, std::move (element), parametersShared);
 	};

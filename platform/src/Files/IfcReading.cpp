@@ -1340,9 +1340,9 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (!model->attributes.empty ())
 			attributes = IfcAttributesFromRecord (model->attributes);
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
-		// Holes its own Archicad would have refused make the file one that does not read.
+		// Holes or sizes its own Archicad would have refused make the file one that does not read.
 		for (const ElementData& element : elements)
-			if (const std::optional<ContentFault> fault = FindPolygonFault (element)) {
+			if (const std::optional<ContentFault> fault = FindStoredElementFault (element)) {
 				const char* type = FindElemTypeInfo (element.element.header.type.typeID)->name;
 				WriteReportLine (GS::UniString (("IFC: the file was not read: the " + std::string (type) + " " + IfcGlobalIdOf (element.element.header.guid) + " " + fault->what).c_str ()), false);
 				return APIERR_GENERAL;

@@ -1,7 +1,9 @@
 // The change gate: every path that changes an element refuses an element that may not be edited
 // (locked layer, Edit > Locking, another member's reservation, a hotlink's) with Archicad's code
 // for the reason and leaves the project as it was; creation and change refuse what names a
-// missing attribute or lies outside the model's range; the model checks name all three faults.
+// missing attribute, lies outside the model's range or holds a number that is not finite or a
+// length beyond that range; the model checks name those faults; a project file with such a wall
+// does not open.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APITrims.hpp"
 #include "Core/DomainHooks.hpp"
@@ -14,6 +16,7 @@
 #include "StandIn/Teamwork.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -414,6 +417,161 @@ TEST_F (ChangeGateTest, CreationAndChangeRefuseArcsOfAFullTurnOrMore)
 	// Just short of a full turn is an arc.
 	EXPECT_EQ (curvedWall (turn - 1e-6), NoError);
 	EXPECT_EQ (curvedWall (-3.0), NoError);
+}
+
+// One number of an element: how a row writes it into a record (and marks it) or into a memo.
+struct SizeField {
+	const char*                                                   what;
+	API_ElemTypeID                                                type;
+	bool                                                          length;	// a model length or level, held to the model's range
+	std::function<void (API_Element&, API_Element&, double)>      set;		// record and mask; null for a memo number
+	std::function<void (acstub::ElementMemoData&, double)>        setMemo = nullptr;
+};
+
+#define SIZE_ROW(what, type, length, record, field) \
+	SizeField { what, type, length, [] (API_Element& element, API_Element& mask, double value) { \
+		element.record.field = value; \
+		ACAPI_ELEMENT_MASK_SET (mask, decltype (element.record), field); \
+	} }
+
+TEST_F (ChangeGateTest, CreationAndChangeRefuseNumbersThatAreNotFiniteAndLengthsBeyondTheModel)
+{
+	const double nan = std::numeric_limits<double>::quiet_NaN ();
+	const SizeField fields[] = {
+		SIZE_ROW ("wall height", API_WallID, true, wall, height),
+		SIZE_ROW ("wall thickness", API_WallID, true, wall, thickness),
+		SIZE_ROW ("wall offset", API_WallID, true, wall, offset),
+		SIZE_ROW ("wall bottom offset", API_WallID, true, wall, bottomOffset),
+		SIZE_ROW ("wall slant", API_WallID, false, wall, slantAlpha),
+		SIZE_ROW ("slab thickness", API_SlabID, true, slab, thickness),
+		SIZE_ROW ("slab level", API_SlabID, true, slab, level),
+		SIZE_ROW ("column height", API_ColumnID, true, column, height),
+		SIZE_ROW ("column bottom offset", API_ColumnID, true, column, bottomOffset),
+		SIZE_ROW ("column rotation", API_ColumnID, false, column, axisRotationAngle),
+		SIZE_ROW ("beam level", API_BeamID, true, beam, level),
+		SIZE_ROW ("beam offset", API_BeamID, true, beam, offset),
+		SIZE_ROW ("beam profile angle", API_BeamID, false, beam, profileAngle),
+		SIZE_ROW ("roof thickness", API_RoofID, true, roof, thickness),
+		SIZE_ROW ("roof eaves overhang", API_RoofID, true, roof, eavesOverhang),
+		SIZE_ROW ("mesh level", API_MeshID, true, mesh, level),
+		SIZE_ROW ("mesh skirt level", API_MeshID, true, mesh, skirtLevel),
+		SIZE_ROW ("zone height", API_ZoneID, true, zone, roomHeight),
+		SIZE_ROW ("arc radius", API_ArcID, true, arc, r),
+		SIZE_ROW ("arc start angle", API_ArcID, false, arc, begAng),
+		SIZE_ROW ("arc ratio", API_ArcID, false, arc, ratio),
+		SIZE_ROW ("object width", API_ObjectID, true, object, xRatio),
+		SIZE_ROW ("object level", API_ObjectID, true, object, level),
+		{ "column segment width", API_ColumnID, true, nullptr,
+		  [] (acstub::ElementMemoData& memo, double value) { (*memo.columnSegments)[0].assemblySegmentData.nominalWidth = value; } },
+		{ "beam hole width", API_BeamID, true, nullptr,
+		  [] (acstub::ElementMemoData& memo, double value) {
+			  memo.beamHoles = std::vector<API_Beam_Hole> { API_Beam_Hole { 1, API_RectangularHole, false, 2.0, 0.0, value, 0.1 } };
+		  } },
+	};
+	// A value and whether a length and any other number take it.
+	const struct {
+		double value;
+		bool   lengthTakes;
+		bool   otherTakes;
+	} values[] = {
+		{ 0.5, true, true },
+		{ acstub::model::ModelRange, true, true },
+		{ 2.0 * acstub::model::ModelRange, false, true },
+		{ -1.0e306, false, true },
+		{ nan, false, false },
+		{ HUGE_VAL, false, false },
+		{ -HUGE_VAL, false, false },
+	};
+	const auto sound = [] (API_ElemTypeID type, acstub::ElementMemoData& memo) {
+		API_Element element = acstub::GetToolDefault (API_ElemType (type), &memo);
+		if (type == API_WallID || type == API_BeamID) {
+			element.wall.begC = { 0, 0 };
+			element.wall.endC = { 4, 0 };
+			element.beam.begC = { 0, 0 };
+			element.beam.endC = { 4, 0 };
+		}
+		if (type == API_ArcID)
+			element.arc.r = 1.0;
+		if (type == API_ZoneID)
+			element.zone.manual = true;
+		if (type == API_RoofID) {
+			element.roof.roofClass = API_PlaneRoofID;
+			element.roof.poly = { 5, 1, 0 };
+			element.roof.baseLineBeg = { 0, 0 };
+			element.roof.baseLineEnd = { 4, 0 };
+		}
+		if (type == API_SlabID || type == API_RoofID || type == API_MeshID || type == API_ZoneID) {
+			const acstub::ElementMemoData outline = acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 0, 3 } } });
+			memo.coords = outline.coords;
+			memo.pends = outline.pends;
+			memo.parcs = outline.parcs;
+		}
+		return element;
+	};
+	const auto count = [] (API_ElemTypeID type) {
+		GS::Array<API_Guid> guids;
+		ACAPI_Element_GetElemList (API_ElemType (type), &guids);
+		return guids.GetSize ();
+	};
+	for (const SizeField& field : fields) {
+		acstub::ElementMemoData memo;
+		API_Element stored = sound (field.type, memo);
+		ASSERT_EQ (Create (stored, memo), NoError) << field.what;
+		for (const auto& v : values) {
+			SCOPED_TRACE (std::string (field.what) + " = " + testing::PrintToString (v.value));
+			const GSErrCode expected = (field.length ? v.lengthTakes : v.otherTakes) ? NoError : APIERR_BADPARS;
+			const std::string before = acstub::ElementRecordText (stored.header.guid) + " " + std::to_string (count (field.type));
+
+			acstub::ElementMemoData parts;
+			API_Element created = sound (field.type, parts);
+			API_Element mask {};
+			if (field.set)
+				field.set (created, mask, v.value);
+			else
+				field.setMemo (parts, v.value);
+			EXPECT_EQ (Create (created, parts), expected) << "created";
+			if (expected == NoError)
+				ACAPI_CallUndoableCommand ("Remove", [&] { return ACAPI_Element_Delete ({ created.header.guid }); });
+			EXPECT_EQ (acstub::ElementRecordText (stored.header.guid) + " " + std::to_string (count (field.type)), before);
+			if (field.set == nullptr)
+				continue;
+
+			API_Element changed {};
+			changed.header.guid = stored.header.guid;
+			ACAPI_Element_Get (&changed);
+			mask = {};
+			field.set (changed, mask, v.value);
+			EXPECT_EQ (InStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), expected) << "changed";
+			if (expected != NoError) {
+				EXPECT_EQ (acstub::ElementRecordText (stored.header.guid) + " " + std::to_string (count (field.type)), before);
+			}
+		}
+	}
+}
+
+// A file written elsewhere that holds a wall of 1e300 m does not open, and names the wall.
+TEST_F (ChangeGateTest, AProjectFileWithAWallBeyondTheModelDoesNotOpenAndNamesIt)
+{
+	const std::string saved = acstub::SaveProjectText ();
+	const std::string state = acstub::ProjectStateText ();
+	for (const char* field : { "height", "thickness", "bottomOffset" }) {
+		SCOPED_TRACE (field);
+		nlohmann::json file = nlohmann::json::parse (saved);
+		nlohmann::json* wall = nullptr;
+		size_t index = 0;
+		for (size_t i = 0; i < file["elements"].size (); ++i)
+			if (file["elements"][i]["guid"] == acstub::model::GuidText (other))
+				wall = &file["elements"][i], index = i;
+		ASSERT_NE (wall, nullptr);
+		(*wall)["record"][field] = 1.0e300;
+		const std::string problem = acstub::OpenProjectText (file.dump ());
+		EXPECT_NE (problem.find ("elements[" + std::to_string (index) + "]: the Wall has a number that is not finite or a length outside the model's range: " +
+								 field + " 1e+300"),
+				   std::string::npos)
+			<< problem;
+		EXPECT_EQ (acstub::ProjectStateText (), state);
+	}
+	EXPECT_EQ (acstub::OpenProjectText (saved), "");
 }
 
 TEST_F (ChangeGateTest, TheModelCheckNamesMissingAttributesFarCoordinatesAndOrphanHotlinkInstances)
