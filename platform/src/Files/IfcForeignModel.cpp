@@ -371,8 +371,7 @@ public:
 		const Value& bare = value.Bare ();
 		if (bare.kind != Value::Ref)
 			return nullptr;
-		const auto found = f.instances.find (bare.ref);
-		return found != f.instances.end () ? &found->second : nullptr;
+		return f.Find (bare.ref);
 	}
 
 	static const Value& Arg (const Instance& instance, size_t index)
@@ -563,8 +562,7 @@ private:
 
 	void ReadUnits ()
 	{
-		for (const std::int64_t id : f.order) {
-			const Instance& project = f.instances.at (id);
+		for (const Instance& project : f.instances) {
 			if (project.type != "IFCPROJECT")
 				continue;
 			const Instance* assignment = Find (Arg (project, 8));
@@ -1490,21 +1488,19 @@ public:
 		const step::File& file = model.file ();
 		ReadStoreys ();
 		ReadRelations ();
-		std::vector<std::int64_t> products;
-		for (const std::int64_t id : file.order) {
-			const Instance& instance = file.instances.at (id);
-			if (IsProduct (id, instance))
-				products.push_back (id);
+		std::vector<const Instance*> products;
+		for (const Instance& instance : file.instances) {
+			if (IsProduct (instance.id, instance))
+				products.push_back (&instance);
 			else if (!Known (instance.type))
 				++plan.skipped;
 		}
-		plan.skipped += file.complex.size ();
+		plan.skipped += file.ComplexCount ();
 		// Walls first, so that what fills their openings finds them.
-		std::stable_sort (products.begin (), products.end (), [&] (std::int64_t a, std::int64_t b) {
-			return Hosted (file.instances.at (a).type) < Hosted (file.instances.at (b).type);
-		});
-		for (const std::int64_t id : products)
-			PlanProduct (id, file.instances.at (id));
+		std::stable_partition (products.begin (), products.end (), [] (const Instance* product) { return !Hosted (product->type); });
+		plan.elements.reserve (products.size ());
+		for (const Instance* product : products)
+			PlanProduct (product->id, *product);
 		JoinThroughFittings ();
 		PlanComponents ();
 		PlanConnections ();
@@ -1570,13 +1566,12 @@ private:
 	{
 		const step::File& file = model.file ();
 		std::vector<std::pair<double, std::int64_t>> storeys;
-		for (const std::int64_t id : file.order) {
-			const Instance& storey = file.instances.at (id);
+		for (const Instance& storey : file.instances) {
 			if (storey.type != "IFCBUILDINGSTOREY")
 				continue;
 			const std::optional<double> elevation = FileModel::NumberArg (storey, 9);
 			const double level = elevation.has_value () ? model.Metres (*elevation) : model.Placement (FileModel::Arg (storey, 5)).o.z;
-			storeys.emplace_back (level, id);
+			storeys.emplace_back (level, storey.id);
 		}
 		std::stable_sort (storeys.begin (), storeys.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
 		for (const auto& [level, id] : storeys) {
@@ -1584,7 +1579,7 @@ private:
 				storeyOf[id] = plan.stories.size () - 1;
 				continue;
 			}
-			PlannedStory story { level, FileModel::TextArg (file.instances.at (id), 2).value_or (std::string ()), 0, true };
+			PlannedStory story { level, FileModel::TextArg (file.At (id), 2).value_or (std::string ()), 0, true };
 			storeyOf[id] = plan.stories.size ();
 			plan.stories.push_back (story);
 		}
@@ -1634,8 +1629,7 @@ private:
 	void ReadRelations ()
 	{
 		const step::File& file = model.file ();
-		for (const std::int64_t id : file.order) {
-			const Instance& rel = file.instances.at (id);
+		for (const Instance& rel : file.instances) {
 			const auto refs = [] (const Value& list) {
 				std::vector<std::int64_t> ids;
 				for (const Value& item : list.items)
@@ -1667,7 +1661,7 @@ private:
 					typeOf[product] = five.ref;
 			} else if (rel.type == "IFCRELNESTS" && four.kind == Value::Ref) {
 				for (const std::int64_t port : refs (five))
-					if (Port (file.instances.at (port).type)) {
+					if (Port (file.At (port).type)) {
 						portOwner[port] = four.ref;
 						portsOf[four.ref].push_back (port);
 					}
@@ -1706,11 +1700,11 @@ private:
 		if (sets == propertySets.end ())
 			return properties;
 		for (const std::int64_t setId : sets->second) {
-			const auto set = model.file ().instances.find (setId);
-			if (set == model.file ().instances.end () || set->second.type != "IFCPROPERTYSET")
+			const Instance* set = model.file ().Find (setId);
+			if (set == nullptr || set->type != "IFCPROPERTYSET")
 				continue;
-			const GS::UniString setName (FileModel::TextArg (set->second, 2).value_or (std::string ()).c_str ());
-			for (const Value& propertyRef : FileModel::Arg (set->second, 4).items) {
+			const GS::UniString setName (FileModel::TextArg (*set, 2).value_or (std::string ()).c_str ());
+			for (const Value& propertyRef : FileModel::Arg (*set, 4).items) {
 				const Instance* property = model.Find (propertyRef);
 				if (property == nullptr)
 					continue;
@@ -1990,11 +1984,11 @@ private:
 		if (wallId == voided.end ())
 			return false;
 		const auto wall = wallOf.find (wallId->second);
-		const auto openingInstance = model.file ().instances.find (opening->second);
-		if (wall == wallOf.end () || openingInstance == model.file ().instances.end ())
+		const Instance* openingInstance = model.file ().Find (opening->second);
+		if (wall == wallOf.end () || openingInstance == nullptr)
 			return false;
 		const Planned& host = plan.elements[wall->second];
-		Solids hole = model.Body (openingInstance->second, model.Placement (FileModel::Arg (openingInstance->second, 5)));
+		Solids hole = model.Body (*openingInstance, model.Placement (FileModel::Arg (*openingInstance, 5)));
 		Box box = BoxOf (hole);
 		if (box.empty)
 			box = BoxOf (solids);
@@ -2065,13 +2059,13 @@ private:
 		if (const std::optional<Int32> own = DomainOf (product.type))
 			return own;
 		if (const auto type = typeOf.find (id); type != typeOf.end ())
-			if (const auto object = model.file ().instances.find (type->second); object != model.file ().instances.end ())
-				if (const std::optional<Int32> typed = DomainOf (object->second.type))
+			if (const Instance* object = model.file ().Find (type->second); object != nullptr)
+				if (const std::optional<Int32> typed = DomainOf (object->type))
 					return typed;
 		std::optional<Int32> ports;
 		const auto own = portsOf.find (id);
 		for (const std::int64_t port : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
-			const Value& kind = FileModel::Arg (model.file ().instances.at (port), 8);
+			const Value& kind = FileModel::Arg (model.file ().At (port), 8);
 			const std::optional<Int32> given = kind.kind != Value::Enum ? std::nullopt : kind.text == "DUCT" ? std::optional<Int32> (0)
 											 : kind.text == "PIPE" ? std::optional<Int32> (1) : kind.text == "CABLECARRIER" ? std::optional<Int32> (2) : std::nullopt;
 			if (!given.has_value () || (ports.has_value () && *ports != *given))
@@ -2127,7 +2121,7 @@ private:
 		double nearest[2] = { -1.0, -1.0 };
 		const auto own = portsOf.find (id);
 		for (const std::int64_t portId : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
-			const Instance& port = model.file ().instances.at (portId);
+			const Instance& port = model.file ().At (portId);
 			if (FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
 				continue;
 			const Vec at = model.Placement (FileModel::Arg (port, 5)).o;
@@ -2342,7 +2336,7 @@ private:
 			return std::nullopt;
 		PortsOnRoutes on;
 		for (const std::int64_t portId : own->second) {
-			const Instance& port = model.file ().instances.at (portId);
+			const Instance& port = model.file ().At (portId);
 			const std::optional<size_t> route = RouteLinkedTo (portId);
 			if (!route.has_value () || FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
 				return std::nullopt;
@@ -2846,8 +2840,7 @@ static void ForEachBodyOf (std::string_view text, const std::unordered_set<std::
 		return;
 	try {
 		FileModel model (file);
-		for (const std::int64_t id : file.order) {
-			const step::Instance& product = file.instances.at (id);
+		for (const step::Instance& product : file.instances) {
 			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
 			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
 				continue;

@@ -25,17 +25,65 @@ struct Value {
 };
 
 struct Instance {
-	std::string        type;	// upper case, as the file spells it
+	std::int64_t       id = 0;
+	// Upper case, as the file spells it; one text for all instances of the type, held by the file,
+	// so that comparing types reads no memory of the instance's own.
+	const std::string& type;
 	std::vector<Value> args;
 };
 
-struct File {
-	std::vector<std::string>                    schemas;	// FILE_SCHEMA's names, upper case
-	std::unordered_map<std::int64_t, Instance>  instances;
-	std::vector<std::int64_t>                   order;		// the ids in the file's order
+class File {
+public:
+	File () = default;
+	// The instances refer to the file's type names: a file moves, it is never copied.
+	File (File&&) = default;
+	File& operator= (File&&) = default;
+	File (const File&) = delete;
+	File& operator= (const File&) = delete;
+
+	std::vector<std::string> schemas;	// FILE_SCHEMA's names, upper case
+	std::vector<Instance>    instances;	// in the file's order
+
+	// The instance of the id; none for an id the file lacks or a complex instance.
+	const Instance* Find (std::int64_t id) const
+	{
+		const std::uint32_t slot = SlotOf (id);
+		return slot != None && slot != Complex ? &instances[slot - 1] : nullptr;
+	}
+	// The instance of the id, which must be one (std::out_of_range otherwise).
+	const Instance& At (std::int64_t id) const;
+	// Whether the file defines the id, as an instance or a complex one.
+	bool Defines (std::int64_t id) const { return SlotOf (id) != None; }
 	// Complex instances (several partial types in one) are kept by id only, so a reference to one
 	// is no reference to nothing.
-	std::unordered_set<std::int64_t>            complex;
+	size_t ComplexCount () const { return complexCount; }
+
+	// The parser's: room for about this many instances, and ids filed as they are read (false when
+	// the id is taken).
+	void Reserve (size_t count);
+	bool Add (std::int64_t id, const std::string& type, std::vector<Value>&& args);
+	bool AddComplex (std::int64_t id);
+
+private:
+	static constexpr std::uint32_t None = 0, Complex = UINT32_MAX;
+	// By id, the instance's position + 1 (or Complex): writers number their instances from 1 up,
+	// so a flat table holds them; the few ids far beyond the file's count go to the map.
+	std::unordered_set<std::string>                 types;	// the type names, each once
+	std::vector<std::uint32_t>                      slots;
+	std::unordered_map<std::int64_t, std::uint32_t> farSlots;
+	size_t                                          flatLimit = 1024;
+	size_t                                          complexCount = 0;
+
+	std::uint32_t SlotOf (std::int64_t id) const
+	{
+		if (id >= 0 && static_cast<std::uint64_t> (id) < slots.size ())
+			return slots[static_cast<size_t> (id)];
+		if (farSlots.empty () || (id >= 0 && static_cast<std::uint64_t> (id) < flatLimit))
+			return None;
+		const auto found = farSlots.find (id);
+		return found != farSlots.end () ? found->second : None;
+	}
+	bool Place (std::int64_t id, std::uint32_t slot);
 };
 
 // Parses the whole text; on a fault answers false with what is wrong and where in `problem`.
