@@ -2648,10 +2648,16 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		case Planned::Route:
 		case Planned::Component:
 			break;
-		case Planned::Wall:
-			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
+		case Planned::Wall: {
+			// Added whole, its offset and name in the record it is made with: no second write
+			// of every wall.
+			element = WallRecord (e.beg, e.end, e.thickness, e.height, floor);
 			element.wall.bottomOffset = offset;
+			if (e.name.has_value ())
+				memo.elemInfoString = GS::UniString (e.name->c_str ());
+			guid = AddElement (element, memo);
 			break;
+		}
 		case Planned::Slab:
 			stored (AddSlab (e.contours, e.thickness, offset + e.thickness, floor));
 			break;
@@ -2693,9 +2699,11 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 			break;
 		}
 	}
-	if (e.name.has_value ())
-		memo.elemInfoString = GS::UniString (e.name->c_str ());
-	SetStoredElement (element, memo);
+	if (e.kind != Planned::Wall) {
+		if (e.name.has_value ())
+			memo.elemInfoString = GS::UniString (e.name->c_str ());
+		SetStoredElement (element, memo);
+	}
 	// A wall's openings, once it stands where it goes: each centred in the wall's thickness.
 	if (!e.holes.empty ()) {
 		const Vec beg { e.beg.x, e.beg.y, 0.0 };
