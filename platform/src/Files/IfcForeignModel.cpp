@@ -383,7 +383,7 @@ public:
 	static std::optional<std::string> TextArg (const Instance& instance, size_t index)
 	{
 		const Value& value = Arg (instance, index).Bare ();
-		return value.kind == Value::Text ? std::optional<std::string> (value.text) : std::nullopt;
+		return value.kind == Value::Text ? std::optional<std::string> (std::string (value.text)) : std::nullopt;
 	}
 
 	static std::optional<double> NumberArg (const Instance& instance, size_t index)
@@ -546,7 +546,7 @@ private:
 		if (Arg (unit, 1).kind != Value::Enum || Arg (unit, 1).text != kind)
 			return std::nullopt;
 		if (unit.type == "IFCSIUNIT")
-			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (Arg (unit, 2).text) : 1.0;
+			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (std::string (Arg (unit, 2).text)) : 1.0;
 		if (unit.type != "IFCCONVERSIONBASEDUNIT" && unit.type != "IFCCONVERSIONBASEDUNITWITHOFFSET")
 			return std::nullopt;
 		const Instance* measure = Find (Arg (unit, 3));
@@ -605,7 +605,7 @@ private:
 			if (segments.kind != Value::List || segments.items.empty ())
 				return all;
 			for (const Value& segment : segments.items) {
-				const std::vector<Value>& indices = segment.Bare ().items;
+				const step::Values& indices = segment.Bare ().items;
 				if (segment.kind == Value::Typed && segment.text == "IFCARCINDEX" && indices.size () == 3) {
 					append (ArcThrough (all.at (CheckedIndex (indices[0], all.size ())), all.at (CheckedIndex (indices[1], all.size ())),
 										all.at (CheckedIndex (indices[2], all.size ()))));
@@ -652,7 +652,7 @@ private:
 		if (basis == nullptr)
 			throw BadFile ("a trimmed curve has no basis curve");
 		const bool sense = !(Arg (curve, 3).kind == Value::Enum && Arg (curve, 3).text == "F");
-		const std::string master = Arg (curve, 4).kind == Value::Enum ? Arg (curve, 4).text : "";
+		const std::string master (Arg (curve, 4).kind == Value::Enum ? Arg (curve, 4).text : std::string_view ());
 		const auto trim = [&] (const Value& select) {
 			std::optional<Vec> point;
 			std::optional<double> parameter;
@@ -1082,7 +1082,7 @@ private:
 	void AddBoolean (const Instance& item, const Frame& frame, Solids& solids, int depth)
 	{
 		const Value& operatorValue = Arg (item, 0);
-		const std::string operation = operatorValue.kind == Value::Enum ? operatorValue.text : "";
+		const std::string operation (operatorValue.kind == Value::Enum ? operatorValue.text : std::string_view ());
 		if (operation != "UNION" && operation != "INTERSECTION" && operation != "DIFFERENCE")
 			throw BadFile (item.type + " has no operator of UNION, INTERSECTION or DIFFERENCE");
 		OperandOf (item, 1);
@@ -1444,10 +1444,10 @@ IFCAPI::Value PropertyValue (const Value& value, double scale)
 	using Any = IFCAPI::Value::AnyValue;
 	if (value.kind != Value::Typed || value.items.empty ())
 		return IFCAPI::Value (GS::UniString ("IfcLabel"), std::nullopt);
-	const GS::UniString type (IfcValueTypeName (value.text).c_str ());
+	const GS::UniString type (IfcValueTypeName (std::string (value.text)).c_str ());
 	const Value& datum = value.items.front ();
 	if (datum.kind == Value::Text)
-		return IFCAPI::Value (type, Any (GS::UniString (datum.text.c_str ())));
+		return IFCAPI::Value (type, Any (GS::UniString (std::string (datum.text).c_str ())));
 	if (datum.kind == Value::Enum) {
 		if (value.text == "IFCBOOLEAN")
 			return IFCAPI::Value (type, Any (datum.text == "T"));

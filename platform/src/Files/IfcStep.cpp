@@ -112,6 +112,7 @@ public:
 
 	bool Run (File& file, std::string& problem)
 	{
+		target = &file;
 		const bool ok = Exchange (file);
 		if (!ok)
 			problem = fault + " (line " + std::to_string (LineAt (faultAt)) + ")";
@@ -126,7 +127,10 @@ private:
 	size_t           at = 0;
 	std::string      fault;
 	size_t           faultAt = 0;
+	File*            target = nullptr;	// what holds the values read
 	std::string      type;	// the instance's, before the file holds it
+	std::string      typedName;	// a typed value's, before the file holds it
+	std::string      decoded;	// a string's text with its escapes, before the file holds it
 	std::int64_t     instanceId = -1;	// the instance being read, whose references are kept
 	std::vector<std::pair<std::int64_t, std::int64_t>> references;
 	// By depth (which ParameterValue bounds), the values of the list being read there.
@@ -199,7 +203,7 @@ private:
 
 	// A list's values are read into the scratch list of its depth, then moved into one list of
 	// their number: no list grows by doubling.
-	bool Parameters (std::vector<Value>& values, int depth)
+	bool Parameters (Values& values, int depth)
 	{
 		if (!Expect ("("))
 			return false;
@@ -215,7 +219,7 @@ private:
 				continue;
 			if (!Expect (")"))
 				return false;
-			values.assign (std::make_move_iterator (read.begin ()), std::make_move_iterator (read.end ()));
+			values = target->Keep (read);
 			read.clear ();
 			return true;
 		}
@@ -280,7 +284,7 @@ private:
 			if (end != std::string_view::npos && (end + 1 >= s.size () || s[end + 1] != '\'') &&
 				s.substr (at + 1, end - at - 1).find ('\\') == std::string_view::npos) {
 				value.kind = Value::Text;
-				value.text.assign (s.substr (at + 1, end - at - 1));
+				value.text = target->Keep (s.substr (at + 1, end - at - 1));
 				at = end + 1;
 				return true;
 			}
@@ -297,7 +301,11 @@ private:
 				}
 				++at;
 				value.kind = Value::Text;
-				return DecodeText (raw, value.text) || Fail ("a string holds a broken escape");
+				decoded.clear ();
+				if (!DecodeText (raw, decoded))
+					return Fail ("a string holds a broken escape");
+				value.text = target->Keep (decoded);
+				return true;
 			}
 			return Fail ("a string is not closed");
 		}
@@ -306,7 +314,7 @@ private:
 			if (end == std::string_view::npos)
 				return Fail ("a binary value is not closed");
 			value.kind = Value::Binary;
-			value.text.assign (s.substr (at + 1, end - at - 1));
+			value.text = target->Keep (s.substr (at + 1, end - at - 1));
 			at = end + 1;
 			return true;
 		}
@@ -323,20 +331,21 @@ private:
 			if (end == std::string_view::npos || end == at + 1)
 				return Fail ("an enumeration is not closed");
 			value.kind = Value::Enum;
-			value.text.assign (s.substr (at + 1, end - at - 1));
+			value.text = target->Keep (s.substr (at + 1, end - at - 1));
 			at = end + 1;
 			return true;
 		}
 		if (IsLetter (c)) {
 			value.kind = Value::Typed;
-			if (!Keyword (value.text))
+			if (!Keyword (typedName))
 				return false;
-			std::vector<Value> argument;
+			value.text = target->Keep (typedName);
+			Values argument;
 			if (!Parameters (argument, depth + 1))
 				return false;
 			if (argument.size () != 1)
-				return Fail ("a typed value " + value.text + " holds " + std::to_string (argument.size ()) + " values");
-			value.items = std::move (argument);
+				return Fail ("a typed value " + std::string (value.text) + " holds " + std::to_string (argument.size ()) + " values");
+			value.items = argument;
 			return true;
 		}
 		return Number (value);
@@ -348,7 +357,7 @@ private:
 			return false;
 		while (!Accept ("ENDSEC;")) {
 			std::string name;
-			std::vector<Value> args;
+			Values args;
 			if (!Keyword (name) || !Parameters (args, 0) || !Expect (";"))
 				return false;
 			if (name != "FILE_SCHEMA")
@@ -356,7 +365,7 @@ private:
 			if (args.size () != 1 || args[0].kind != Value::List)
 				return Fail ("FILE_SCHEMA names no schemas");
 			for (const Value& schema : args[0].items) {
-				std::string upper = schema.text;
+				std::string upper (schema.text);
 				for (char& ch : upper)
 					ch = static_cast<char> (std::toupper (static_cast<unsigned char> (ch)));
 				file.schemas.push_back (upper);
@@ -378,19 +387,19 @@ private:
 			// A complex instance: its partial types in one, which no IFC product needs.
 			while (!Accept (")")) {
 				std::string part;
-				std::vector<Value> args;
+				Values args;
 				if (!Keyword (part) || !Parameters (args, 0))
 					return false;
 			}
 			return (file.AddComplex (id) || Fail ("the file holds too many instances")) && Expect (";");
 		}
-		std::vector<Value> args;
+		Values args;
 		instanceId = id;
 		const bool read = Keyword (type) && Parameters (args, 0) && Expect (";");
 		instanceId = -1;
 		if (!read)
 			return false;
-		return file.Add (id, type, std::move (args)) || Fail ("the file holds too many instances");
+		return file.Add (id, type, args) || Fail ("the file holds too many instances");
 	}
 
 	bool Exchange (File& file)
@@ -403,7 +412,7 @@ private:
 		while (!Accept ("END-ISO-10303-21;")) {
 			if (!Accept ("DATA"))
 				return Fail ("expected a DATA section");
-			std::vector<Value> sectionArgs;
+			Values sectionArgs;
 			if (Skip () && at < s.size () && s[at] == '(' && !Parameters (sectionArgs, 0))
 				return false;
 			if (!Expect (";"))
@@ -449,12 +458,52 @@ bool File::Place (std::int64_t id, std::uint32_t slot)
 	return farSlots.emplace (id, slot).second;
 }
 
-bool File::Add (std::int64_t id, const std::string& type, std::vector<Value>&& args)
+bool File::Add (std::int64_t id, const std::string& type, Values args)
 {
 	if (instances.size () >= Complex - 1 || !Place (id, static_cast<std::uint32_t> (instances.size () + 1)))
 		return false;
-	instances.push_back (Instance { id, *types.insert (type).first, std::move (args) });
+	instances.push_back (Instance { id, *types.insert (type).first, args });
 	return true;
+}
+
+// Blocks below the size that the allocator maps on its own, so that one open reuses the memory
+// the last one freed.
+constexpr size_t ValueBlock = 2048, TextBlock = 64 * 1024;
+
+Values File::Keep (const std::vector<Value>& values)
+{
+	if (values.empty ())
+		return {};
+	if (values.size () > UINT32_MAX)
+		throw std::length_error ("a list of more values than a file can hold");
+	if (valueBlocks.empty () || valuesLeft < values.size ()) {
+		const size_t size = std::max (ValueBlock, values.size ());
+		valueBlocks.push_back (std::make_unique<Value[]> (size));
+		nextValue = valueBlocks.back ().get ();
+		valuesLeft = size;
+	}
+	Value* first = nextValue;
+	std::copy (values.begin (), values.end (), first);
+	nextValue += values.size ();
+	valuesLeft -= values.size ();
+	return Values (first, static_cast<std::uint32_t> (values.size ()));
+}
+
+std::string_view File::Keep (std::string_view text)
+{
+	if (text.empty ())
+		return {};
+	if (textBlocks.empty () || textLeft < text.size ()) {
+		const size_t size = std::max (TextBlock, text.size ());
+		textBlocks.push_back (std::make_unique_for_overwrite<char[]> (size));
+		nextText = textBlocks.back ().get ();
+		textLeft = size;
+	}
+	char* first = nextText;
+	std::copy (text.begin (), text.end (), first);
+	nextText += text.size ();
+	textLeft -= text.size ();
+	return std::string_view (first, text.size ());
 }
 
 bool File::AddComplex (std::int64_t id)
