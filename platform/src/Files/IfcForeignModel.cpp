@@ -477,16 +477,23 @@ public:
 		const Value& bare = value.Bare ();
 		if (bare.kind != Value::Ref)
 			return {};
-		if (const auto known = placements.find (bare.ref); known != placements.end ())
-			return known->second;
-		if (!placing.insert (bare.ref).second)
-			throw BadFile ("placements refer to each other in a circle");
 		const Instance* local = Find (bare);
+		if (local == nullptr)
+			return {};
+		// Each placement once, kept by the instance's place in the file.
+		const size_t at = static_cast<size_t> (local - f.instances.data ());
+		if (placementOf.empty ())
+			placementOf.assign (f.instances.size (), Unplaced);
+		if (placementOf[at] == Placing)
+			throw BadFile ("placements refer to each other in a circle");
+		if (placementOf[at] != Unplaced)
+			return placements[placementOf[at]];
+		placementOf[at] = Placing;
 		Frame frame;
-		if (local != nullptr && local->type == "IFCLOCALPLACEMENT")
+		if (local->type == "IFCLOCALPLACEMENT")
 			frame = Placement (Arg (*local, 0)).Then (Axes (Arg (*local, 1)));
-		placing.erase (bare.ref);
-		placements[bare.ref] = frame;
+		placementOf[at] = static_cast<std::uint32_t> (placements.size ());
+		placements.push_back (frame);
 		return frame;
 	}
 
@@ -523,8 +530,10 @@ private:
 	double                                lengthScale = 1.0;
 	double                                angleScale = 1.0;	// radians
 	size_t                                uncut = 0;	// cuts the reader cannot make
-	std::unordered_map<std::int64_t, Frame> placements;
-	std::unordered_set<std::int64_t>      placing;
+	// By instance, into placements: none yet, or one being made (a chain that comes back to it is a circle).
+	static constexpr std::uint32_t        Unplaced = UINT32_MAX, Placing = UINT32_MAX - 1;
+	std::vector<std::uint32_t>            placementOf;
+	std::vector<Frame>                    placements;
 
 	static double PrefixFactor (const std::string& prefix)
 	{
