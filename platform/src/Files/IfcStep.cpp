@@ -470,40 +470,41 @@ bool File::Add (std::int64_t id, const std::string& type, Values args)
 // the last one freed.
 constexpr size_t ValueBlock = 2048, TextBlock = 64 * 1024;
 
+namespace {
+
+// Copies the items into the last block when they fit, else into a new one; answers where they are.
+template <typename Item, typename Items>
+const Item* CopyIntoBlocks (const Items& items, std::vector<std::unique_ptr<Item[]>>& blocks, Item*& next, size_t& left, size_t blockSize)
+{
+	if (blocks.empty () || left < items.size ()) {
+		const size_t size = std::max (blockSize, static_cast<size_t> (items.size ()));
+		blocks.push_back (std::make_unique_for_overwrite<Item[]> (size));
+		next = blocks.back ().get ();
+		left = size;
+	}
+	Item* first = next;
+	std::copy (items.begin (), items.end (), first);
+	next += items.size ();
+	left -= items.size ();
+	return first;
+}
+
+}
+
 Values File::Keep (const std::vector<Value>& values)
 {
 	if (values.empty ())
 		return {};
 	if (values.size () > UINT32_MAX)
 		throw std::length_error ("a list of more values than a file can hold");
-	if (valueBlocks.empty () || valuesLeft < values.size ()) {
-		const size_t size = std::max (ValueBlock, values.size ());
-		valueBlocks.push_back (std::make_unique<Value[]> (size));
-		nextValue = valueBlocks.back ().get ();
-		valuesLeft = size;
-	}
-	Value* first = nextValue;
-	std::copy (values.begin (), values.end (), first);
-	nextValue += values.size ();
-	valuesLeft -= values.size ();
-	return Values (first, static_cast<std::uint32_t> (values.size ()));
+	return Values (CopyIntoBlocks (values, valueBlocks, nextValue, valuesLeft, ValueBlock), static_cast<std::uint32_t> (values.size ()));
 }
 
 std::string_view File::Keep (std::string_view text)
 {
 	if (text.empty ())
 		return {};
-	if (textBlocks.empty () || textLeft < text.size ()) {
-		const size_t size = std::max (TextBlock, text.size ());
-		textBlocks.push_back (std::make_unique_for_overwrite<char[]> (size));
-		nextText = textBlocks.back ().get ();
-		textLeft = size;
-	}
-	char* first = nextText;
-	std::copy (text.begin (), text.end (), first);
-	nextText += text.size ();
-	textLeft -= text.size ();
-	return std::string_view (first, text.size ());
+	return std::string_view (CopyIntoBlocks (text, textBlocks, nextText, textLeft, TextBlock), text.size ());
 }
 
 bool File::AddComplex (std::int64_t id)
