@@ -201,8 +201,8 @@ private:
 		return true;
 	}
 
-	// A list's values are read into the scratch list of its depth, then moved into one list of
-	// their number: no list grows by doubling.
+	// A list's values are read into the scratch list of its depth, then copied into the file's
+	// blocks at their number: no list of the file grows by doubling.
 	bool Parameters (Values& values, int depth)
 	{
 		if (!Expect ("("))
@@ -219,6 +219,8 @@ private:
 				continue;
 			if (!Expect (")"))
 				return false;
+			if (read.size () > UINT32_MAX)
+				return Fail ("a list holds too many values");
 			values = target->Keep (read);
 			read.clear ();
 			return true;
@@ -426,7 +428,6 @@ private:
 	}
 };
 
-
 }
 
 void File::Reserve (size_t count)
@@ -495,8 +496,6 @@ Values File::Keep (const std::vector<Value>& values)
 {
 	if (values.empty ())
 		return {};
-	if (values.size () > UINT32_MAX)
-		throw std::length_error ("a list of more values than a file can hold");
 	return Values (CopyIntoBlocks (values, valueBlocks, nextValue, valuesLeft, ValueBlock), static_cast<std::uint32_t> (values.size ()));
 }
 

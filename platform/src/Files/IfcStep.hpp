@@ -98,14 +98,13 @@ public:
 	void Reserve (size_t count);
 	bool Add (std::int64_t id, const std::string& type, Values args);
 	bool AddComplex (std::int64_t id);
-	// The parser's: the file's own copies of values and texts, in blocks that never move.
+	// The parser's: the file's own copies of values (a list of at most UINT32_MAX) and texts, in
+	// blocks that never move.
 	Values           Keep (const std::vector<Value>& values);
 	std::string_view Keep (std::string_view text);
 
 private:
 	static constexpr std::uint32_t None = 0, Complex = UINT32_MAX;
-	// By id, the instance's position + 1 (or Complex): writers number their instances from 1 up,
-	// so a flat table holds them; the few ids far beyond the file's count go to the map.
 	std::unordered_set<std::string>                 types;	// the type names, each once
 	// Values and texts by the block, the last one filling: one allocation for thousands of them,
 	// and none to free one by one.
@@ -115,6 +114,8 @@ private:
 	std::vector<std::unique_ptr<char[]>>            textBlocks;
 	char*                                           nextText = nullptr;
 	size_t                                          textLeft = 0;
+	// By id, the instance's position + 1 (or Complex): writers number their instances from 1 up,
+	// so a flat table holds them; the few ids far beyond the file's count go to the map.
 	std::vector<std::uint32_t>                      slots;
 	std::unordered_map<std::int64_t, std::uint32_t> farSlots;
 	size_t                                          flatLimit = 1024;
