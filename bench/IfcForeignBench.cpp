@@ -19,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,13 +66,23 @@ int main ()
 	acstub::StartAddOn (module);
 
 	std::printf ("IFCFileOperation open of an IFC4 file of N walls (millimetres) vs IFC++ reading it alone\n");
+	// ORVAK_BENCH_WALLS="10000" times one size alone (for a profile of it); the growth needs 1000 first.
+	std::vector<int> sizes { 1000, 10000 };
+	if (const char* only = std::getenv ("ORVAK_BENCH_WALLS"))
+		sizes = { std::atoi (only) };
 	double firstPerWall = 0.0;
-	for (int walls : { 1000, 10000 }) {
+	for (int walls : sizes) {
 		const std::string path = WriteWalls (folder, walls);
 		const std::string request = RequestText ("IFCFileOperation", { { "method", "open" }, { "ifcFilePath", path } });
 		acstub::HandleJsonRequest (request);
 		if (WallCount () != static_cast<size_t> (walls)) {
 			std::printf ("  %d walls: the open made %zu walls, not compared\n", walls, WallCount ());
+			continue;
+		}
+		// ORVAK_BENCH_PROFILE_OPENS=N opens the file N times more and nothing else, for perf record.
+		if (const char* opens = std::getenv ("ORVAK_BENCH_PROFILE_OPENS")) {
+			const double each = MedianSeconds (std::atoi (opens), [&request] { acstub::HandleJsonRequest (request); });
+			std::printf ("  %6d walls: open %8.1f ms (median of %s)\n", walls, each * 1e3, opens);
 			continue;
 		}
 		const int runs = walls > 1000 ? 3 : 5;

@@ -450,6 +450,9 @@ class IfcForeignTest(SavedSampleTestCase):
             "a reference to nothing": text.replace(project_line, project_line.replace(",#5);", ",#99999);")),
             "an unknown schema": text.replace("FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9X9'))"),
         }
+        placement = next(line for line in text.splitlines() if "IFCLOCALPLACEMENT(#" in line)
+        own = placement.split("=")[0].strip()
+        cases["a placement relative to itself"] = text.replace(placement, placement[:placement.index("(") + 1] + own + placement[placement.index(","):])
         shapes = write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes")
         with open(shapes, encoding="ascii") as f:
             shape_text = f.read()

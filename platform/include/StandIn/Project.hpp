@@ -377,6 +377,8 @@ std::vector<API_Guid> GetAllElementGuids ();
 
 // Shorthands for the usual elements, on the floor plan.
 API_Guid AddWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd = 0, double arcAngle = 0.0);
+// The record AddWall adds, for a wall that needs more of its own before it is added.
+API_Element WallRecord (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd = 0, double arcAngle = 0.0);
 API_Guid AddColumn (API_Coord pos, double width, double depth, double height, short floorInd = 0);
 API_Guid AddBeam (API_Coord begC, API_Coord endC, double width, double height, double level, short floorInd = 0);
 API_Guid AddSlab (const std::vector<std::vector<API_Coord>>& contours, double thickness, double level, short floorInd = 0);

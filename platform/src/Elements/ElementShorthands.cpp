@@ -46,6 +46,11 @@ API_Coord Centroid (const std::vector<API_Coord>& points)
 
 API_Guid AddWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, double arcAngle)
 {
+	return AddElement (WallRecord (begC, endC, thickness, height, floorInd, arcAngle));
+}
+
+API_Element WallRecord (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, double arcAngle)
+{
 	API_Element element = MakeElement (API_WallID, floorInd);
 	API_WallType& wall = element.wall;
 	wall.type = APIWtyp_Normal;
@@ -64,7 +69,7 @@ API_Guid AddWall (API_Coord begC, API_Coord endC, double thickness, double heigh
 	wall.aboveViewLinePen = 1;
 	wall.contLtype = 1;
 	wall.logHeight = height;
-	return AddElement (element);
+	return element;
 }
 
 API_Guid AddColumn (API_Coord pos, double width, double depth, double height, short floorInd)

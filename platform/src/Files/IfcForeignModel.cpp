@@ -371,8 +371,7 @@ public:
 		const Value& bare = value.Bare ();
 		if (bare.kind != Value::Ref)
 			return nullptr;
-		const auto found = f.instances.find (bare.ref);
-		return found != f.instances.end () ? &found->second : nullptr;
+		return f.Find (bare.ref);
 	}
 
 	static const Value& Arg (const Instance& instance, size_t index)
@@ -384,7 +383,7 @@ public:
 	static std::optional<std::string> TextArg (const Instance& instance, size_t index)
 	{
 		const Value& value = Arg (instance, index).Bare ();
-		return value.kind == Value::Text ? std::optional<std::string> (value.text) : std::nullopt;
+		return value.kind == Value::Text ? std::optional<std::string> (std::string (value.text)) : std::nullopt;
 	}
 
 	static std::optional<double> NumberArg (const Instance& instance, size_t index)
@@ -478,16 +477,23 @@ public:
 		const Value& bare = value.Bare ();
 		if (bare.kind != Value::Ref)
 			return {};
-		if (const auto known = placements.find (bare.ref); known != placements.end ())
-			return known->second;
-		if (!placing.insert (bare.ref).second)
-			throw BadFile ("placements refer to each other in a circle");
 		const Instance* local = Find (bare);
+		if (local == nullptr)
+			return {};
+		// Each placement once, kept by the instance's place in the file.
+		const size_t at = static_cast<size_t> (local - f.instances.data ());
+		if (placementOf.empty ())
+			placementOf.assign (f.instances.size (), Unplaced);
+		if (placementOf[at] == Placing)
+			throw BadFile ("placements refer to each other in a circle");
+		if (placementOf[at] != Unplaced)
+			return placements[placementOf[at]];
+		placementOf[at] = Placing;
 		Frame frame;
-		if (local != nullptr && local->type == "IFCLOCALPLACEMENT")
+		if (local->type == "IFCLOCALPLACEMENT")
 			frame = Placement (Arg (*local, 0)).Then (Axes (Arg (*local, 1)));
-		placing.erase (bare.ref);
-		placements[bare.ref] = frame;
+		placementOf[at] = static_cast<std::uint32_t> (placements.size ());
+		placements.push_back (frame);
 		return frame;
 	}
 
@@ -524,8 +530,10 @@ private:
 	double                                lengthScale = 1.0;
 	double                                angleScale = 1.0;	// radians
 	size_t                                uncut = 0;	// cuts the reader cannot make
-	std::unordered_map<std::int64_t, Frame> placements;
-	std::unordered_set<std::int64_t>      placing;
+	// By instance, into placements: none yet, or one being made (a chain that comes back to it is a circle).
+	static constexpr std::uint32_t        Unplaced = UINT32_MAX, Placing = UINT32_MAX - 1;
+	std::vector<std::uint32_t>            placementOf;
+	std::vector<Frame>                    placements;
 
 	static double PrefixFactor (const std::string& prefix)
 	{
@@ -547,7 +555,7 @@ private:
 		if (Arg (unit, 1).kind != Value::Enum || Arg (unit, 1).text != kind)
 			return std::nullopt;
 		if (unit.type == "IFCSIUNIT")
-			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (Arg (unit, 2).text) : 1.0;
+			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (std::string (Arg (unit, 2).text)) : 1.0;
 		if (unit.type != "IFCCONVERSIONBASEDUNIT" && unit.type != "IFCCONVERSIONBASEDUNITWITHOFFSET")
 			return std::nullopt;
 		const Instance* measure = Find (Arg (unit, 3));
@@ -563,8 +571,7 @@ private:
 
 	void ReadUnits ()
 	{
-		for (const std::int64_t id : f.order) {
-			const Instance& project = f.instances.at (id);
+		for (const Instance& project : f.instances) {
 			if (project.type != "IFCPROJECT")
 				continue;
 			const Instance* assignment = Find (Arg (project, 8));
@@ -607,7 +614,7 @@ private:
 			if (segments.kind != Value::List || segments.items.empty ())
 				return all;
 			for (const Value& segment : segments.items) {
-				const std::vector<Value>& indices = segment.Bare ().items;
+				const step::Values& indices = segment.Bare ().items;
 				if (segment.kind == Value::Typed && segment.text == "IFCARCINDEX" && indices.size () == 3) {
 					append (ArcThrough (all.at (CheckedIndex (indices[0], all.size ())), all.at (CheckedIndex (indices[1], all.size ())),
 										all.at (CheckedIndex (indices[2], all.size ()))));
@@ -654,7 +661,7 @@ private:
 		if (basis == nullptr)
 			throw BadFile ("a trimmed curve has no basis curve");
 		const bool sense = !(Arg (curve, 3).kind == Value::Enum && Arg (curve, 3).text == "F");
-		const std::string master = Arg (curve, 4).kind == Value::Enum ? Arg (curve, 4).text : "";
+		const std::string master (Arg (curve, 4).kind == Value::Enum ? Arg (curve, 4).text : std::string_view ());
 		const auto trim = [&] (const Value& select) {
 			std::optional<Vec> point;
 			std::optional<double> parameter;
@@ -1084,7 +1091,7 @@ private:
 	void AddBoolean (const Instance& item, const Frame& frame, Solids& solids, int depth)
 	{
 		const Value& operatorValue = Arg (item, 0);
-		const std::string operation = operatorValue.kind == Value::Enum ? operatorValue.text : "";
+		const std::string operation (operatorValue.kind == Value::Enum ? operatorValue.text : std::string_view ());
 		if (operation != "UNION" && operation != "INTERSECTION" && operation != "DIFFERENCE")
 			throw BadFile (item.type + " has no operator of UNION, INTERSECTION or DIFFERENCE");
 		OperandOf (item, 1);
@@ -1446,10 +1453,10 @@ IFCAPI::Value PropertyValue (const Value& value, double scale)
 	using Any = IFCAPI::Value::AnyValue;
 	if (value.kind != Value::Typed || value.items.empty ())
 		return IFCAPI::Value (GS::UniString ("IfcLabel"), std::nullopt);
-	const GS::UniString type (IfcValueTypeName (value.text).c_str ());
+	const GS::UniString type (IfcValueTypeName (std::string (value.text)).c_str ());
 	const Value& datum = value.items.front ();
 	if (datum.kind == Value::Text)
-		return IFCAPI::Value (type, Any (GS::UniString (datum.text.c_str ())));
+		return IFCAPI::Value (type, Any (GS::UniString (std::string (datum.text).c_str ())));
 	if (datum.kind == Value::Enum) {
 		if (value.text == "IFCBOOLEAN")
 			return IFCAPI::Value (type, Any (datum.text == "T"));
@@ -1490,21 +1497,19 @@ public:
 		const step::File& file = model.file ();
 		ReadStoreys ();
 		ReadRelations ();
-		std::vector<std::int64_t> products;
-		for (const std::int64_t id : file.order) {
-			const Instance& instance = file.instances.at (id);
-			if (IsProduct (id, instance))
-				products.push_back (id);
+		std::vector<const Instance*> products;
+		for (const Instance& instance : file.instances) {
+			if (IsProduct (instance.id, instance))
+				products.push_back (&instance);
 			else if (!Known (instance.type))
 				++plan.skipped;
 		}
-		plan.skipped += file.complex.size ();
+		plan.skipped += file.ComplexCount ();
 		// Walls first, so that what fills their openings finds them.
-		std::stable_sort (products.begin (), products.end (), [&] (std::int64_t a, std::int64_t b) {
-			return Hosted (file.instances.at (a).type) < Hosted (file.instances.at (b).type);
-		});
-		for (const std::int64_t id : products)
-			PlanProduct (id, file.instances.at (id));
+		std::stable_partition (products.begin (), products.end (), [] (const Instance* product) { return !Hosted (product->type); });
+		plan.elements.reserve (products.size ());
+		for (const Instance* product : products)
+			PlanProduct (product->id, *product);
 		JoinThroughFittings ();
 		PlanComponents ();
 		PlanConnections ();
@@ -1570,13 +1575,12 @@ private:
 	{
 		const step::File& file = model.file ();
 		std::vector<std::pair<double, std::int64_t>> storeys;
-		for (const std::int64_t id : file.order) {
-			const Instance& storey = file.instances.at (id);
+		for (const Instance& storey : file.instances) {
 			if (storey.type != "IFCBUILDINGSTOREY")
 				continue;
 			const std::optional<double> elevation = FileModel::NumberArg (storey, 9);
 			const double level = elevation.has_value () ? model.Metres (*elevation) : model.Placement (FileModel::Arg (storey, 5)).o.z;
-			storeys.emplace_back (level, id);
+			storeys.emplace_back (level, storey.id);
 		}
 		std::stable_sort (storeys.begin (), storeys.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
 		for (const auto& [level, id] : storeys) {
@@ -1584,7 +1588,7 @@ private:
 				storeyOf[id] = plan.stories.size () - 1;
 				continue;
 			}
-			PlannedStory story { level, FileModel::TextArg (file.instances.at (id), 2).value_or (std::string ()), 0, true };
+			PlannedStory story { level, FileModel::TextArg (file.At (id), 2).value_or (std::string ()), 0, true };
 			storeyOf[id] = plan.stories.size ();
 			plan.stories.push_back (story);
 		}
@@ -1634,8 +1638,7 @@ private:
 	void ReadRelations ()
 	{
 		const step::File& file = model.file ();
-		for (const std::int64_t id : file.order) {
-			const Instance& rel = file.instances.at (id);
+		for (const Instance& rel : file.instances) {
 			const auto refs = [] (const Value& list) {
 				std::vector<std::int64_t> ids;
 				for (const Value& item : list.items)
@@ -1667,7 +1670,7 @@ private:
 					typeOf[product] = five.ref;
 			} else if (rel.type == "IFCRELNESTS" && four.kind == Value::Ref) {
 				for (const std::int64_t port : refs (five))
-					if (Port (file.instances.at (port).type)) {
+					if (Port (file.At (port).type)) {
 						portOwner[port] = four.ref;
 						portsOf[four.ref].push_back (port);
 					}
@@ -1706,11 +1709,11 @@ private:
 		if (sets == propertySets.end ())
 			return properties;
 		for (const std::int64_t setId : sets->second) {
-			const auto set = model.file ().instances.find (setId);
-			if (set == model.file ().instances.end () || set->second.type != "IFCPROPERTYSET")
+			const Instance* set = model.file ().Find (setId);
+			if (set == nullptr || set->type != "IFCPROPERTYSET")
 				continue;
-			const GS::UniString setName (FileModel::TextArg (set->second, 2).value_or (std::string ()).c_str ());
-			for (const Value& propertyRef : FileModel::Arg (set->second, 4).items) {
+			const GS::UniString setName (FileModel::TextArg (*set, 2).value_or (std::string ()).c_str ());
+			for (const Value& propertyRef : FileModel::Arg (*set, 4).items) {
 				const Instance* property = model.Find (propertyRef);
 				if (property == nullptr)
 					continue;
@@ -1990,11 +1993,11 @@ private:
 		if (wallId == voided.end ())
 			return false;
 		const auto wall = wallOf.find (wallId->second);
-		const auto openingInstance = model.file ().instances.find (opening->second);
-		if (wall == wallOf.end () || openingInstance == model.file ().instances.end ())
+		const Instance* openingInstance = model.file ().Find (opening->second);
+		if (wall == wallOf.end () || openingInstance == nullptr)
 			return false;
 		const Planned& host = plan.elements[wall->second];
-		Solids hole = model.Body (openingInstance->second, model.Placement (FileModel::Arg (openingInstance->second, 5)));
+		Solids hole = model.Body (*openingInstance, model.Placement (FileModel::Arg (*openingInstance, 5)));
 		Box box = BoxOf (hole);
 		if (box.empty)
 			box = BoxOf (solids);
@@ -2065,13 +2068,13 @@ private:
 		if (const std::optional<Int32> own = DomainOf (product.type))
 			return own;
 		if (const auto type = typeOf.find (id); type != typeOf.end ())
-			if (const auto object = model.file ().instances.find (type->second); object != model.file ().instances.end ())
-				if (const std::optional<Int32> typed = DomainOf (object->second.type))
+			if (const Instance* object = model.file ().Find (type->second); object != nullptr)
+				if (const std::optional<Int32> typed = DomainOf (object->type))
 					return typed;
 		std::optional<Int32> ports;
 		const auto own = portsOf.find (id);
 		for (const std::int64_t port : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
-			const Value& kind = FileModel::Arg (model.file ().instances.at (port), 8);
+			const Value& kind = FileModel::Arg (model.file ().At (port), 8);
 			const std::optional<Int32> given = kind.kind != Value::Enum ? std::nullopt : kind.text == "DUCT" ? std::optional<Int32> (0)
 											 : kind.text == "PIPE" ? std::optional<Int32> (1) : kind.text == "CABLECARRIER" ? std::optional<Int32> (2) : std::nullopt;
 			if (!given.has_value () || (ports.has_value () && *ports != *given))
@@ -2127,7 +2130,7 @@ private:
 		double nearest[2] = { -1.0, -1.0 };
 		const auto own = portsOf.find (id);
 		for (const std::int64_t portId : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
-			const Instance& port = model.file ().instances.at (portId);
+			const Instance& port = model.file ().At (portId);
 			if (FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
 				continue;
 			const Vec at = model.Placement (FileModel::Arg (port, 5)).o;
@@ -2342,7 +2345,7 @@ private:
 			return std::nullopt;
 		PortsOnRoutes on;
 		for (const std::int64_t portId : own->second) {
-			const Instance& port = model.file ().instances.at (portId);
+			const Instance& port = model.file ().At (portId);
 			const std::optional<size_t> route = RouteLinkedTo (portId);
 			if (!route.has_value () || FileModel::Arg (port, 5).Bare ().kind != Value::Ref)
 				return std::nullopt;
@@ -2654,10 +2657,16 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		case Planned::Route:
 		case Planned::Component:
 			break;
-		case Planned::Wall:
-			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
+		case Planned::Wall: {
+			// Added whole, its offset and name in the record it is made with: no second write
+			// of every wall.
+			element = WallRecord (e.beg, e.end, e.thickness, e.height, floor);
 			element.wall.bottomOffset = offset;
+			if (e.name.has_value ())
+				memo.elemInfoString = GS::UniString (e.name->c_str ());
+			guid = AddElement (element, memo);
 			break;
+		}
 		case Planned::Slab:
 			stored (AddSlab (e.contours, e.thickness, offset + e.thickness, floor));
 			break;
@@ -2699,9 +2708,11 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 			break;
 		}
 	}
-	if (e.name.has_value ())
-		memo.elemInfoString = GS::UniString (e.name->c_str ());
-	SetStoredElement (element, memo);
+	if (e.kind != Planned::Wall) {
+		if (e.name.has_value ())
+			memo.elemInfoString = GS::UniString (e.name->c_str ());
+		SetStoredElement (element, memo);
+	}
 	// A wall's openings, once it stands where it goes: each centred in the wall's thickness.
 	if (!e.holes.empty ()) {
 		const Vec beg { e.beg.x, e.beg.y, 0.0 };
@@ -2846,8 +2857,7 @@ static void ForEachBodyOf (std::string_view text, const std::unordered_set<std::
 		return;
 	try {
 		FileModel model (file);
-		for (const std::int64_t id : file.order) {
-			const step::Instance& product = file.instances.at (id);
+		for (const step::Instance& product : file.instances) {
 			const std::optional<std::string> globalId = FileModel::TextArg (product, 0);
 			if (product.args.size () < 7 || !globalId.has_value () || !globalIds.contains (*globalId))
 				continue;

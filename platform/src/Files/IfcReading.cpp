@@ -1293,11 +1293,25 @@ std::optional<std::string> IfcReadFile (const std::string& path)
 	std::ifstream file (path, std::ios::binary);
 	if (!file)
 		return std::nullopt;
-	std::ostringstream text;
-	text << file.rdbuf ();
+	// Read in one piece at the size the file has (and whatever it has grown by since).
+	std::string content;
+	std::error_code error;
+	const std::uintmax_t size = std::filesystem::file_size (path, error);
+	if (!error && size < content.max_size ()) {
+		content.resize (static_cast<size_t> (size));
+		file.read (content.data (), static_cast<std::streamsize> (content.size ()));
+		content.resize (static_cast<size_t> (file.gcount ()));
+	}
+	char chunk[1 << 16];
+	while (file.read (chunk, sizeof chunk) || file.gcount () > 0)
+		content.append (chunk, static_cast<size_t> (file.gcount ()));
 	if (file.bad ())
 		return std::nullopt;
-	std::string content = text.str ();
+	// A zip archive ends in its end record (its signature within the last 64 KiB and 22 bytes):
+	// without one the text is the file itself, and is not copied for the archive reader.
+	const size_t tail = std::min<size_t> (content.size (), 65535 + 22);
+	if (std::string_view (content).substr (content.size () - tail).find ("PK\x05\x06") == std::string_view::npos)
+		return content;
 	ZipArchiveReader archive (content);
 	if (!archive.IsOpen ())
 		return content;

@@ -8,12 +8,19 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 
 namespace acstub::step {
 
 namespace {
 
 constexpr int MaxNesting = 64;
+
+// The exchange file's character classes are ASCII's, whatever the process's locale.
+bool IsSpace (char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsLetter (char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetterOrDigit (char c) { return IsLetter (c) || (c >= '0' && c <= '9'); }
+char Upper (char c) { return c >= 'a' && c <= 'z' ? static_cast<char> (c - 'a' + 'A') : c; }
 
 void AppendUtf8 (std::string& out, std::uint32_t point)
 {
@@ -105,17 +112,29 @@ public:
 
 	bool Run (File& file, std::string& problem)
 	{
+		target = &file;
 		const bool ok = Exchange (file);
 		if (!ok)
 			problem = fault + " (line " + std::to_string (LineAt (faultAt)) + ")";
 		return ok;
 	}
 
+	// Every reference of the instances, with the instance that makes it, in the file's order.
+	const std::vector<std::pair<std::int64_t, std::int64_t>>& References () const { return references; }
+
 private:
 	std::string_view s;
 	size_t           at = 0;
 	std::string      fault;
 	size_t           faultAt = 0;
+	File*            target = nullptr;	// what holds the values read
+	std::string      type;	// the instance's, before the file holds it
+	std::string      typedName;	// a typed value's, before the file holds it
+	std::string      decoded;	// a string's text with its escapes, before the file holds it
+	std::int64_t     instanceId = -1;	// the instance being read, whose references are kept
+	std::vector<std::pair<std::int64_t, std::int64_t>> references;
+	// By depth (which ParameterValue bounds), the values of the list being read there.
+	std::vector<std::vector<Value>> pending = std::vector<std::vector<Value>> (MaxNesting + 2);
 
 	bool Fail (const std::string& what)
 	{
@@ -137,7 +156,7 @@ private:
 	bool Skip ()
 	{
 		while (at < s.size ()) {
-			if (std::isspace (static_cast<unsigned char> (s[at]))) {
+			if (IsSpace (s[at])) {
 				++at;
 			} else if (s.substr (at).starts_with ("/*")) {
 				const size_t end = s.find ("*/", at + 2);
@@ -172,30 +191,39 @@ private:
 		const size_t start = at;
 		if (at < s.size () && s[at] == '!')
 			++at;
-		if (at >= s.size () || !std::isalpha (static_cast<unsigned char> (s[at])))
+		if (at >= s.size () || !IsLetter (s[at]))
 			return Fail ("expected a keyword");
-		while (at < s.size () && (std::isalnum (static_cast<unsigned char> (s[at])) || s[at] == '_' || s[at] == '-'))
+		while (at < s.size () && (IsLetterOrDigit (s[at]) || s[at] == '_' || s[at] == '-'))
 			++at;
-		name.assign (s.substr (start, at - start));
-		for (char& c : name)
-			c = static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+		name.resize (at - start);
+		for (size_t i = 0; i < name.size (); ++i)
+			name[i] = Upper (s[start + i]);
 		return true;
 	}
 
-	bool Parameters (std::vector<Value>& values, int depth)
+	// A list's values are read into the scratch list of its depth, then copied into the file's
+	// blocks at their number: no list of the file grows by doubling.
+	bool Parameters (Values& values, int depth)
 	{
 		if (!Expect ("("))
 			return false;
 		if (Accept (")"))
 			return true;
+		std::vector<Value>& read = pending.at (static_cast<size_t> (depth));
+		read.clear ();
 		while (true) {
-			Value value;
-			if (!ParameterValue (value, depth))
+			read.emplace_back ();
+			if (!ParameterValue (read.back (), depth))
 				return false;
-			values.push_back (std::move (value));
 			if (Accept (","))
 				continue;
-			return Expect (")");
+			if (!Expect (")"))
+				return false;
+			if (read.size () > UINT32_MAX)
+				return Fail ("a list holds too many values");
+			values = target->Keep (read);
+			read.clear ();
+			return true;
 		}
 	}
 
@@ -281,6 +309,15 @@ private:
 			return Parameters (value.items, depth + 1);
 		}
 		if (c == '\'') {
+			// Most strings hold neither a quote nor an escape: their text is the span itself.
+			const size_t end = s.find ('\'', at + 1);
+			if (end != std::string_view::npos && (end + 1 >= s.size () || s[end + 1] != '\'') &&
+				s.substr (at + 1, end - at - 1).find ('\\') == std::string_view::npos) {
+				value.kind = Value::Text;
+				value.text = target->Keep (s.substr (at + 1, end - at - 1));
+				at = end + 1;
+				return true;
+			}
 			std::string raw;
 			for (++at; at < s.size (); ++at) {
 				if (s[at] != '\'') {
@@ -294,7 +331,11 @@ private:
 				}
 				++at;
 				value.kind = Value::Text;
-				return DecodeText (raw, value.text) || Fail ("a string holds a broken escape");
+				decoded.clear ();
+				if (!DecodeText (raw, decoded))
+					return Fail ("a string holds a broken escape");
+				value.text = target->Keep (decoded);
+				return true;
 			}
 			return Fail ("a string is not closed");
 		}
@@ -303,33 +344,38 @@ private:
 			if (end == std::string_view::npos)
 				return Fail ("a binary value is not closed");
 			value.kind = Value::Binary;
-			value.text.assign (s.substr (at + 1, end - at - 1));
+			value.text = target->Keep (s.substr (at + 1, end - at - 1));
 			at = end + 1;
 			return true;
 		}
 		if (c == '#') {
 			value.kind = Value::Ref;
-			return Reference (value.ref);
+			if (!Reference (value.ref))
+				return false;
+			if (instanceId >= 0)
+				references.emplace_back (instanceId, value.ref);
+			return true;
 		}
 		if (c == '.') {
 			const size_t end = s.find ('.', at + 1);
 			if (end == std::string_view::npos || end == at + 1)
 				return Fail ("an enumeration is not closed");
 			value.kind = Value::Enum;
-			value.text.assign (s.substr (at + 1, end - at - 1));
+			value.text = target->Keep (s.substr (at + 1, end - at - 1));
 			at = end + 1;
 			return true;
 		}
-		if (std::isalpha (static_cast<unsigned char> (c))) {
+		if (IsLetter (c)) {
 			value.kind = Value::Typed;
-			if (!Keyword (value.text))
+			if (!Keyword (typedName))
 				return false;
-			std::vector<Value> argument;
+			value.text = target->Keep (typedName);
+			Values argument;
 			if (!Parameters (argument, depth + 1))
 				return false;
 			if (argument.size () != 1)
-				return Fail ("a typed value " + value.text + " holds " + std::to_string (argument.size ()) + " values");
-			value.items = std::move (argument);
+				return Fail ("a typed value " + std::string (value.text) + " holds " + std::to_string (argument.size ()) + " values");
+			value.items = argument;
 			return true;
 		}
 		return Number (value);
@@ -341,7 +387,7 @@ private:
 			return false;
 		while (!Accept ("ENDSEC;")) {
 			std::string name;
-			std::vector<Value> args;
+			Values args;
 			if (!Keyword (name) || !Parameters (args, 0) || !Expect (";"))
 				return false;
 			if (name != "FILE_SCHEMA")
@@ -349,7 +395,7 @@ private:
 			if (args.size () != 1 || args[0].kind != Value::List)
 				return Fail ("FILE_SCHEMA names no schemas");
 			for (const Value& schema : args[0].items) {
-				std::string upper = schema.text;
+				std::string upper (schema.text);
 				for (char& ch : upper)
 					ch = static_cast<char> (std::toupper (static_cast<unsigned char> (ch)));
 				file.schemas.push_back (upper);
@@ -365,25 +411,25 @@ private:
 			return Fail ("expected an instance");
 		if (!Reference (id) || !Expect ("="))
 			return false;
-		if (file.instances.count (id) != 0 || file.complex.count (id) != 0)
+		if (file.Defines (id))
 			return Fail ("#" + std::to_string (id) + " is defined twice");
 		if (Accept ("(")) {
 			// A complex instance: its partial types in one, which no IFC product needs.
 			while (!Accept (")")) {
 				std::string part;
-				std::vector<Value> args;
+				Values args;
 				if (!Keyword (part) || !Parameters (args, 0))
 					return false;
 			}
-			file.complex.insert (id);
-			return Expect (";");
+			return (file.AddComplex (id) || Fail ("the file holds too many instances")) && Expect (";");
 		}
-		Instance instance;
-		if (!Keyword (instance.type) || !Parameters (instance.args, 0) || !Expect (";"))
+		Values args;
+		instanceId = id;
+		const bool read = Keyword (type) && Parameters (args, 0) && Expect (";");
+		instanceId = -1;
+		if (!read)
 			return false;
-		file.instances.emplace (id, std::move (instance));
-		file.order.push_back (id);
-		return true;
+		return file.Add (id, type, args) || Fail ("the file holds too many instances");
 	}
 
 	bool Exchange (File& file)
@@ -396,7 +442,7 @@ private:
 		while (!Accept ("END-ISO-10303-21;")) {
 			if (!Accept ("DATA"))
 				return Fail ("expected a DATA section");
-			std::vector<Value> sectionArgs;
+			Values sectionArgs;
 			if (Skip () && at < s.size () && s[at] == '(' && !Parameters (sectionArgs, 0))
 				return false;
 			if (!Expect (";"))
@@ -410,37 +456,106 @@ private:
 	}
 };
 
-bool RefsResolve (const File& file, const Value& value, std::int64_t& missing, int depth)
+}
+
+void File::Reserve (size_t count)
 {
-	if (value.kind == Value::Ref && file.instances.count (value.ref) == 0 && file.complex.count (value.ref) == 0) {
-		missing = value.ref;
-		return false;
-	}
-	for (const Value& item : value.items)
-		if (depth < MaxNesting + 2 && !RefsResolve (file, item, missing, depth + 1))
+	instances.reserve (count);
+	// Ids up to a few times the count stay in the flat table, however a writer numbers them.
+	flatLimit = std::max<size_t> (1024, 4 * count);
+}
+
+const Instance& File::At (std::int64_t id) const
+{
+	const Instance* instance = Find (id);
+	if (instance == nullptr)
+		throw std::out_of_range ("#" + std::to_string (id) + " is no instance of the file");
+	return *instance;
+}
+
+bool File::Place (std::int64_t id, std::uint32_t slot)
+{
+	if (id >= 0 && static_cast<std::uint64_t> (id) < flatLimit) {
+		const size_t at = static_cast<size_t> (id);
+		if (at >= slots.size ())
+			slots.resize (std::min (flatLimit, std::max (at + 1, 2 * slots.size ())), None);
+		if (slots[at] != None)
 			return false;
+		slots[at] = slot;
+		return true;
+	}
+	return farSlots.emplace (id, slot).second;
+}
+
+bool File::Add (std::int64_t id, const std::string& type, Values args)
+{
+	if (instances.size () >= Complex - 1 || !Place (id, static_cast<std::uint32_t> (instances.size () + 1)))
+		return false;
+	instances.push_back (Instance { id, *types.insert (type).first, args });
 	return true;
 }
 
+// Blocks below the size that the allocator maps on its own, so that one open reuses the memory
+// the last one freed.
+constexpr size_t ValueBlock = 2048, TextBlock = 64 * 1024;
+
+namespace {
+
+// Copies the items into the last block when they fit, else into a new one; answers where they are.
+template <typename Item, typename Items>
+const Item* CopyIntoBlocks (const Items& items, std::vector<std::unique_ptr<Item[]>>& blocks, Item*& next, size_t& left, size_t blockSize)
+{
+	if (blocks.empty () || left < items.size ()) {
+		const size_t size = std::max (blockSize, static_cast<size_t> (items.size ()));
+		blocks.push_back (std::make_unique_for_overwrite<Item[]> (size));
+		next = blocks.back ().get ();
+		left = size;
+	}
+	Item* first = next;
+	std::copy (items.begin (), items.end (), first);
+	next += items.size ();
+	left -= items.size ();
+	return first;
+}
+
+}
+
+Values File::Keep (const std::vector<Value>& values)
+{
+	if (values.empty ())
+		return {};
+	return Values (CopyIntoBlocks (values, valueBlocks, nextValue, valuesLeft, ValueBlock), static_cast<std::uint32_t> (values.size ()));
+}
+
+std::string_view File::Keep (std::string_view text)
+{
+	if (text.empty ())
+		return {};
+	return std::string_view (CopyIntoBlocks (text, textBlocks, nextText, textLeft, TextBlock), text.size ());
+}
+
+bool File::AddComplex (std::int64_t id)
+{
+	if (!Place (id, Complex))
+		return false;
+	++complexCount;
+	return true;
 }
 
 bool Parse (std::string_view text, File& file, std::string& problem)
 {
 	file = File {};
-	// About one instance a line: the table grows once or twice, not at every doubling.
+	// About one instance a line (an instance takes at least eight characters): the table grows
+	// once or twice, not at every doubling.
 	const size_t lines = static_cast<size_t> (std::count (text.begin (), text.end (), '\n'));
-	file.instances.reserve (lines);
-	file.order.reserve (lines);
+	file.Reserve (std::min (lines, text.size () / 8 + 1));
 	Reader reader (text);
 	if (!reader.Run (file, problem))
 		return false;
-	for (const std::int64_t id : file.order) {
-		std::int64_t missing = 0;
-		for (const Value& arg : file.instances.at (id).args) {
-			if (!RefsResolve (file, arg, missing, 0)) {
-				problem = "#" + std::to_string (id) + " refers to #" + std::to_string (missing) + ", which the file lacks";
-				return false;
-			}
+	for (const auto& [id, reference] : reader.References ()) {
+		if (!file.Defines (reference)) {
+			problem = "#" + std::to_string (id) + " refers to #" + std::to_string (reference) + ", which the file lacks";
+			return false;
 		}
 	}
 	return true;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 #include <string>
@@ -40,15 +41,20 @@ TEST (IfcStepReader, ReadsWhatOtherWritersWrite)
 	std::string problem;
 	ASSERT_TRUE (Parse (text, file, problem)) << problem;
 	EXPECT_EQ (file.schemas, std::vector<std::string> { "IFC2X3" });
-	EXPECT_EQ (file.order, (std::vector<std::int64_t> { 1, 2, 4, 5 }));
-	EXPECT_EQ (file.complex.count (3), 1u);
+	std::vector<std::int64_t> order;
+	for (const acstub::step::Instance& instance : file.instances)
+		order.push_back (instance.id);
+	EXPECT_EQ (order, (std::vector<std::int64_t> { 1, 2, 4, 5 }));
+	EXPECT_EQ (file.ComplexCount (), 1u);
+	EXPECT_TRUE (file.Defines (3));
+	EXPECT_EQ (file.Find (3), nullptr);	// a complex instance is known by its id alone
 
-	const Value& point = file.instances.at (1).args.at (0);
+	const Value& point = file.At (1).args.at (0);
 	ASSERT_EQ (point.items.size (), 3u);
 	EXPECT_EQ (point.items[0].kind, Value::Real);
 	EXPECT_DOUBLE_EQ (point.items[1].number, -0.0015);
 
-	const auto& property = file.instances.at (2).args;
+	const auto& property = file.At (2).args;
 	EXPECT_EQ (property[0].text, "Caf\xC3\xA9 'A'");
 	EXPECT_EQ (property[1].kind, Value::Null);
 	EXPECT_EQ (property[2].kind, Value::Typed);
@@ -56,12 +62,36 @@ TEST (IfcStepReader, ReadsWhatOtherWritersWrite)
 	EXPECT_EQ (property[2].Bare ().text, "\xC3\xA9\xC3\xA9\\");	// \S\i and \X\E9 are both é
 	EXPECT_EQ (property[3].kind, Value::Derived);
 
-	EXPECT_DOUBLE_EQ (file.instances.at (4).args[0].Bare ().number, 0.3048);
-	EXPECT_EQ (file.instances.at (4).args[1].ref, 3);	// a complex instance is something to refer to
-	const auto& labelled = file.instances.at (5).args;
+	EXPECT_DOUBLE_EQ (file.At (4).args[0].Bare ().number, 0.3048);
+	EXPECT_EQ (file.At (4).args[1].ref, 3);	// a complex instance is something to refer to
+	const auto& labelled = file.At (5).args;
 	EXPECT_EQ (labelled[0].text, "\xF0\x9F\x98\x80");	// a surrogate pair is one character
 	EXPECT_EQ (labelled[1].kind, Value::Binary);
 	EXPECT_EQ (labelled[2].items[1].items[0].ref, 4);
+}
+
+// Writers need not number their instances from 1 up: ids far beyond the file's count, and ids
+// given out of order, are found as the others are.
+TEST (IfcStepReader, FindsInstancesHoweverTheyAreNumbered)
+{
+	const std::string text = Wrapped ("#90000000000=IFCA(#7,#3);\n#7=(IFCB()IFCC());\n#3=IFCD(#90000000000,#5000);\n#5000=IFCE();\n");
+	File file;
+	std::string problem;
+	ASSERT_TRUE (Parse (text, file, problem)) << problem;
+	ASSERT_NE (file.Find (90000000000), nullptr);
+	EXPECT_EQ (file.Find (90000000000)->type, "IFCA");
+	EXPECT_EQ (file.At (3).args[0].ref, 90000000000);
+	EXPECT_EQ (file.At (5000).type, "IFCE");
+	EXPECT_TRUE (file.Defines (7));
+	EXPECT_EQ (file.Find (7), nullptr);
+	for (const std::int64_t absent : { std::int64_t (0), std::int64_t (4), std::int64_t (4999), std::int64_t (90000000001) }) {
+		EXPECT_FALSE (file.Defines (absent)) << absent;
+		EXPECT_EQ (file.Find (absent), nullptr) << absent;
+	}
+	EXPECT_THROW (file.At (7), std::out_of_range);
+	ASSERT_EQ (file.instances.size (), 3u);
+	EXPECT_EQ (file.instances[0].id, 90000000000);
+	EXPECT_EQ (file.instances[2].id, 5000);
 }
 
 TEST (IfcStepReader, RefusesBrokenFiles)
@@ -80,6 +110,8 @@ TEST (IfcStepReader, RefusesBrokenFiles)
 		{ "a broken escape", Wrapped ("#1=IFCWALL('\\X2\\00E\\X0\\');\n"), "a string holds a broken escape" },
 		{ "a reference to nothing", Wrapped ("#1=IFCWALL(#7,(#1,#8));\n#7=IFCX();\n"), "#1 refers to #8, which the file lacks" },
 		{ "an id used twice", Wrapped ("#1=IFCX();\n#1=IFCY();\n"), "#1 is defined twice" },
+		{ "a far id used twice", Wrapped ("#1=IFCX();\n#90000000000=IFCY();\n#90000000000=(IFCZ());\n"), "#90000000000 is defined twice" },
+		{ "a reference to a far id the file lacks", Wrapped ("#90000000000=IFCY(#90000000001);\n"), "#90000000000 refers to #90000000001, which the file lacks" },
 		{ "an open comment", Wrapped ("#1=IFCX();\n/* no end\n"), "a comment is not closed" },
 		{ "nesting without bound", Wrapped (deep), "values nest too deep" },
 	};
