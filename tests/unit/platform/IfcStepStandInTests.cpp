@@ -226,7 +226,7 @@ TEST (IfcStepReals, TheReaderReadsEveryFormOfReal)
 		File file;
 		std::string problem;
 		ASSERT_TRUE (Parse (Wrapped ("#1=IFCREAL(" + std::string (c.text) + ");\n"), file, problem)) << c.text << ": " << problem;
-		const Value& value = file.instances.at (1).args.at (0);
+		const Value& value = file.At (1).args.at (0);
 		EXPECT_EQ (value.kind, Value::Real) << c.text;
 		EXPECT_EQ (value.number, c.number) << c.text;
 		EXPECT_EQ (std::signbit (value.number), std::signbit (c.number)) << c.text;
@@ -267,7 +267,7 @@ TEST (IfcStepReals, EveryRealReadsBackBitForBit)
 	ASSERT_TRUE (Parse (Wrapped (data), file, problem)) << problem;
 	int wrong = 0;
 	for (size_t i = 0; i < values.size (); ++i) {
-		const std::vector<Value>& read = file.instances.at (std::int64_t (i + 1)).args;
+		const auto& read = file.At (std::int64_t (i + 1)).args;
 		const auto [v, fifteen] = values[i];
 		const bool same = read[0].number == v && acstub::IfcInMetres (read[1].number, 1, 0.001) == fifteen &&
 						  acstub::IfcInMetres (read[2].number, 2, 0.001) == fifteen && acstub::IfcInMetres (read[3].number, 1, 0.01) == fifteen;
