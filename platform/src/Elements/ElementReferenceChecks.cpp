@@ -77,8 +77,8 @@ private:
 };
 
 // What hangs on other elements names live ones: an associative label its parent, a section
-// element what it shows, a witness point its base element; and a dimension measures between at
-// least two points.
+// element shown of an MEP element that element, a witness point its base element; and a dimension
+// measures between at least two points.
 void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::string>& broken)
 {
 	for (const API_Guid& guid : project.elementOrder) {
@@ -89,9 +89,8 @@ void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::str
 		const StoredRecord& element = data.element;
 		if (element.header.type.typeID == API_LabelID && !IsNullGuid (element.label.parent) && FindElement (project, element.label.parent) == nullptr)
 			broken.push_back ("label " + GuidText (guid) + ": its parent " + GuidText (element.label.parent) + " is not a live element");
-		if (element.header.type.typeID == API_SectElemID && !IsNullGuid (element.sectElem.parentGuid) &&
-			(element.sectElem.parentType == API_ExternalElemID ? FindExternalElement (project, element.sectElem.parentGuid) == nullptr
-															   : FindElement (project, element.sectElem.parentGuid) == nullptr))
+		if (element.header.type.typeID == API_SectElemID && element.sectElem.parentType == API_ExternalElemID &&
+			FindExternalElement (project, element.sectElem.parentGuid) == nullptr)
 			broken.push_back ("section element " + GuidText (guid) + ": its parent " + GuidText (element.sectElem.parentGuid) + " is not a live element");
 		if (element.header.type.typeID != API_DimensionID)
 			continue;
