@@ -265,10 +265,10 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 		Lock lock (session.mutex);
 		inStep = InUndoScope (session);
 	}
-	// Going to a story changes the view alone. Every other story command changes the model (the
-	// elements on and above the story with it): an undoable step of its own, as the story settings
-	// are for the user, or a part of the step it is called in.
-	if (storyCmd->action == APIStory_GoTo || inStep)
+	// Deleting a story deletes its elements: an undoable step of its own, as the story settings
+	// are for the user, or a part of the step it is called in. The other story commands keep the
+	// elements and change them at most in their story index or height.
+	if (storyCmd->action != APIStory_Delete || inStep)
 		return change ();
 	return RunUserStep (StorySettingsStepTitle, change);
 }
