@@ -1,8 +1,12 @@
-"""The story structure over HTTP on the sample project: reading it and rebuilding it from a list."""
+"""The story structure over HTTP on the sample project: reading it and rebuilding it from a list;
+a story left out of the list is deleted with its elements and what goes with them, in one step
+that Undo takes back."""
 
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, SavedSampleTestCase
+
+SOUTH_WALL = {"guid": "4845DF18-C471-48C3-BC8C-F668B236A5FC"}
 
 BAD_PARAMETERS = -2130313112  # 0x81060068
 
@@ -45,6 +49,49 @@ class ProjectStoriesTest(HostTestCase):
     def test_unknown_fields_of_a_story_are_refused_before_anything_runs(self):
         answer = self.host.execute("SetStories", {"stories": [{"level": 0.0, "height": 3.0}]})
         self.assertFalse(answer["succeeded"])
+
+
+class StoryDeletionTest(SavedSampleTestCase):
+
+    def stories(self):
+        return [(story["index"], story["name"]) for story in self.host.execute_ok("GetStories")["stories"]]
+
+    def all_elements(self):
+        return {item["elementId"]["guid"] for item in self.host.execute_ok("GetAllElements")["elements"]}
+
+    def group_members(self, group):
+        answer = self.host.execute_ok("GetElementsOfGroups", {"groups": [{"groupId": group}]})["elementsOfGroups"][0]
+        return [item["elementId"]["guid"] for item in answer["elements"]]
+
+    def test_a_deleted_story_takes_its_wall_window_and_label_and_undo_brings_them_back(self):
+        sample = [{key: story[key] for key in ("index", "level", "name", "dispOnSections")}
+                  for story in self.host.execute_ok("GetStories")["stories"]]
+        roof = sample + [{"level": 6.0, "name": "Roof"}]
+        self.assertEqual(self.host.execute_ok("SetStories", {"stories": roof}), {"success": True})
+        before = self.all_elements()
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0}, "floorIndex": 2}]})["elements"][0]["elementId"]
+        window = self.host.execute_ok("CreateWindows", {"windowsData": [{"ownerWallId": wall, "centerOffset": 3.0}]})["elements"][0]["elementId"]
+        label = self.host.execute_ok("CreateLabels", {"labelsData": [{"parentElementId": window, "text": "W-1"}]})["elements"][0]["elementId"]
+        group = self.host.execute_ok("CreateGroups", {"elementGroups": [{"elements": [{"elementId": wall}, {"elementId": SOUTH_WALL}]}]})
+        group = group["groupGuids"][0]["groupId"]
+        on_roof = {wall["guid"], window["guid"], label["guid"]}
+        self.assertEqual(self.all_elements(), before | on_roof)
+
+        # The sample's stories again: the roof goes, and its elements with it.
+        self.assertEqual(self.host.execute_ok("SetStories", {"stories": sample}), {"success": True})
+        self.assertEqual(self.stories(), [(0, "Ground Floor"), (1, "First Floor")])
+        self.assertEqual(self.all_elements(), before)
+        self.assertEqual(self.group_members(group), [SOUTH_WALL["guid"]])
+        self.assertEqual(self.host.call("Host.GetUndoSteps")["steps"][-1]["title"], "Story Settings")
+
+        self.host.call("Host.Undo")
+        self.assertEqual(self.stories(), [(0, "Ground Floor"), (1, "First Floor"), (2, "Roof")])
+        self.assertEqual(self.all_elements(), before | on_roof)
+        self.assertEqual(self.group_members(group), [wall["guid"], SOUTH_WALL["guid"]])
+        self.host.call("Host.Redo")
+        self.assertEqual(self.all_elements(), before)
+        self.assertEqual(self.group_members(group), [SOUTH_WALL["guid"]])
 
 
 if __name__ == "__main__":

@@ -72,6 +72,18 @@ std::vector<API_Guid> DeletionWithDependents (const ProjectState& project, const
 	return result;
 }
 
+// An element set lets go of the elements that went; the set stays, for its add-on to delete.
+void DropGoneSetMembers (ProjectState& project, const std::unordered_set<API_Guid>& gone)
+{
+	const auto went = [&] (const API_Guid& member) { return gone.count (member) != 0; };
+	std::vector<API_Guid> holding;
+	for (const ElementSetData& set : project.elementSets)
+		if (std::any_of (set.members.begin (), set.members.end (), went))
+			holding.push_back (set.guid);
+	for (const API_Guid& guid : holding)
+		std::erase_if (project.elementSets.Edit (guid)->members, went);
+}
+
 std::string DeletionListKey (const GS::Array<API_Guid>& guids)
 {
 	std::string key;
@@ -125,6 +137,7 @@ void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
 			TheMarkerViewHooks ().erased (session, *element);
 		EraseElement (project, guid);
 	}
+	DropGoneSetMembers (project, gone);
 	// The analytical supports, links and loads on a member that went go with it.
 	const std::vector<API_Guid> externals = ExternalDependentsOf (project, gone);
 	for (const API_Guid& guid : externals)

@@ -6,6 +6,7 @@
 #include "Core/FixedText.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace acstub {
 
@@ -220,8 +221,29 @@ void DescribeCurrentWindow (const Session& session, Json& state)
 							   { "activeStory", session.activeStory } };
 }
 
+// The active story is the session's, not the project's: across an undo, a redo or a rolled-back
+// step it stays on the story it was on, under the index that story has in the copy put back; a
+// story the copy lacks gives way to the one nearest its index.
+void FollowActiveStory (ProjectState& restored, ProjectState& current)
+{
+	Session& session = TheSession ();
+	if (&current != &session.project || restored.stories.empty ())
+		return;
+	const API_StoryType* active = FindStory (current, session.activeStory);
+	const API_StoryType* nearest = &restored.stories.front ();
+	for (const API_StoryType& story : restored.stories) {
+		if (active != nullptr && story.floorId == active->floorId) {
+			session.activeStory = story.index;
+			return;
+		}
+		if (std::abs (story.index - session.activeStory) < std::abs (nearest->index - session.activeStory))
+			nearest = &story;
+	}
+	session.activeStory = nearest->index;
+}
+
 const DomainRegistration StoriesDomain ({ "stories", 100, AddDefaultStories, ResetCurrentWindow, SaveStories, LoadStories, HoldsDatabaseGuid,
-										  DescribeCurrentWindow });
+										  DescribeCurrentWindow, nullptr, FollowActiveStory });
 
 }
 

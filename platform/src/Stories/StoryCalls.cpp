@@ -2,6 +2,7 @@
 // stories, with the stories' elements renumbered or deleted along with them.
 #include "Core/FixedText.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/WallHosting.hpp"
 #include "Navigator/NavigatorTree.hpp"
@@ -18,6 +19,8 @@
 using namespace acstub::model;
 
 namespace {
+
+constexpr const char* StorySettingsStepTitle = "Story Settings";
 
 const char* StoryActionName (API_StoryCmdID action)
 {
@@ -59,6 +62,7 @@ short NextFloorId (const ProjectState& project)
 
 // Moves by delta the index of every story, and every floor plan element and story item on a story,
 // that the test picks; the stories stay in ascending order because a shift keeps their relative order.
+// A renumbered element is a changed one: it takes a fresh stamp.
 template <typename Picks>
 void ShiftStories (ProjectState& project, Picks picks, short delta)
 {
@@ -72,6 +76,7 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 	for (const API_Guid& guid : moving) {
 		ElementData moved = *FindElement (project, guid);
 		moved.element.header.floorInd = static_cast<short> (moved.element.header.floorInd + delta);
+		moved.element.header.modiStamp = NextStamp (project);
 		ReplaceElement (project, std::move (moved));
 	}
 	ShiftStoryItems (project, picks, delta);
@@ -136,12 +141,14 @@ GSErrCode DeleteStory (Session& session, short at)
 	const API_StoryType* active = FindStory (project, session.activeStory);
 	const short activeFloor = active != nullptr ? active->floorId : -1;
 	const bool deletesActive = active == nullptr || session.activeStory == at;
+	// The story's elements go as deleting them goes: with what goes with them (on any story or in
+	// any database), out of every store that names them, each one reported, in creation order.
 	std::vector<API_Guid> onStory;
-	for (const auto& [guid, element] : project.elements)
-		if (IsNullGuid (element->database) && element->element.header.floorInd == at)
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementData* element = FindElement (project, guid);
+			element != nullptr && IsNullGuid (element->database) && element->element.header.floorInd == at)
 			onStory.push_back (guid);
-	for (const API_Guid& guid : onStory)
-		EraseElement (project, guid);
+	EraseWithDependents (session, onStory);
 	RemoveStoryItems (project, at);
 	std::erase_if (project.stories, [at] (const API_StoryType& story) { return story.index == at; });
 	// The ground floor keeps index 0: the stories above close the gap from above, unless the
@@ -246,9 +253,22 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 	if (storyCmd == nullptr)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const GSErrCode err = ChangeStory (session, *storyCmd);
-	if (err == NoError)
-		FollowStoryLevels (session);
-	return err;
+	const auto change = [&] {
+		Lock lock (session.mutex);
+		const GSErrCode err = ChangeStory (session, *storyCmd);
+		if (err == NoError)
+			FollowStoryLevels (session);
+		return err;
+	};
+	bool inStep = false;
+	{
+		Lock lock (session.mutex);
+		inStep = InUndoScope (session);
+	}
+	// Deleting a story deletes its elements: an undoable step of its own, as the story settings
+	// are for the user, or a part of the step it is called in. The other story commands keep the
+	// elements and change them at most in their story index or height.
+	if (storyCmd->action != APIStory_Delete || inStep)
+		return change ();
+	return RunUserStep (StorySettingsStepTitle, change);
 }
