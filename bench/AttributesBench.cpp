@@ -101,7 +101,7 @@ std::string BuildHeadersWithJsonLibrary (const std::vector<HeaderValues>& header
 }
 
 // What CreateLayers asks of Archicad per new layer, without the command: a look-up by name that
-// finds none, then the creation.
+// finds none, then the creation with the (empty) definition the command hands over, released after.
 void CreateLayersDirectly (size_t count)
 {
 	for (size_t i = 0; i < count; ++i) {
@@ -109,7 +109,14 @@ void CreateLayersDirectly (size_t count)
 		API_Attribute layer {};
 		layer.header.typeID = API_LayerID;
 		layer.header.uniStringNamePtr = &name;
-		if (ACAPI_Attribute_Get (&layer) == NoError || ACAPI_Attribute_Create (&layer, nullptr, 0, GS::UniString ()) != NoError)
+		if (ACAPI_Attribute_Get (&layer) == NoError)
+			std::abort ();
+		if (i % 2 == 0)
+			layer.header.flags |= APILay_Hidden;
+		API_AttributeDef definition {};
+		const GSErrCode err = ACAPI_Attribute_Create (&layer, &definition, 0, GS::UniString ());
+		ACAPI_DisposeAttrDefsHdls (&definition);
+		if (err != NoError)
 			std::abort ();
 	}
 }
