@@ -256,10 +256,12 @@ ValueCheck CheckElementValues (const ElementData& element)
 	check.Records (memo.dimElems, DimElemFields ());
 	check.Records (memo.beamHoles, BeamHoleFields ());
 	for (const auto* arcs : { &memo.parcs, &memo.shellProfileArcs })
-		for (const API_PolyArc& arc : arcs->value_or (std::vector<API_PolyArc> {}))
-			check.Size (arc.arcAngle, "an edge's arc angle", false);
-	for (const API_EdgeTrim& trim : memo.edgeTrims.value_or (std::vector<API_EdgeTrim> {}))
-		check.Size (trim.sideAngle, "an edge's side angle", false);
+		if (arcs->has_value ())
+			for (const API_PolyArc& arc : **arcs)
+				check.Size (arc.arcAngle, "an edge's arc angle", false);
+	if (memo.edgeTrims.has_value ())
+		for (const API_EdgeTrim& trim : *memo.edgeTrims)
+			check.Size (trim.sideAngle, "an edge's side angle", false);
 	return check;
 }
 
