@@ -44,8 +44,8 @@ void AddVentilationTables ()
 		Row ({ { F::ReferenceId, 100 }, { F::Angle, 45.0 }, { F::Diameter, 0.1 }, { F::Radius, 0.1 } }),
 		Row ({ { F::ReferenceId, 100 }, { F::Angle, 90.0 }, { F::Diameter, 0.1 }, { F::Radius, 0.15 } }),
 		Row ({ { F::ReferenceId, 160 }, { F::Angle, 90.0 }, { F::Diameter, 0.16 }, { F::Radius, 0.24 } }, "Long radius"),
-		// A size the reference set no longer defines: Archicad marks the row invalid.
-		Row ({ { F::ReferenceId, 125 }, { F::Angle, 90.0 }, { F::Diameter, 0.125 }, { F::Radius, 0.19 } }) }));
+		// An angle the angle set keeps but does not define: Archicad marks the row invalid.
+		Row ({ { F::ReferenceId, 160 }, { F::Angle, 60.0 }, { F::Diameter, 0.16 }, { F::Radius, 0.19 } }) }));
 	acstub::AddMEPPreferenceTableOfKind (Table (PreferenceTableKind::DuctBranch, "Duct Tees", {
 		Row ({ { F::MainAxisReferenceId, 200 }, { F::BranchAxisAngle, 90.0 }, { F::BranchAxisReferenceId, 100 }, { F::MainAxisDiameter, 0.2 },
 			   { F::BranchAxisDiameter, 0.1 }, { F::Length, 0.3 }, { F::BranchOffset, 0.0 }, { F::ConnectionLength, 0.05 } }),

@@ -26,7 +26,8 @@ struct MEPPreferenceTableSpec {
 };
 
 // Throws std::invalid_argument for a circular table whose rows are not one per id of its domain's
-// reference set (when the set exists), or rows whose keys repeat.
+// reference set (when the set exists), a fitting row keyed by a reference id or an angle its
+// domain's set lacks (when the set exists), or rows whose keys repeat.
 API_Guid AddMEPPreferenceTableOfKind (const MEPPreferenceTableSpec& spec);
 
 // The set of Ventilation or Piping; the entries are kept ascending.

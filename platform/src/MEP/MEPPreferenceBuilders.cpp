@@ -81,6 +81,9 @@ API_Guid AddMEPPreferenceTableOfKind (const MEPPreferenceTableSpec& spec)
 		if (ids != set->ids)
 			throw std::invalid_argument ("a circular table needs one row per reference id of its domain's set");
 	}
+	for (const MEPPreferenceRowData& row : table.rows)
+		if (table.kind != "Circular" && KeyFieldTheSetsLack (data, table, spec.kind, row).has_value ())
+			throw std::invalid_argument ("a row names a reference id or an angle its domain's set lacks");
 	const API_Guid guid = table.guid;
 	data.tableOrder.push_back (guid);
 	data.tables.emplace (guid, std::make_shared<const MEPPreferenceTableData> (std::move (table)));

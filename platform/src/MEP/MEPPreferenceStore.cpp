@@ -4,7 +4,11 @@
 #include "MEP/MEPPreferenceStore.hpp"
 
 #include <array>
+#include <charconv>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace acstub::model {
 
@@ -144,6 +148,70 @@ const MEPAngleSetData* FindAngleSet (const MEPData& data, Int32 domain)
 	return domain == 0 || domain == 1 ? &data.angleSets[size_t (domain)] : nullptr;
 }
 
+std::string MEPNumberText (double value)
+{
+	char text[32];
+	const std::to_chars_result written = std::to_chars (text, text + sizeof text, value);
+	return std::string (text, written.ptr);
+}
+
+bool IsReferenceIdField (PreferenceRowField field)
+{
+	return field == PreferenceRowField::ReferenceId || field == PreferenceRowField::MainAxisReferenceId ||
+		   field == PreferenceRowField::BranchAxisReferenceId || field == PreferenceRowField::BeginReferenceId ||
+		   field == PreferenceRowField::EndReferenceId;
+}
+
+bool IsKeyAngleField (PreferenceRowField field)
+{
+	return field == PreferenceRowField::Angle || field == PreferenceRowField::BranchAxisAngle;
+}
+
+std::optional<size_t> FindSetEntry (const MEPReferenceSetData& set, double id)
+{
+	if (!(id >= 0.0 && id <= double (std::numeric_limits<UInt32>::max ())) || id != std::floor (id))
+		return std::nullopt;
+	auto it = std::lower_bound (set.ids.begin (), set.ids.end (), UInt32 (id));
+	return it != set.ids.end () && *it == UInt32 (id) ? std::optional<size_t> (size_t (it - set.ids.begin ())) : std::nullopt;
+}
+
+std::optional<size_t> FindSetEntry (const MEPAngleSetData& set, double angle)
+{
+	for (auto it = std::lower_bound (set.angles.begin (), set.angles.end (), angle - MEPAngleTolerance); it != set.angles.end () && *it < angle + MEPAngleTolerance; ++it)
+		if (std::fabs (*it - angle) < MEPAngleTolerance)
+			return size_t (it - set.angles.begin ());
+	return std::nullopt;
+}
+
+std::optional<PreferenceRowField> KeyFieldTheSetsLack (const MEPData& data, const MEPPreferenceTableData& table, PreferenceTableKind kind, const MEPPreferenceRowData& row)
+{
+	const MEPReferenceSetData* ids = FindReferenceSet (data, table.domain);
+	const MEPAngleSetData* angles = FindAngleSet (data, table.domain);
+	for (PreferenceRowField field : MEPPreferenceKeyFields (kind)) {
+		const double value = MEPPreferenceRowValue (row, field).value_or (-1.0);
+		if (IsReferenceIdField (field) && ids != nullptr && ids->exists && !FindSetEntry (*ids, value).has_value ())
+			return field;
+		if (IsKeyAngleField (field) && angles != nullptr && angles->exists && !FindSetEntry (*angles, value).has_value ())
+			return field;
+	}
+	return std::nullopt;
+}
+
+void DropRowsTheSetsLack (MEPData& data, Int32 domain)
+{
+	for (const API_Guid& guid : data.tableOrder) {
+		const MEPPreferenceTableData& shared = *data.tables.at (guid);
+		const std::optional<PreferenceTableKind> kind = PreferenceTableKindOf (shared);
+		const auto lacking = [&] (const MEPPreferenceRowData& row) { return KeyFieldTheSetsLack (data, shared, *kind, row).has_value (); };
+		if (shared.domain != domain || !kind.has_value () || std::none_of (shared.rows.begin (), shared.rows.end (), lacking))
+			continue;
+		MEPPreferenceTableData& table = EditMEPTable (data, guid);
+		table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) {
+			return KeyFieldTheSetsLack (data, table, *kind, row).has_value ();
+		}), table.rows.end ());
+	}
+}
+
 void SaveMEPPreferenceTable (const MEPPreferenceTableData& table, Json& json)
 {
 	json["editable"] = table.editable;
@@ -260,6 +328,15 @@ void CheckMEPPreferences (const MEPData& data, std::vector<std::string>& broken)
 		for (UInt32 id : set.ids)
 			mix (id);
 	}
+	for (const MEPAngleSetData& set : data.angleSets) {
+		mix (set.exists ? 3 : 4);
+		mix (set.angles.size ());
+		for (double angle : set.angles) {
+			UInt64 bits = 0;
+			std::memcpy (&bits, &angle, sizeof bits);
+			mix (bits);
+		}
+	}
 	setsKey |= 1;
 	for (const auto& [guid, shared] : data.tables) {
 		const MEPPreferenceTableData& table = *shared;
@@ -294,6 +371,15 @@ void CheckMEPPreferences (const MEPData& data, std::vector<std::string>& broken)
 				onePerId = table.rows[i].referenceId == set->ids[i];
 			if (!onePerId)
 				broken.push_back (name () + ": its rows are not one per reference id of the domain's set");
+		}
+		for (size_t i = 0; i < table.rows.size () && !circular && !valueKind; ++i) {
+			const std::optional<PreferenceRowField> lacking = KeyFieldTheSetsLack (data, table, *kind, table.rows[i]);
+			if (!lacking.has_value ())
+				continue;
+			const double value = MEPPreferenceRowValue (table.rows[i], *lacking).value_or (0.0);
+			const std::string what = IsKeyAngleField (*lacking) ? "angle " + MEPNumberText (value) : "reference id " + MEPNumberText (value);
+			broken.push_back (name () + ": row " + std::to_string (i) + " names the " + what + " that its domain's set lacks");
+			break;
 		}
 		if (broken.size () == brokenBefore)
 			table.checkedAgainst = setsKey;

@@ -29,4 +29,21 @@ void SetMEPPreferenceRowValue (MEPPreferenceRowData& row, ACAPI::MEP::Preference
 const MEPReferenceSetData* FindReferenceSet (const MEPData& data, Int32 domain);
 const MEPAngleSetData* FindAngleSet (const MEPData& data, Int32 domain);
 
+// The shortest decimal text that reads back as the value (for messages).
+std::string MEPNumberText (double value);
+// A requested angle names a stored one that differs from it by less than this.
+constexpr double MEPAngleTolerance = 1e-9;
+bool IsReferenceIdField (ACAPI::MEP::PreferenceRowField field);
+bool IsKeyAngleField (ACAPI::MEP::PreferenceRowField field);
+// The index of the set's entry that the id or angle names; none when the set lacks it.
+std::optional<size_t> FindSetEntry (const MEPReferenceSetData& set, double id);
+std::optional<size_t> FindSetEntry (const MEPAngleSetData& set, double angle);
+// The first key field of a row of a fitting or circular table that names a reference id or an
+// angle its domain's set lacks; a domain without such a set lacks nothing.
+std::optional<ACAPI::MEP::PreferenceRowField> KeyFieldTheSetsLack (const MEPData& data, const MEPPreferenceTableData& table,
+																	  ACAPI::MEP::PreferenceTableKind kind, const MEPPreferenceRowData& row);
+// After a set of the domain lost an entry: the rows keyed by it go with it, from every table of
+// the domain, so that no table names a size or an angle the sets no longer have.
+void DropRowsTheSetsLack (MEPData& data, Int32 domain);
+
 }

@@ -145,25 +145,39 @@ bool IsDefinedId (const MEPData& data, Int32 domain, double id)
 	const MEPReferenceSetData* set = FindReferenceSet (data, domain);
 	if (set == nullptr || !set->exists)
 		return true;
-	auto it = std::lower_bound (set->ids.begin (), set->ids.end (), UInt32 (id));
-	return it != set->ids.end () && *it == UInt32 (id) && set->defined[size_t (it - set->ids.begin ())];
+	const std::optional<size_t> at = FindSetEntry (*set, id);
+	return at.has_value () && set->defined[*at];
 }
 
-// Archicad's verdict on a row: it has its values and every reference id it uses is defined.
-bool IsReferenceIdField (PreferenceRowField field)
+bool IsDefinedAngle (const MEPData& data, Int32 domain, double angle)
 {
-	return field == PreferenceRowField::ReferenceId || field == PreferenceRowField::MainAxisReferenceId ||
-		   field == PreferenceRowField::BranchAxisReferenceId || field == PreferenceRowField::BeginReferenceId ||
-		   field == PreferenceRowField::EndReferenceId;
+	const MEPAngleSetData* set = FindAngleSet (data, domain);
+	if (set == nullptr || !set->exists)
+		return true;
+	const std::optional<size_t> at = FindSetEntry (*set, angle);
+	return at.has_value () && set->defined[*at];
 }
 
+// Why a row of this key could never be valid: a reference id or an angle its domain does not define.
+std::optional<Error> CheckKeyDefined (const MEPData& data, Int32 domain, const PreferenceRowKeyFields& key)
+{
+	for (const auto& [field, value] : key) {
+		if (IsReferenceIdField (field) && !IsDefinedId (data, domain, value))
+			return MakeError (APIERR_BADPARS, ("The reference id " + MEPNumberText (value) + " is not defined.").c_str ());
+		if (IsKeyAngleField (field) && !IsDefinedAngle (data, domain, value))
+			return MakeError (APIERR_BADPARS, ("The angle " + MEPNumberText (value) + " is not defined.").c_str ());
+	}
+	return std::nullopt;
+}
+
+// Archicad's verdict on a row: it has its values and every reference id and angle it uses is defined.
 bool RowIsValid (const MEPData& data, const MEPPreferenceTableData& table, PreferenceTableKind kind, const MEPPreferenceRowData& row)
 {
 	if (row.empty)
 		return false;
 	for (PreferenceRowField field : MEPPreferenceKeyFields (kind)) {
-		const bool isId = IsReferenceIdField (field);
-		if (isId && !IsDefinedId (data, table.domain, MEPPreferenceRowValue (row, field).value_or (-1.0)))
+		const double value = MEPPreferenceRowValue (row, field).value_or (-1.0);
+		if ((IsReferenceIdField (field) && !IsDefinedId (data, table.domain, value)) || (IsKeyAngleField (field) && !IsDefinedAngle (data, table.domain, value)))
 			return false;
 	}
 	return true;
@@ -659,10 +673,8 @@ Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char* function, c
 	return ChangeTable<UInt32> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData& data, MEPPreferenceTableData& table) -> Result<UInt32> {
 		if (IsCircularKind (kind) || IsValueKind (kind))
 			return MakeError (APIERR_BADPARS, "Segment tables take no keyed rows.");
-		// A row keyed on a size the domain does not define could never be valid.
-		for (const auto& [field, value] : key)
-			if (IsReferenceIdField (field) && !IsDefinedId (data, table.domain, value))
-				return MakeError (APIERR_BADPARS, ("The reference id " + std::to_string (static_cast<long long> (value)) + " is not defined.").c_str ());
+		if (std::optional<Error> undefined = CheckKeyDefined (data, table.domain, key))
+			return *undefined;
 		if (FindRowByKey (table, kind, key).has_value ())
 			return MakeError (APIERR_NAMEALREADYUSED, "The preference table has a row of this key already.");
 		MEPPreferenceRowData row;
@@ -843,16 +855,8 @@ Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
 			MEPReferenceSetData& edited = data.referenceSets[size_t (domain)];
 			edited.ids.erase (edited.ids.begin () + at);
 			edited.defined.erase (edited.defined.begin () + at);
-			// The domain's circular tables keep a row per id of the set: the id's rows go with it.
-			for (const API_Guid& guid : data.tableOrder) {
-				const MEPPreferenceTableData& shared = *data.tables.at (guid);
-				if (shared.domain != static_cast<Int32> (domain) || shared.kind != "Circular" ||
-					std::none_of (shared.rows.begin (), shared.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }))
-					continue;
-				MEPPreferenceTableData& table = EditMEPTable (data, guid);
-				table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }),
-								  table.rows.end ());
-			}
+			// Circular tables keep a row per id of the set, fittings rows of its ids only.
+			DropRowsTheSetsLack (data, static_cast<Int32> (domain));
 			return Ok ();
 		});
 }
@@ -892,9 +896,12 @@ Result<void> AngleSetBase::Modifier::Delete (double angle)
 			if (found == set.angles.end ())
 				return MakeError (APIERR_BADPARS, "The angle set holds no such angle.");
 			const size_t at = size_t (found - set.angles.begin ());
-			MEPAngleSetData& edited = EditMEP (project).angleSets[size_t (domain)];
+			MEPData& data = EditMEP (project);
+			MEPAngleSetData& edited = data.angleSets[size_t (domain)];
 			edited.angles.erase (edited.angles.begin () + at);
 			edited.defined.erase (edited.defined.begin () + at);
+			// The elbow and branch rows of the angle go with it.
+			DropRowsTheSetsLack (data, static_cast<Int32> (domain));
 			return Ok ();
 		});
 }

@@ -1,6 +1,7 @@
 // The stand-in's MEP preference tables: kinds that open only as themselves, value tables kept
 // sorted, keyed fitting rows, circular tables tied to the reference set, the editable-object
-// scope, fault injection down to one row, and the file and undo round trips.
+// scope, fault injection down to one row, the file and undo round trips, and the rows that go
+// with the size or angle their set loses.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/MEPPreferenceTables.hpp"
@@ -11,6 +12,9 @@
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +22,7 @@ using namespace ACAPI::MEP;
 using acstub::model::GuidText;
 using acstub::model::TheSession;
 using F = PreferenceRowField;
+using Keys = std::vector<std::vector<double>>;
 
 UniqueID Id (const API_Guid& guid)
 {
@@ -204,6 +209,195 @@ TEST_F (MEPPreferenceTableStandInTest, TheProjectFileKeepsTablesAndSets)
 	EXPECT_DOUBLE_EQ (DuctAngleSet::Get (ACAPI_GetToken ()).Unwrap ().GetAngle (1).Unwrap (), 90.0);
 	EXPECT_FALSE (DuctReferenceSet::Get (ACAPI_GetToken ()).Unwrap ().IsReferenceIdDefined (2).Unwrap ());
 	EXPECT_FALSE (PipeReferenceSet::Get (ACAPI_GetToken ()).Unwrap ().Exists ());
+}
+
+// The keys of a table's rows, in row order, read through its own kind's getters.
+Keys ElbowKeys (const API_Guid& guid)
+{
+	const DuctElbowPreferenceTable table = DuctElbowPreferenceTable::Get (Id (guid)).Unwrap ();
+	Keys keys;
+	for (UInt32 i = 0; i < table.GetSize (); ++i)
+		keys.push_back ({ double (table.GetReferenceId (i).Unwrap ()), table.GetAngle (i).Unwrap () });
+	return keys;
+}
+
+Keys BranchKeys (const API_Guid& guid)
+{
+	const DuctBranchPreferenceTable table = DuctBranchPreferenceTable::Get (Id (guid)).Unwrap ();
+	Keys keys;
+	for (UInt32 i = 0; i < table.GetSize (); ++i)
+		keys.push_back ({ double (table.GetMainAxisReferenceId (i).Unwrap ()), table.GetBranchAxisAngle (i).Unwrap (),
+						  double (table.GetBranchAxisReferenceId (i).Unwrap ()) });
+	return keys;
+}
+
+Keys TransitionKeys (const API_Guid& guid)
+{
+	const DuctTransitionPreferenceTable table = DuctTransitionPreferenceTable::Get (Id (guid)).Unwrap ();
+	Keys keys;
+	for (UInt32 i = 0; i < table.GetSize (); ++i)
+		keys.push_back ({ double (table.GetBeginReferenceId (i).Unwrap ()), double (table.GetEndReferenceId (i).Unwrap ()) });
+	return keys;
+}
+
+// Ventilation fittings over the sizes 100, 160, 200 and the angles 30 (elbows only), 45 (tees
+// only), 60 (no row) and 90 (both).
+class MEPPreferenceSetRowsTest : public MEPPreferenceTableStandInTest {
+protected:
+	void SetUp () override
+	{
+		MEPPreferenceTableStandInTest::SetUp ();
+		acstub::SetMEPAngleSet (Domain::Ventilation, "Duct Angles", { { 30.0, true }, { 45.0, true }, { 60.0, true }, { 90.0, true } });
+		bends = acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctElbow, "Bends",
+			{ { { { F::ReferenceId, 100 }, { F::Angle, 30.0 }, { F::Diameter, 0.1 }, { F::Radius, 0.1 } }, "" },
+			  { { { F::ReferenceId, 100 }, { F::Angle, 90.0 }, { F::Diameter, 0.1 }, { F::Radius, 0.15 } }, "" },
+			  { { { F::ReferenceId, 160 }, { F::Angle, 90.0 }, { F::Diameter, 0.16 }, { F::Radius, 0.24 } }, "" } } });
+		tees = acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctBranch, "Tees",
+			{ { { { F::MainAxisReferenceId, 200 }, { F::BranchAxisAngle, 45.0 }, { F::BranchAxisReferenceId, 100 } }, "" },
+			  { { { F::MainAxisReferenceId, 200 }, { F::BranchAxisAngle, 90.0 }, { F::BranchAxisReferenceId, 160 } }, "" } } });
+		reducers = acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctTransition, "Reducers",
+			{ { { { F::BeginReferenceId, 160 }, { F::EndReferenceId, 100 } }, "" }, { { { F::BeginReferenceId, 200 }, { F::EndReferenceId, 160 } }, "" } } });
+	}
+
+	// The saved project but its stamp, which every step, undo and redo moves on.
+	static nlohmann::json Saved ()
+	{
+		nlohmann::json saved = nlohmann::json::parse (acstub::SaveProjectText ());
+		saved.erase ("stamp");
+		return saved;
+	}
+
+	// Runs the set change as its own step and checks that undo and redo give back the project
+	// files before and after it exactly.
+	template <typename Set, typename Change>
+	void ChangeSetAndUndo (const Set& set, Change&& change, const std::function<void ()>& checkAfter)
+	{
+		const nlohmann::json before = Saved ();
+		ASSERT_TRUE (Modify<typename Set::Modifier> (set, change).IsOk ());
+		const nlohmann::json after = Saved ();
+		checkAfter ();
+		EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project), std::vector<std::string> {});
+		std::string title;
+		ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+		EXPECT_EQ (title, "Change");
+		EXPECT_EQ (nlohmann::json::diff (Saved (), before), nlohmann::json::array ());
+		ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+		EXPECT_EQ (nlohmann::json::diff (Saved (), after), nlohmann::json::array ());
+		checkAfter ();
+		ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	}
+
+	API_Guid bends;
+	API_Guid tees;
+	API_Guid reducers;
+};
+
+TEST_F (MEPPreferenceSetRowsTest, TheElbowAndBranchRowsOfADeletedAngleGoWithItInTheSameStep)
+{
+	struct Case {
+		double angle;
+		Keys   bends;
+		Keys   tees;
+	};
+	const Keys allBends { { 100, 30 }, { 100, 90 }, { 160, 90 } };
+	const Keys allTees { { 200, 45, 100 }, { 200, 90, 160 } };
+	const std::vector<Case> cases {
+		{ 30.0, { { 100, 90 }, { 160, 90 } }, allTees },	// elbow rows only
+		{ 45.0, allBends, { { 200, 90, 160 } } },			// branch rows only
+		{ 60.0, allBends, allTees },						// no row
+		{ 90.0, { { 100, 30 } }, { { 200, 45, 100 } } },	// both, and the fixture's elbows
+	};
+	const DuctAngleSet set = DuctAngleSet::Get (ACAPI_GetToken ()).Unwrap ();
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.angle);
+		ChangeSetAndUndo (set, [&] (AngleSetBase::Modifier& m) { EXPECT_TRUE (m.Delete (c.angle).IsOk ()); }, [&] {
+			EXPECT_EQ (set.GetSize (), 3u);
+			EXPECT_EQ (ElbowKeys (bends), c.bends);
+			EXPECT_EQ (BranchKeys (tees), c.tees);
+			EXPECT_EQ (TransitionKeys (reducers), (Keys { { 160, 100 }, { 200, 160 } }));
+			EXPECT_EQ (ElbowKeys (elbows).size (), c.angle == 90.0 ? 0u : 2u);
+		});
+		EXPECT_EQ (ElbowKeys (bends), allBends);
+		EXPECT_EQ (BranchKeys (tees), allTees);
+	}
+}
+
+TEST_F (MEPPreferenceSetRowsTest, EveryRowKeyedByADeletedSizeGoesWithIt)
+{
+	const DuctReferenceSet set = DuctReferenceSet::Get (ACAPI_GetToken ()).Unwrap ();
+	ChangeSetAndUndo (set, [&] (ReferenceSetBase::Modifier& m) { EXPECT_TRUE (m.Delete (100).IsOk ()); }, [&] {
+		EXPECT_EQ (ElbowKeys (bends), (Keys { { 160, 90 } }));
+		EXPECT_EQ (BranchKeys (tees), (Keys { { 200, 90, 160 } }));	// 100 as the branch axis
+		EXPECT_EQ (TransitionKeys (reducers), (Keys { { 200, 160 } }));	// 100 as the end
+		EXPECT_EQ (DuctCircularSegmentPreferenceTable::Get (Id (circular)).Unwrap ().GetSize (), 2u);
+	});
+	ChangeSetAndUndo (set, [&] (ReferenceSetBase::Modifier& m) { EXPECT_TRUE (m.Delete (200).IsOk ()); }, [&] {
+		EXPECT_EQ (ElbowKeys (bends).size (), 3u);
+		EXPECT_EQ (BranchKeys (tees), Keys {});	// 200 as the main axis
+		EXPECT_EQ (TransitionKeys (reducers), (Keys { { 160, 100 } }));	// 200 as the begin
+	});
+}
+
+TEST_F (MEPPreferenceSetRowsTest, ANewRowNeedsADefinedAngleAndAnUndefinedAngleMakesARowInvalid)
+{
+	acstub::SetMEPAngleSet (Domain::Ventilation, "Duct Angles", { { 30.0, true }, { 45.0, true }, { 60.0, false }, { 90.0, true } });
+	const DuctElbowPreferenceTable table = DuctElbowPreferenceTable::Get (Id (bends)).Unwrap ();
+	ASSERT_TRUE (Modify<DuctElbowPreferenceTable::Modifier> (table, [&] (DuctElbowPreferenceTable::Modifier& m) {
+		const ACAPI::Error lacking = m.AddNewRow ({ 100, 75.0 }).UnwrapErr ();
+		EXPECT_EQ (lacking.code, APIERR_BADPARS);
+		EXPECT_EQ (lacking.text, "The angle 75 is not defined.");
+		EXPECT_EQ (m.AddNewRow ({ 100, 60.0 }).UnwrapErr ().text, "The angle 60 is not defined.");
+		EXPECT_EQ (m.AddNewRow ({ 100, 90.000000001 }).UnwrapErr ().text, "The angle 90.000000001 is not defined.");
+		EXPECT_TRUE (m.AddNewRow ({ 160, 45.0 + 5e-10 }).IsOk ());	// names 45
+	}).IsOk ());
+	EXPECT_EQ (ElbowKeys (bends).size (), 4u);
+	EXPECT_TRUE (table.IsRowValidByKey ({ 160, 45.0 + 5e-10 }).Unwrap ());
+
+	// A row of an angle the set keeps but no longer defines stays, and is invalid.
+	acstub::SetMEPAngleSet (Domain::Ventilation, "Duct Angles", { { 30.0, false }, { 45.0, true }, { 60.0, true }, { 90.0, true } });
+	EXPECT_FALSE (table.IsRowValidByKey ({ 100, 30.0 }).Unwrap ());
+	EXPECT_TRUE (table.IsRowValidByKey ({ 100, 90.0 }).Unwrap ());
+}
+
+TEST_F (MEPPreferenceSetRowsTest, TheModelCheckNamesARowOfASizeOrAnAngleItsSetLacks)
+{
+	const nlohmann::json sound = nlohmann::json::parse (acstub::SaveProjectText ());
+	const auto rowsOf = [] (nlohmann::json& project, const API_Guid& table) -> nlohmann::json& {
+		for (nlohmann::json& stored : project["mep"]["preferenceTables"])
+			if (stored["guid"] == GuidText (table))
+				return stored["rows"];
+		throw std::runtime_error ("no such table in the file");
+	};
+	struct Case {
+		const char* what;
+		std::function<void (nlohmann::json&)> breakIt;
+		std::string message;
+	};
+	const std::vector<Case> cases {
+		{ "an angle the set lacks", [&] (nlohmann::json& p) { rowsOf (p, bends)[0]["angle"] = 75.0; },
+		  "MEP preference table " + GuidText (bends) + ": row 0 names the angle 75 that its domain's set lacks" },
+		{ "a branch axis size the set lacks", [&] (nlohmann::json& p) { rowsOf (p, tees)[1]["branchAxisReferenceId"] = 125; },
+		  "MEP preference table " + GuidText (tees) + ": row 1 names the reference id 125 that its domain's set lacks" },
+		{ "a transition size the set lacks", [&] (nlohmann::json& p) { rowsOf (p, reducers)[0]["endReferenceId"] = 125; },
+		  "MEP preference table " + GuidText (reducers) + ": row 0 names the reference id 125 that its domain's set lacks" },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.what);
+		nlohmann::json broken = sound;
+		c.breakIt (broken);
+		ASSERT_EQ (acstub::OpenProjectText (broken.dump ()), "");
+		EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project), std::vector<std::string> { c.message });
+	}
+	ASSERT_EQ (acstub::OpenProjectText (sound.dump ()), "");
+	EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project), std::vector<std::string> {});
+}
+
+TEST_F (MEPPreferenceSetRowsTest, TheBuildersRefuseAFittingRowOfASizeOrAnAngleTheSetLacks)
+{
+	EXPECT_THROW (acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctElbow, "Odd", { { { { F::ReferenceId, 100 }, { F::Angle, 75.0 } }, "" } } }),
+				  std::invalid_argument);
+	EXPECT_THROW (acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctTransition, "Odd", { { { { F::BeginReferenceId, 125 }, { F::EndReferenceId, 100 } }, "" } } }),
+				  std::invalid_argument);
 }
 
 }
