@@ -1,7 +1,8 @@
 """A building services script keeps the project's duct and pipe sizes in line with an office
 standard: it reads the Piping tables with their fittings, adds a segment table, renames it and sets
 a row's diameter, reads and sets single rows by their keys, adds an elbow row twice, empties a
-segment row, and reads what the commands of another Archicad answer. Every answer, the errors too,
+segment row, drops an angle from the duct angle set with the fittings of that angle, and reads what
+the commands of another Archicad answer. Every answer, the errors too,
 is checked against its schema."""
 
 import unittest
@@ -113,6 +114,37 @@ class MEPPreferenceTablesTest(SavedSampleTestCase):
 
         segment_add = self.host.execute_ok("AddMEPPreferenceTableRows", {"tableId": {"guid": steel["guid"]}, "rows": [{"key": key}]})
         self.assertEqual(segment_add["executionResults"][0]["error"]["code"], NEWER_ARCHICAD)
+
+    def test_a_deleted_angle_takes_its_elbow_and_branch_rows_along_in_one_undoable_step(self):
+        def ventilation():
+            return self.host.execute_ok("GetMEPPreferenceTables", {"domain": "Ventilation", "includeFittingTables": True})
+
+        def keys(answer):
+            elbows = [(row["referenceId"], row["angle"]) for table in answer["elbowTables"] for row in table["rows"]]
+            tees = [(row["mainAxisReferenceId"], row["branchAxisAngle"], row["branchAxisReferenceId"])
+                    for table in answer["branchTables"] for row in table["rows"]]
+            return elbows, tees
+
+        before = ventilation()
+        self.assertIn(45.0, before["angleSet"]["angles"])
+        # The sample's duct fittings: one elbow and one tee at 45 degrees.
+        self.assertEqual(keys(before), ([(100, 45.0), (100, 90.0), (160, 60.0), (160, 90.0)],
+                                        [(200, 45.0, 160), (200, 90.0, 100)]))
+        steps = len(self.undo_titles())
+        answer = self.host.execute_ok("ModifyMEPPreferenceTables", {"domain": "Ventilation", "anglesToDelete": [45.0]})
+        self.assertEqual(answer["angleSet"], {"success": True})
+        after = ventilation()
+        self.assertEqual(after["angleSet"]["angles"], [15.0, 30.0, 60.0, 90.0])
+        self.assertEqual(keys(after), ([(100, 90.0), (160, 60.0), (160, 90.0)], [(200, 90.0, 100)]))
+        # The rows left keep their values; the transition tables do not key by angle.
+        self.assertEqual(after["elbowTables"][0]["rows"][0] | {"index": 1}, before["elbowTables"][0]["rows"][1])
+        self.assertEqual(after["transitionTables"], before["transitionTables"])
+        self.assertEqual(self.undo_titles()[steps:], ["Modify MEP Angle Set"])
+
+        self.host.call("Host.Undo")
+        self.assertEqual(ventilation(), before)
+        self.host.call("Host.Redo")
+        self.assertEqual(ventilation(), after)
 
     def test_the_archicad_27_container_listing_answers_its_fixed_error(self):
         answer = self.host.execute_ok("GetMEPPreferenceTableContainers", {})
