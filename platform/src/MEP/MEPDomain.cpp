@@ -469,6 +469,13 @@ void CheckMEP (const ProjectState& project, std::vector<std::string>& broken)
 			default:
 				break;
 		}
+		for (const API_Guid& table : MEPTablesNamedBy (object))
+			if (!data.tables.contains (table))
+				broken.push_back (name + ": names the preference table " + GuidText (table) + " that the project lacks");
+		if (const MEPReferenceSetData* set = FindReferenceSet (data, object.domain); set != nullptr && set->exists)
+			for (UInt32 id : MEPReferenceIdsNamedBy (object))
+				if (!FindSetEntry (*set, double (id)).has_value ())
+					broken.push_back (name + ": names the reference id " + std::to_string (id) + " that its domain's set lacks");
 	}
 	for (const auto& [guid, port] : data.ports) {
 		const std::string name = "MEP port " + GuidText (guid);

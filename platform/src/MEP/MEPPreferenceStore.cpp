@@ -197,6 +197,33 @@ std::optional<PreferenceRowField> KeyFieldTheSetsLack (const MEPData& data, cons
 	return std::nullopt;
 }
 
+std::vector<API_Guid> MEPTablesNamedBy (const MEPObjectData& object)
+{
+	std::vector<API_Guid> tables;
+	const auto add = [&tables] (const API_Guid& table) {
+		if (!IsNullGuid (table))
+			tables.push_back (table);
+	};
+	add (object.preferenceTable);
+	add (object.branchPreferenceTable);
+	if (const std::optional<MEPRoutingParameterData>& stored = object.routingParameters) {
+		add (stored->elbow.table.value_or (APINULLGuid));
+		add (stored->transition.table.value_or (APINULLGuid));
+		add (stored->segment.table);
+	}
+	return tables;
+}
+
+std::vector<UInt32> MEPReferenceIdsNamedBy (const MEPObjectData& object)
+{
+	std::vector<UInt32> ids;
+	if (object.referenceId.has_value ())
+		ids.push_back (*object.referenceId);
+	if (object.routingParameters.has_value () && object.routingParameters->segment.referenceId.has_value ())
+		ids.push_back (*object.routingParameters->segment.referenceId);
+	return ids;
+}
+
 void DropRowsTheSetsLack (MEPData& data, Int32 domain)
 {
 	for (const API_Guid& guid : data.tableOrder) {

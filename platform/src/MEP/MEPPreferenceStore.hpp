@@ -42,6 +42,10 @@ std::optional<size_t> FindSetEntry (const MEPAngleSetData& set, double angle);
 // angle its domain's set lacks; a domain without such a set lacks nothing.
 std::optional<ACAPI::MEP::PreferenceRowField> KeyFieldTheSetsLack (const MEPData& data, const MEPPreferenceTableData& table,
 																	  ACAPI::MEP::PreferenceTableKind kind, const MEPPreferenceRowData& row);
+// What an MEP object names of the preference stores, beside its parts: its own tables and those of
+// its stored routing parameters, and the segment sizes of both (none left out when absent).
+std::vector<API_Guid> MEPTablesNamedBy (const MEPObjectData& object);
+std::vector<UInt32> MEPReferenceIdsNamedBy (const MEPObjectData& object);
 // After a set of the domain lost an entry: the rows keyed by it go with it, from every table of
 // the domain, so that no table names a size or an angle the sets no longer have.
 void DropRowsTheSetsLack (MEPData& data, Int32 domain);

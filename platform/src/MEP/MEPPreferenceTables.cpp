@@ -379,12 +379,15 @@ Result<void> PreferenceTableContainerBase::Modifier::Delete (const UniqueID& tab
 		return MakeError (APIERR_BADID, "The container holds no table of this id.");
 	if (!table->editable)
 		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
-	// Routes keep sizing from their tables: a table in use stays.
+	// Routes keep sizing from their tables, and from those their stored parameters name: a table
+	// in use stays.
 	const MEPData& current = MEPOf (session.project);
 	const API_Guid guid = tableId.GetAPIGuid ();
-	for (const auto& [objectGuid, object] : current.objects)
-		if (object.preferenceTable == guid || object.branchPreferenceTable == guid)
+	for (const auto& [objectGuid, object] : current.objects) {
+		const std::vector<API_Guid> named = MEPTablesNamedBy (object);
+		if (std::find (named.begin (), named.end (), guid) != named.end ())
 			return MakeError (APIERR_BADPARS, "MEP elements of the project use the preference table.");
+	}
 	MEPData& data = EditMEP (session.project);
 	data.tables.erase (guid);
 	data.tableOrder.erase (std::find (data.tableOrder.begin (), data.tableOrder.end (), guid));
@@ -851,6 +854,12 @@ Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
 			if (found == set.ids.end () || *found != referenceId)
 				return MakeError (APIERR_BADPARS, "The reference set holds no such reference id.");
 			const size_t at = size_t (found - set.ids.begin ());
+			// A size that routes of the domain are drawn in stays, as a table in use does.
+			for (const auto& [guid, object] : MEPOf (project).objects) {
+				const std::vector<UInt32> named = MEPReferenceIdsNamedBy (object);
+				if (object.domain == static_cast<Int32> (domain) && std::find (named.begin (), named.end (), referenceId) != named.end ())
+					return MakeError (APIERR_BADPARS, "MEP elements of the project use the reference id.");
+			}
 			MEPData& data = EditMEP (project);
 			MEPReferenceSetData& edited = data.referenceSets[size_t (domain)];
 			edited.ids.erase (edited.ids.begin () + at);
