@@ -5,6 +5,8 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/MEPPreferenceTables.hpp"
+#include "ACAPI/MEPRouting.hpp"
+#include "ACAPI/MEPDefaults.hpp"
 #include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/MEP.hpp"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -398,6 +401,95 @@ TEST_F (MEPPreferenceSetRowsTest, TheBuildersRefuseAFittingRowOfASizeOrAnAngleTh
 				  std::invalid_argument);
 	EXPECT_THROW (acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctTransition, "Odd", { { { { F::BeginReferenceId, 125 }, { F::EndReferenceId, 100 } }, "" } } }),
 				  std::invalid_argument);
+}
+
+}
+
+namespace {
+
+// A duct route drawn in Round Duct's size 160, beside the fixture's tables.
+class MEPPreferenceUseTest : public MEPPreferenceTableStandInTest {
+protected:
+	void SetUp () override
+	{
+		MEPPreferenceTableStandInTest::SetUp ();
+		acstub::MEPRouteSpec spec;
+		spec.points = { { 0.0, 0.0, 3.0 }, { 2.0, 0.0, 3.0 }, { 2.0, 2.0, 3.0 } };
+		spec.preferenceTable = circular;
+		spec.referenceId = 160;
+		route = acstub::AddMEPRoute (spec);
+	}
+
+	API_Guid route;
+};
+
+TEST_F (MEPPreferenceUseTest, ASizeThatARouteIsDrawnInStaysInItsSet)
+{
+	const DuctReferenceSet set = DuctReferenceSet::Get (ACAPI_GetToken ()).Unwrap ();
+	ASSERT_TRUE (Modify<ReferenceSetBase::Modifier> (set, [&] (ReferenceSetBase::Modifier& m) {
+		const ACAPI::Error used = m.Delete (160).UnwrapErr ();
+		EXPECT_EQ (used.code, APIERR_BADPARS);
+		EXPECT_EQ (used.text, "MEP elements of the project use the reference id.");
+		EXPECT_TRUE (m.Delete (100).IsOk ());
+	}).IsOk ());
+	EXPECT_EQ (set.GetSize (), 2u);
+	EXPECT_EQ (set.GetReferenceId (0).Unwrap (), 160u);
+	EXPECT_EQ (ElbowKeys (elbows), (Keys { { 160, 90 } }));
+}
+
+TEST_F (MEPPreferenceUseTest, ATableThatStoredRoutingParametersNameStays)
+{
+	const RoutingElement routing = RoutingElement::Get (Id (route)).Unwrap ();
+	RoutingNodeDefault node = routing.GetRoutingNodeDefaultParameters ();
+	ElbowDefault elbow = node.GetElbowDefault ();
+	{
+		ElbowDefault::Modifier elbowModifier (elbow);
+		ASSERT_TRUE (elbowModifier.SetPreferenceTable (Id (elbows)).IsOk ());
+		elbowModifier.FinalizeModification ();
+		RoutingNodeDefault::Modifier nodeModifier (node);
+		ASSERT_TRUE (nodeModifier.SetElbowDefault (elbow).IsOk ());
+		nodeModifier.FinalizeModification ();
+	}
+	RoutingElement::Modifier routeModifier (routing);
+	ASSERT_TRUE (ACAPI::ExecuteUndoableScope ([&] (RoutingElement::Modifier& m) { EXPECT_TRUE (m.SetRoutingNodeDefaultParameters (node).IsOk ()); },
+											  routeModifier, routing, "Change").IsOk ());
+	ASSERT_EQ (routing.GetRoutingNodeDefaultParameters ().GetElbowDefault ().GetPreferenceTable ().Unwrap (), Id (elbows));
+
+	const DuctElbowPreferenceTableContainer container = DuctElbowPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ();
+	ASSERT_TRUE (Modify<PreferenceTableContainerBase::Modifier> (container, [&] (PreferenceTableContainerBase::Modifier& m) {
+		EXPECT_EQ (m.Delete (Id (elbows)).UnwrapErr ().text, "MEP elements of the project use the preference table.");
+	}).IsOk ());
+	EXPECT_TRUE (DuctElbowPreferenceTable::Get (Id (elbows)).IsOk ());
+}
+
+TEST_F (MEPPreferenceUseTest, TheModelCheckNamesARouteOfATableOrASizeTheProjectLacks)
+{
+	const nlohmann::json sound = nlohmann::json::parse (acstub::SaveProjectText ());
+	const std::string gone = "0B0B0B0B-0B0B-4B0B-8B0B-0B0B0B0B0B0B";
+	struct Case {
+		const char* field;
+		nlohmann::json value;
+		std::string lacking;
+	};
+	const std::vector<Case> cases {
+		{ "preferenceTable", gone, "names the preference table " + gone + " that the project lacks" },
+		{ "referenceId", 125, "names the reference id 125 that its domain's set lacks" },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.field);
+		nlohmann::json broken = sound;
+		std::string segment;
+		for (nlohmann::json& object : broken["mep"]["objects"])
+			if (object["kind"] == "RoutingSegment" && segment.empty ()) {
+				object[c.field] = c.value;
+				segment = object["guid"];
+			}
+		ASSERT_FALSE (segment.empty ());
+		ASSERT_EQ (acstub::OpenProjectText (broken.dump ()), "");
+		const std::vector<std::string> found = acstub::model::CheckDomains (TheSession ().project);
+		EXPECT_NE (std::find (found.begin (), found.end (), "MEP " + segment + ": " + c.lacking), found.end ()) << testing::PrintToString (found);
+	}
+	ASSERT_EQ (acstub::OpenProjectText (sound.dump ()), "");
 }
 
 }
