@@ -4,6 +4,7 @@ segment and fitting with its piece of the route's body, each port a distribution
 place, facing and flow, each connection between two of them), then opened and merged again with
 their routes, ports and connections, and where another program moved them."""
 
+import copy
 import math
 import re
 import unittest
@@ -34,6 +35,19 @@ ENTITIES = {
                ("Elbow", "Ventilation"): "IfcFlowFitting", ("Terminal", "Ventilation"): "IfcFlowTerminal",
                ("RoutingElement", "Piping"): "IfcDistributionFlowElement", ("RigidSegment", "Piping"): "IfcFlowSegment"},
 }
+
+
+def without_preference_tables(state):
+    """The MEP state of routes and parts that name no preference table and no size of one."""
+    state = copy.deepcopy(state)
+    for route in state["routes"]:
+        route.pop("branchPreferenceTableId", None)
+        for segment in route["segments"]:
+            segment["preferenceTableId"] = "00000000-0000-0000-0000-000000000000"
+            segment.pop("crossSectionReferenceId", None)
+    for details in state["details"]:
+        details.pop("preferenceTableId", None)
+    return state
 
 
 def relabelled(answer):
@@ -188,9 +202,17 @@ class IfcMEPTest(SavedSampleTestCase):
 
     def test_open_gives_the_routes_back_and_merge_adds_copies_connected_among_themselves(self):
         before = self.mep_state()
+        home = self.path("BeforeOpen.pln")
+        self.host.call("Host.SaveProject", {"path": home})
         target = self.save("RoundTrip.ifc")
         self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
-        self.assertEqual(self.mep_state(), before)
+        # The file carries no preference tables: the project it opens into has none, so the routes
+        # come back with their sizes but name no table and no size of one.
+        self.assertEqual(self.host.execute_ok("GetMEPPreferenceTables", {"domain": "Ventilation"})["tables"], [])
+        self.assertEqual(self.mep_state(), without_preference_tables(before))
+
+        # Merged into the project it was saved from, whose tables the copies find.
+        self.host.call("Host.OpenProject", {"path": home})
 
         self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
         merged = self.mep_state()

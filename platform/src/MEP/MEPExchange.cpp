@@ -3,6 +3,7 @@
 // object interface learns from here. Uses Core, Elements (the external elements), ObjectAPI (the
 // IFC identity) and the MEP store.
 #include "MEP/MEPExchange.hpp"
+#include "MEP/MEPPreferenceStore.hpp"
 
 #include "Elements/Hierarchy.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
@@ -355,8 +356,11 @@ void AddMEPImport (ProjectState& project, MEPImport import, const std::function<
 		if (entry.mepSystem.has_value ())
 			entry.object.mepSystem = systemOf (*entry.mepSystem);
 	MEPData& data = EditMEP (project);
-	for (MEPImport::Object& entry : import.objects)
+	for (MEPImport::Object& entry : import.objects) {
+		// The file's preference tables are those of the project it was written from.
+		ForgetMEPPreferencesTheProjectLacks (data, entry.object);
 		AddMEPObject (project, data, std::move (entry.object), entry.floorInd, entry.layer);
+	}
 	for (MEPPortData& port : import.ports) {
 		data.portOrder.push_back (port.guid);
 		const API_Guid guid = port.guid;

@@ -224,6 +224,29 @@ std::vector<UInt32> MEPReferenceIdsNamedBy (const MEPObjectData& object)
 	return ids;
 }
 
+void ForgetMEPPreferencesTheProjectLacks (const MEPData& data, MEPObjectData& object)
+{
+	const MEPReferenceSetData* set = FindReferenceSet (data, object.domain);
+	const auto forgetTable = [&data] (API_Guid& table) {
+		const bool lacking = !IsNullGuid (table) && !data.tables.contains (table);
+		if (lacking)
+			table = APINULLGuid;
+		return lacking;
+	};
+	const auto forgetSize = [&] (std::optional<UInt32>& id, bool tableForgotten) {
+		if (id.has_value () && (tableForgotten || (set != nullptr && set->exists && !FindSetEntry (*set, double (*id)).has_value ())))
+			id.reset ();
+	};
+	forgetTable (object.branchPreferenceTable);
+	forgetSize (object.referenceId, forgetTable (object.preferenceTable));
+	if (std::optional<MEPRoutingParameterData>& stored = object.routingParameters) {
+		for (std::optional<API_Guid>* table : { &stored->elbow.table, &stored->transition.table })
+			if (table->has_value () && !data.tables.contains (**table))
+				table->reset ();
+		forgetSize (stored->segment.referenceId, forgetTable (stored->segment.table));
+	}
+}
+
 void DropRowsTheSetsLack (MEPData& data, Int32 domain)
 {
 	for (const API_Guid& guid : data.tableOrder) {
@@ -345,7 +368,7 @@ void CheckMEPPreferences (const MEPData& data, std::vector<std::string>& broken)
 			key[i] = MEPPreferenceRowValue (row, fields[i]).value_or (0.0);
 		return key;
 	};
-	// A table found sound stays so until it changes or the reference sets do: only those are
+	// A table found sound stays so until it changes or the reference or angle sets do: only those are
 	// checked again, so that a step does not check every table of the project.
 	UInt64 setsKey = 1469598103934665603ull;
 	const auto mix = [&setsKey] (UInt64 value) { setsKey = (setsKey ^ value) * 1099511628211ull; };

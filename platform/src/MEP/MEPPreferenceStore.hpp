@@ -46,6 +46,9 @@ std::optional<ACAPI::MEP::PreferenceRowField> KeyFieldTheSetsLack (const MEPData
 // its stored routing parameters, and the segment sizes of both (none left out when absent).
 std::vector<API_Guid> MEPTablesNamedBy (const MEPObjectData& object);
 std::vector<UInt32> MEPReferenceIdsNamedBy (const MEPObjectData& object);
+// An element read from elsewhere keeps of those only what this project has: a table it lacks, and
+// a size of such a table or one the domain's set lacks, are forgotten; the element keeps its size.
+void ForgetMEPPreferencesTheProjectLacks (const MEPData& data, MEPObjectData& object);
 // After a set of the domain lost an entry: the rows keyed by it go with it, from every table of
 // the domain, so that no table names a size or an angle the sets no longer have.
 void DropRowsTheSetsLack (MEPData& data, Int32 domain);

@@ -393,6 +393,12 @@ TEST_F (MEPPreferenceSetRowsTest, TheModelCheckNamesARowOfASizeOrAnAngleItsSetLa
 	}
 	ASSERT_EQ (acstub::OpenProjectText (sound.dump ()), "");
 	EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project), std::vector<std::string> {});
+
+	// A table found sound is looked at again once the angle set changes under it.
+	acstub::SetMEPAngleSet (Domain::Ventilation, "Duct Angles", { { 45.0, true }, { 60.0, true }, { 90.0, true } });
+	EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project),
+			   std::vector<std::string> { "MEP preference table " + GuidText (bends) + ": row 0 names the angle 30 that its domain's set lacks" });
+	ASSERT_EQ (acstub::OpenProjectText (sound.dump ()), "");
 }
 
 TEST_F (MEPPreferenceSetRowsTest, TheBuildersRefuseAFittingRowOfASizeOrAnAngleTheSetLacks)
