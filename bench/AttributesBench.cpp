@@ -187,7 +187,7 @@ int main ()
 		}
 		const int runs = count < 10000 ? 31 : 11;
 		// The calls the command must make are timed in the baseline too: a 10k listing hands out
-		// 29 MB of whole records, which the JSON library alone from values read once never pays.
+		// 14 MB of records, which the JSON library alone from values read once never pays.
 		const double baseline = MedianSeconds (runs, [] {
 			if (BuildHeadersWithJsonLibrary (ReadHeaders ()).empty ())
 				std::abort ();

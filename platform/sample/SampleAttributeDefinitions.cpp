@@ -321,7 +321,8 @@ void CreationRecords ()
 		ACAPI_Attribute_GetAttributesByType (static_cast<API_AttrTypeID> (type), attributes);
 		for (API_Attribute& attribute : attributes) {
 			const API_AttributeIndex index = attribute.header.index;
-			delete attribute.material.texture.fileLoc;
+			if (attribute.header.typeID == API_MaterialID)
+				delete attribute.material.texture.fileLoc;
 			const bool imported = attribute.header.index.ToInt32_Deprecated () > 1 && GS::UniString (attribute.header.name).BeginsWith ("Roof");
 			ChangeAttributeDefinition (static_cast<API_AttrTypeID> (type), index, [&] (AttributeDefinitionData& d) {
 				if (index.ToInt32_Deprecated () == 1)

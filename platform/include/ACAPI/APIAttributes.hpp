@@ -7,6 +7,8 @@
 #include "GSRoot/GSTime.hpp"
 #include "GSRoot/UniString.hpp"
 
+#include <cstring>
+
 class ProfileVectorImage;
 namespace GS {
 class Guid;
@@ -275,19 +277,27 @@ struct API_LayerCombType {
 	Int32 lNumb;	// layers in the state table
 };
 
+// The header and the record of header.typeID: the types' records share their bytes, so only the
+// member of the header's type may be read or written. Made all zero, padding included: the records'
+// members have constructors, so the union has none of its own, and a record made in any way
+// (declared, value-initialised, an element of a new array) starts clear.
 struct API_Attribute {
-	API_Attr_Head            header;
-	API_LayerType            layer;
-	API_LinetypeType         linetype;
-	API_FilltypeType         filltype;
-	API_CompWallType         compWall;
-	API_MaterialType         material;
-	API_LayerCombType        layerComb;
-	API_ZoneCatType          zoneCat;
-	API_ProfileAttrType      profile;
-	API_PenTableType         penTable;
-	API_BuildingMaterialType buildingMaterial;
-	API_MEPSystemType        mepSystem;
+	API_Attr_Head header;
+	union {
+		API_LayerType            layer;
+		API_LinetypeType         linetype;
+		API_FilltypeType         filltype;
+		API_CompWallType         compWall;
+		API_MaterialType         material;
+		API_LayerCombType        layerComb;
+		API_ZoneCatType          zoneCat;
+		API_ProfileAttrType      profile;
+		API_PenTableType         penTable;
+		API_BuildingMaterialType buildingMaterial;
+		API_MEPSystemType        mepSystem;
+	};
+
+	API_Attribute () { std::memset (static_cast<void*> (this), 0, sizeof (*this)); }
 };
 
 // How an attribute is found, by ACAPI_Attribute_Get and every call that reads one attribute:
@@ -296,7 +306,8 @@ struct API_Attribute {
 //   2. else header.index > 0: the attribute of that type and index (APIERR_BADINDEX);
 //   3. else by name, ignoring letter case: *header.uniStringNamePtr when one is attached, else the
 //      8-bit (UTF-8) header.name (APIERR_BADNAME); APIERR_BADINDEX when that name is empty.
-// A hit fills the whole record; the caller's pointers stay (uniStringNamePtr receives the name,
+// A hit fills the header and the type's record (the rest of the union cleared); the caller's
+// pointers stay (uniStringNamePtr receives the name, a building material's
 // buildingMaterial.id/manufacturer/description receive their texts when attached), and a Surface
 // read allocates material.texture.fileLoc, which the caller deletes.
 GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute);

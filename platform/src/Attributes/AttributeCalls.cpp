@@ -32,11 +32,16 @@ void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 namespace acstub::model {
 
 // The whole record over the caller's; the caller's name and text buffers receive their texts, and a
-// Surface gets a texture location of its own (the caller deletes it).
+// Surface gets a texture location of its own (the caller deletes it). The caller's record is of the
+// attribute's type (a look-up by guid checks it), so its text pointers are read only for a building
+// material: in a record of another type those bytes are that type's.
 void FillRecord (const AttributeData& found, API_Attribute& attribute)
 {
 	const API_Attr_Head head = attribute.header;
-	const API_BuildingMaterialType texts = attribute.buildingMaterial;
+	const bool material = found.attribute.header.typeID == API_BuildingMaterialID && head.typeID == API_BuildingMaterialID;
+	GS::UniString* const id = material ? attribute.buildingMaterial.id : nullptr;
+	GS::UniString* const manufacturer = material ? attribute.buildingMaterial.manufacturer : nullptr;
+	GS::UniString* const description = material ? attribute.buildingMaterial.description : nullptr;
 	found.attribute.CopyTo (attribute);
 	attribute.header = head;
 	FillHeader (found, attribute.header);
@@ -45,9 +50,9 @@ void FillRecord (const AttributeData& found, API_Attribute& attribute)
 			if (target != nullptr)
 				*target = text;
 		};
-		give (attribute.buildingMaterial.id = texts.id, found.bmId);
-		give (attribute.buildingMaterial.manufacturer = texts.manufacturer, found.bmManufacturer);
-		give (attribute.buildingMaterial.description = texts.description, found.bmDescription);
+		give (attribute.buildingMaterial.id = id, found.bmId);
+		give (attribute.buildingMaterial.manufacturer = manufacturer, found.bmManufacturer);
+		give (attribute.buildingMaterial.description = description, found.bmDescription);
 	}
 	if (found.attribute.header.typeID == API_MaterialID)
 		attribute.material.texture.fileLoc = new IO::Location (found.textureFile);

@@ -185,8 +185,8 @@ void StoredAttributeRecord::WriteInto (API_Attribute& attribute) const
 
 API_Attribute StoredAttributeRecord::Full () const
 {
-	API_Attribute attribute;
-	CopyTo (attribute);
+	API_Attribute attribute;	// made all zero
+	WriteInto (attribute);
 	return attribute;
 }
 

@@ -1,10 +1,10 @@
 // An attribute's record as the project keeps it: its header without the name (the project keeps the
-// whole name beside it) and the record of its own type. The caller's API_Attribute holds one member
-// per type (2.9 KB); a layer's own record is 4 bytes. The small records share one union in place;
-// the three large ones (fills, surfaces, zone categories: 0.6 to 1 KB) sit in a block of their own,
-// made only for an attribute of those types. Only the attribute's own member holds its record, so
-// every reader picks the member by header.typeID. The record's pointers (texture locations,
-// building material texts) are never kept. Internal to acplatform.
+// whole name beside it) and the record of its own type. The caller's API_Attribute is its header
+// and the union of every type's record (1.4 KB); a layer's own record is 4 bytes. The small records
+// share one union in place; the three large ones (fills, surfaces, zone categories: 0.6 to 1 KB) sit
+// in a block of their own, made only for an attribute of those types. Only the attribute's own
+// member holds its record, so every reader picks the member by header.typeID. The record's pointers
+// (texture locations, building material texts) are never kept. Internal to acplatform.
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"

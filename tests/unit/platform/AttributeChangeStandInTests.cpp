@@ -47,8 +47,10 @@ API_Attribute Read (API_AttrTypeID type, const char* name)
 	API_Attribute attribute = Named (type, text);
 	if (ACAPI_Attribute_Get (&attribute) != NoError)
 		attribute = {};
-	delete attribute.material.texture.fileLoc;
-	attribute.material.texture.fileLoc = nullptr;
+	if (attribute.header.typeID == API_MaterialID) {
+		delete attribute.material.texture.fileLoc;
+		attribute.material.texture.fileLoc = nullptr;
+	}
 	attribute.header.uniStringNamePtr = nullptr;
 	return attribute;
 }

@@ -67,8 +67,10 @@ ReadAttribute Get (API_AttrTypeID type, API_AttributeIndex index, const API_Guid
 		read.name = *uniName;
 	read.attribute.header.uniStringNamePtr = uniName != nullptr || name == nullptr ? &read.name : nullptr;
 	read.err = ACAPI_Attribute_Get (&read.attribute);
-	delete read.attribute.material.texture.fileLoc;
-	read.attribute.material.texture.fileLoc = nullptr;
+	if (type == API_MaterialID) {
+		delete read.attribute.material.texture.fileLoc;
+		read.attribute.material.texture.fileLoc = nullptr;
+	}
 	return read;
 }
 

@@ -248,7 +248,8 @@ TEST_F (ProjectModelTest, ChangeCopiesOnlyMarkedFields)
 
 TEST_F (ProjectModelTest, GetElemListFollowsTypeDatabaseAndFilters)
 {
-	const API_Attribute hidden { .header = { .flags = APILay_Hidden } };
+	API_Attribute hidden;
+	hidden.header.flags = APILay_Hidden;
 	const API_AttributeIndex hiddenLayer = acstub::AddAttribute (API_LayerID, "Hidden", &hidden);
 	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0, 0);
 	const API_Guid upper = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0, 1);
@@ -443,7 +444,9 @@ TEST_F (ProjectModelTest, DatabasesSwitchAndRefuseWhatTheProjectLacks)
 
 TEST_F (ProjectModelTest, AttributesAreFoundByIndexAndByGuid)
 {
-	const API_Attribute record { .buildingMaterial = { .cutFill = 4, .connPriority = 300 } };
+	API_Attribute record;
+	record.buildingMaterial.cutFill = 4;
+	record.buildingMaterial.connPriority = 300;
 	const API_AttributeIndex index = acstub::AddAttribute (API_BuildingMaterialID, "Rammed Earth", &record);
 	API_Attribute byIndex {};
 	byIndex.header.typeID = API_BuildingMaterialID;

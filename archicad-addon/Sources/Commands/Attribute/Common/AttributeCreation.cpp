@@ -48,6 +48,8 @@ AttributeToWrite::AttributeToWrite (API_AttrTypeID type, const GS::ObjectState& 
 	}
 	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
 	exists = err == NoError;
+	// A read that found the attribute put its name into the buffer; a failed one left the item's.
+	itemNameAttached = !exists;
 	if (!exists && !IsNoSuchAttribute (err))
 		readFailure = err;
 }
@@ -66,8 +68,11 @@ AttributeToWrite::~AttributeToWrite ()
 
 void AttributeToWrite::AttachItemName ()
 {
+	if (itemNameAttached)
+		return;
 	if (item.Get ("name", name))
 		attribute.header.uniStringNamePtr = &name;
+	itemNameAttached = true;
 }
 
 GSErrCode AttributeToWrite::Write (API_AttributeDef* definition)

@@ -30,7 +30,8 @@ public:
 	// attribute: whether to create or overwrite cannot then be told, so the item stops there.
 	GS::Optional<GS::ObjectState> ReadFailure () const;
 	API_Attribute& Record () { return attribute; }
-	// The item's "name" attached again, so the attribute is written with it whatever the read left.
+	// The item's "name" attached again where the read put the found attribute's name in its place,
+	// so the attribute is written with the item's name.
 	void           AttachItemName ();
 
 	// Modify when the attribute exists, else create (with the creation method "AddOn" where the
@@ -48,6 +49,7 @@ private:
 	GS::UniString          name;
 	GS::UniString          materialTexts[3];	// a building material's id, manufacturer and description
 	bool                   exists = false;
+	bool                   itemNameAttached = false;	// the name buffer holds the item's "name" (or the item has none)
 	GSErrCode              readFailure = NoError;
 };
 

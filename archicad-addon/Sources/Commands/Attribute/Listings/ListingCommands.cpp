@@ -153,7 +153,7 @@ GS::ObjectState GetAttributesByTypeCommand::Execute (const GS::ObjectState& para
 	const auto add = answer.AddList<GS::ObjectState> ("attributes");
 	const USize count = listed.attributes.GetSize ();
 	for (USize i = 0; i < count; ++i) {
-		// The records lie kilobytes apart, written by the listing: a long list has left the caches
+		// The records lie 1.4 KB apart, written by the listing: a long list has left the caches
 		// by now, so the two lines read of each header (its start, its guid and time behind the
 		// name) are fetched a few items before they are read.
 		if (i + HeaderFetchDistance < count) {
