@@ -2,6 +2,7 @@
 // property set "Orvak_Element", back into elements for open and merge.
 #include "Files/IfcFilesInternal.hpp"
 #include "Files/IfcForeign.hpp"
+#include "Files/IfcStep.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "MEP/MEPExchange.hpp"
@@ -121,7 +122,7 @@ std::optional<std::string> IfcDecodeText (const std::string& raw)
 
 struct StepValue {
 	enum Kind { Null, Text, Number, Ref, Enum, List, Typed } kind = Null;
-	std::string              text;		// Text, Enum, the type name of Typed
+	std::string              text;		// Text, Enum, the type name of Typed; a Number's digits when a double does not keep them all
 	double                   number = 0.0;
 	int                      ref = 0;
 	std::vector<StepValue>   items;		// List, the one argument of Typed
@@ -228,11 +229,16 @@ private:
 			value.items = std::move (argument.items);
 			return true;
 		}
+		// The same reading of numbers as other programs' files get: exact, and the same under
+		// every locale.
 		value.kind = StepValue::Number;
-		size_t used = 0;
-		try { value.number = std::stod (s.substr (at, 40), &used); } catch (...) { return false; }
-		at += used;
-		return used > 0;
+		bool real = false;
+		std::string_view spelled;
+		if (step::ReadNumber (s, at, value.number, real, spelled) != step::NumberRead::Read)
+			return false;
+		if (step::HasMoreDigitsThanADouble (spelled))
+			value.text = spelled;
+		return true;
 	}
 };
 
@@ -391,7 +397,7 @@ IFCAPI::Value IfcValueOfStep (const StepValue& typed, double metresPerUnit)
 		case StepValue::Number:
 			if (typed.text == "IFCINTEGER" && datum.number == std::floor (datum.number) && std::fabs (datum.number) < 9.2e18)
 				return IFCAPI::Value (type, Any (static_cast<Int64> (datum.number)));
-			return IFCAPI::Value (type, Any (IfcInMetres (datum.number, IfcLengthPowerOf (name), metresPerUnit)));
+			return IFCAPI::Value (type, Any (IfcInMetres (datum.number, datum.text, IfcLengthPowerOf (name), metresPerUnit)));
 		default:
 			return IFCAPI::Value (type, std::nullopt);
 	}
@@ -601,7 +607,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		IfcReadStory story;
 		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
 		story.name = IfcTextOf (a[2]);
-		story.level = a[9].kind == StepValue::Number ? IfcInMetres (a[9].number, 1, metresPerUnit) : 0.0;
+		story.level = a[9].kind == StepValue::Number ? IfcInMetres (a[9].number, a[9].text, 1, metresPerUnit) : 0.0;
 		storeyIndex[id] = story.index;
 		model.stories.push_back (story);
 	}
@@ -621,7 +627,8 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
 			return std::nullopt;
 		const std::vector<StepValue>& c = point->args[0].items;
-		IfcFrame own { IfcInMetres (c[0].number, 1, metresPerUnit), IfcInMetres (c[1].number, 1, metresPerUnit), c.size () > 2 ? IfcInMetres (c[2].number, 1, metresPerUnit) : 0.0, 0.0 };
+		IfcFrame own { IfcInMetres (c[0].number, c[0].text, 1, metresPerUnit), IfcInMetres (c[1].number, c[1].text, 1, metresPerUnit),
+					   c.size () > 2 ? IfcInMetres (c[2].number, c[2].text, 1, metresPerUnit) : 0.0, 0.0 };
 		if (axes->args[2].kind == StepValue::Ref) {
 			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
 			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
@@ -884,7 +891,7 @@ std::optional<API_Variant> IfcVariantOf (const StepValue& typed, API_VariantType
 			if (v.kind != StepValue::Number || !std::isfinite (v.number))
 				return std::nullopt;
 			const int power = measure == API_PropertyLengthMeasureType ? 1 : measure == API_PropertyAreaMeasureType ? 2 : measure == API_PropertyVolumeMeasureType ? 3 : 0;
-			variant.doubleValue = IfcInMetres (v.number, power, metresPerUnit);
+			variant.doubleValue = IfcInMetres (v.number, v.text, power, metresPerUnit);
 			return variant;
 		}
 		case API_PropertyGuidValueType:
@@ -1341,8 +1348,16 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	if (text->find ("'Orvak_Element'") == std::string::npos)
 		return IfcOpenOrMergeForeign (*text, merge);
 	const std::optional<IfcReadModel> model = IfcReadText (*text);
-	if (!model.has_value ())
+	if (!model.has_value ()) {
+		WriteReportLine (GS::UniString ("IFC: the file was not read: its text is not that of an IFC file the reader takes."), false);
 		return APIERR_GENERAL;
+	}
+	for (const IfcReadStory& story : model->stories)
+		if (!IsWithinModelRange (story.level)) {
+			WriteReportLine (GS::UniString (("IFC: the file was not read: the story " + story.name + " lies outside the model's range: its level " +
+											 FaultNumberText (story.level)).c_str ()), false);
+			return APIERR_GENERAL;
+		}
 	// Every element is read before the project changes: a file that does not read changes nothing.
 	std::vector<ElementData> elements;
 	std::vector<std::string> globalIds;
@@ -1354,7 +1369,8 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (!model->attributes.empty ())
 			attributes = IfcAttributesFromRecord (model->attributes);
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
-		// Holes or sizes its own Archicad would have refused make the file one that does not read.
+		// Holes, coordinates or sizes its own Archicad would have refused make the file one that
+		// does not read.
 		for (const ElementData& element : elements)
 			if (const std::optional<ContentFault> fault = FindStoredElementFault (element)) {
 				const char* type = FindElemTypeInfo (element.element.header.type.typeID)->name;
