@@ -160,17 +160,22 @@ class ChangeGateTest(SavedSampleTestCase):
         self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
         self.assertEqual(self.host.request("Host.Undo")["error"]["message"], "There is nothing to undo.")
 
-    def test_an_ifc_file_with_a_wall_beyond_the_models_range_neither_opens_nor_merges(self):
+    def saved_ifc_edited(self, name, old, new):
+        """The project saved as its own IFC file, the first `old` of its text made `new`, as `name`."""
         saved = self.path("Saved.ifc")
         self.assertEqual(self.host.execute_ok("IFCFileOperation", {
             "method": "save", "ifcFilePath": saved, "translatorName": "General Translator", "elementsToExport": "EntireProject"}),
             {"success": True})
         with open(saved, encoding="ascii") as f:
             text = f.read()
-        self.assertIn('"height":3.0', text)
-        edited = self.path("Tall.ifc")
+        self.assertIn(old, text)
+        edited = self.path(name)
         with open(edited, "w", encoding="ascii") as f:
-            f.write(text.replace('"height":3.0', '"height":1e300', 1))
+            f.write(text.replace(old, new, 1))
+        return edited
+
+    def test_an_ifc_file_with_a_wall_beyond_the_models_range_neither_opens_nor_merges(self):
+        edited = self.saved_ifc_edited("Tall.ifc", '"height":3.0', '"height":1e300')
         before = self.host.call("Host.GetProjectState")["state"]
         for method in ("open", "merge"):
             with self.subTest(method=method):
@@ -200,16 +205,7 @@ class ChangeGateTest(SavedSampleTestCase):
         near_foreign = self.path("NearForeign.ifc")
         with open(near_foreign, "w", encoding="ascii") as f:
             f.write(far_wall_ifc("0."))
-        saved = self.path("Own.ifc")
-        self.assertEqual(self.host.execute_ok("IFCFileOperation", {
-            "method": "save", "ifcFilePath": saved, "translatorName": "General Translator", "elementsToExport": "EntireProject"}),
-            {"success": True})
-        with open(saved, encoding="ascii") as f:
-            text = f.read()
-        self.assertIn('"endC":[10.0,0.0]', text)
-        far_own = self.path("FarOwn.ifc")
-        with open(far_own, "w", encoding="ascii") as f:
-            f.write(text.replace('"endC":[10.0,0.0]', '"endC":[2000000.0,0.0]', 1))
+        far_own = self.saved_ifc_edited("FarOwn.ifc", '"endC":[10.0,0.0]', '"endC":[2000000.0,0.0]')
 
         before = self.host.call("Host.GetProjectState")["state"]
         self.host.call("Host.ClearReport")

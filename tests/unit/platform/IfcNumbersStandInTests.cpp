@@ -6,6 +6,7 @@
 #include "Files/IfcStep.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "TestTexts.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,11 +14,12 @@
 #include <cctype>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,6 @@ std::string Wrapped (const std::string& data)
 	return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\n"
 		   "FILE_NAME('a.ifc','2026-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n" + data +
 		   "ENDSEC;\nEND-ISO-10303-21;\n";
-}
-
-std::string ReadText (const fs::path& path)
-{
-	std::ifstream in (path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf ();
-	return text.str ();
 }
 
 void WriteText (const fs::path& path, const std::string& text)
@@ -242,6 +236,43 @@ TEST (IfcMeasureDigits, AMeasureOfADecimalUnitReadsAsTheMetresItsDigitsSpell)
 			EXPECT_NE (acstub::IfcInMetres (read.number, c.power, metresPerUnit), expected) << c.text << ": no case of the fault";
 		}
 	}
+}
+
+// Whatever its digits, a length the writer puts down in millimetres or centimetres (and an area in
+// square millimetres) reads back as the very double: all 17 digits, not only the 15 a double keeps
+// for every decimal.
+TEST (IfcMeasureDigits, EveryLengthOfADecimalUnitReadsBackBitForBit)
+{
+	std::uint64_t state = 0x2545F4914F6CDD1Dull;
+	const auto next = [&state] {
+		state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+		return state;
+	};
+	struct Unit {
+		int    power, shift;
+		double metresPerUnit;
+	};
+	const Unit units[] = { { 1, 3, 0.001 }, { 1, 2, 0.01 }, { 2, 6, 0.001 } };
+	std::string data;
+	std::vector<double> values;
+	for (int i = 0; i < 20000; ++i) {
+		const double mantissa = double (next () >> 11) / double (1ull << 53);
+		values.push_back ((i % 2 == 0 ? 1.0 : -1.0) * mantissa * std::pow (10.0, int (next () % 16) - 8));
+		data += "#" + std::to_string (i + 1) + "=IFCX(";
+		for (const Unit& unit : units)
+			data += acstub::IfcReal (values.back (), unit.shift) + (&unit == &units[2] ? ");\n" : ",");
+	}
+	acstub::step::File file;
+	std::string problem;
+	ASSERT_TRUE (acstub::step::Parse (Wrapped (data), file, problem)) << problem;
+	int wrong = 0;
+	for (size_t i = 0; i < values.size (); ++i)
+		for (size_t u = 0; u < std::size (units); ++u) {
+			const acstub::step::Value& read = file.At (std::int64_t (i + 1)).args[u];
+			if (acstub::IfcInMetres (read.number, read.text, units[u].power, units[u].metresPerUnit) != values[i] && ++wrong <= 5)
+				ADD_FAILURE () << acstub::IfcReal (values[i]) << " written as " << acstub::IfcReal (values[i], units[u].shift) << " reads back otherwise";
+		}
+	EXPECT_EQ (wrong, 0);
 }
 
 // A file of the stand-in's own whose wall lies outside the model's range (a coordinate of its
