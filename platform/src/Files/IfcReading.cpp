@@ -1292,6 +1292,36 @@ std::vector<std::pair<API_Guid, API_Tranmat>> IfcMEPMoves (const ProjectState& p
 	return tops;
 }
 
+// The first MEP element whose record or place in the file has a coordinate or size outside the
+// model's range, named by its GlobalId in the file with it; none when all lie within.
+std::optional<std::string> IfcMEPOutsideTheModel (const MEPImport& mep, const IfcReadModel& model)
+{
+	std::unordered_map<API_Guid, API_Guid> filed;
+	for (const auto& [inFile, now] : mep.renamed)
+		filed.emplace (now, inFile);
+	std::optional<std::string> found;
+	const auto check = [&] (const API_Guid& guid, const char* what, std::initializer_list<double> values) {
+		for (const double value : values)
+			if (!found.has_value () && !IsWithinModelRange (value)) {
+				const auto inFile = filed.find (guid);
+				found = "the MEP element " + IfcGlobalIdOf (inFile != filed.end () ? inFile->second : guid) + " lies outside the model's range: " + what + " " +
+						FaultNumberText (value);
+			}
+	};
+	for (const MEPImport::Object& entry : mep.objects) {
+		const MEPObjectData& o = entry.object;
+		check (o.guid, "its position", { o.position.x, o.position.y, o.position.z });
+		check (o.guid, "its anchor point", { o.anchorPoint.x, o.anchorPoint.y, o.anchorPoint.z });
+		check (o.guid, "a size", { o.width, o.height, o.xSize, o.ySize, o.offsetFromHomeStory, o.offsetY, o.offsetZ });
+	}
+	for (const MEPPortData& port : mep.ports)
+		check (port.element, "a port", { port.position.x, port.position.y, port.position.z, port.width, port.height });
+	for (const IfcReadMEPPlace& place : model.mepPlaces)
+		if (const auto now = mep.renamed.find (place.guid); place.frame.has_value () && now != mep.renamed.end ())
+			check (now->second, "its place in the file", { place.frame->x, place.frame->y, place.frame->z });
+	return found;
+}
+
 // An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
 constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
 
@@ -1381,6 +1411,10 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		for (const ElementData& element : elements)
 			taken.insert (element.element.header.guid);
 		mep = ReadMEPRecords (model->mep, !merge, taken);
+		if (const std::optional<std::string> beyond = IfcMEPOutsideTheModel (mep, *model)) {
+			WriteReportLine (GS::UniString (("IFC: the file was not read: " + *beyond).c_str ()), false);
+			return APIERR_GENERAL;
+		}
 		for (const MEPImport::Object& entry : mep.objects)
 			if (entry.mepSystem.has_value ())
 				mepSystems.push_back (IfcMEPSystemOf (*entry.mepSystem));

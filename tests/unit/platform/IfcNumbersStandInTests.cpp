@@ -275,10 +275,10 @@ TEST (IfcMeasureDigits, EveryLengthOfADecimalUnitReadsBackBitForBit)
 	EXPECT_EQ (wrong, 0);
 }
 
-// A file of the stand-in's own whose wall lies outside the model's range (a coordinate of its
-// record or of its placement beyond 1e6 m, or no finite number) neither opens nor merges; the
-// report names the wall and what is wrong, and the project stays as it was.
-TEST_F (IfcNumbersTest, AnIfcFileWithAWallOutsideTheModelDoesNotRead)
+// A file of the stand-in's own whose wall, story or MEP equipment lies outside the model's range (a
+// coordinate of its record or of its placement beyond 1e6 m, or no finite number) neither opens
+// nor merges; the report names what and why, and the project stays as it was.
+TEST_F (IfcNumbersTest, AnIfcFileWithAnElementOutsideTheModelDoesNotRead)
 {
 	const fs::path saved = SaveSample ("Saved.ifc", 1.0);
 	const std::string text = ReadText (saved);
@@ -295,6 +295,8 @@ TEST_F (IfcNumbersTest, AnIfcFileWithAWallOutsideTheModelDoesNotRead)
 		{ "a placement of nan", "#39=IFCCARTESIANPOINT((0.,0.,0.));", "#39=IFCCARTESIANPOINT((nan,0.,0.));", "is not that of an IFC file the reader takes" },
 		{ "a placement of inf", "#39=IFCCARTESIANPOINT((0.,0.,0.));", "#39=IFCCARTESIANPOINT((inf,0.,0.));", "is not that of an IFC file the reader takes" },
 		{ "a story's level of 1E300", "'1',#36,$,$,.ELEMENT.,3.);", "'1',#36,$,$,.ELEMENT.,1.E300);", "the story First Floor lies outside the model's range: its level 1e+300" },
+		{ "an MEP equipment's anchor of 1e300", "\"anchorPoint\":[6.0,1.0,0.3]", "\"anchorPoint\":[1e300,1.0,0.3]",
+		  "the MEP element 2mi9Z2Vq1E9fgg_PQ978Nb lies outside the model's range: its anchor point 1e+300" },
 	};
 	Fresh ();
 	const std::string before = acstub::ProjectStateText ();
