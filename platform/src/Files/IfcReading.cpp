@@ -311,7 +311,7 @@ struct IfcReadModel {
 };
 
 // The DATA section's entities by id; nothing when the text is not an IFC file.
-std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
+std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text, std::string& problem)
 {
 	if (text.compare (0, 13, "ISO-10303-21;") != 0 || text.find ("FILE_SCHEMA(('IFC") == std::string::npos)
 		return std::nullopt;
@@ -332,8 +332,10 @@ std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
 		try { id = std::stoi (line.substr (1, equals - 1)); } catch (...) { return std::nullopt; }
 		StepEntity entity { line.substr (equals + 1, open - equals - 1), {} };
 		StepReader reader (line.substr (open, line.size () - open - 1));
-		if (!reader.Arguments (entity.args))
+		if (!reader.Arguments (entity.args)) {
+			problem = "#" + std::to_string (id) + " holds a value that does not read";
 			return std::nullopt;
+		}
 		entities[id] = std::move (entity);
 	}
 	return entities;
@@ -577,9 +579,9 @@ void IfcReadPortFlows (const std::map<int, StepEntity>& entities, std::vector<Js
 
 // The products of the file that carry the stand-in's record, each read back as an element of the
 // type its entity and object type name; nothing when the file is not IFC or does not read.
-std::optional<IfcReadModel> IfcReadText (const std::string& text)
+std::optional<IfcReadModel> IfcReadText (const std::string& text, std::string& problem)
 {
-	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text);
+	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text, problem);
 	if (!entities.has_value ())
 		return std::nullopt;
 	IfcReadModel model;
@@ -1377,9 +1379,10 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	// A file without the record set is another program's, read by its entities and bodies.
 	if (text->find ("'Orvak_Element'") == std::string::npos)
 		return IfcOpenOrMergeForeign (*text, merge);
-	const std::optional<IfcReadModel> model = IfcReadText (*text);
+	std::string problem = "its text is not that of an IFC file the reader takes";
+	const std::optional<IfcReadModel> model = IfcReadText (*text, problem);
 	if (!model.has_value ()) {
-		WriteReportLine (GS::UniString ("IFC: the file was not read: its text is not that of an IFC file the reader takes."), false);
+		WriteReportLine (GS::UniString (("IFC: the file was not read: " + problem).c_str ()), false);
 		return APIERR_GENERAL;
 	}
 	for (const IfcReadStory& story : model->stories)
