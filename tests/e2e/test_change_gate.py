@@ -2,12 +2,13 @@
 the category values of an element that may not be edited (its layer locked, locked by the user,
 held by another Teamwork member or by nobody in a Teamwork project, placed by a hotlink) stay as
 they were and each item answers Archicad's code; a mesh change may not name a line type the project lacks; a wall may not be made
-outside the model's range, nor be made or changed to a height beyond it, and an IFC file holding
-such a wall does not read."""
+outside the model's range, nor be made or changed to a height beyond it, and a project or IFC file
+holding such a wall (too high, or lying outside the range) does not read."""
 
+import json
 import unittest
 
-from orvak_host import SavedSampleTestCase
+from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
 
 BAD_INDEX = 0x81060066 - 2**32
 BAD_PARS = 0x81060068 - 2**32
@@ -28,6 +29,36 @@ CATEGORY_FAILED = "Failed to set the Position category of the element. Elements 
 
 def element_id(guid):
     return {"guid": guid}
+
+
+def far_wall_ifc(x):
+    """Another program's IFC4 file in metres: one wall W-Far 5 x 0.3 x 3 on storey Level 0, placed at
+    (x, 0, 0), x as the file spells it."""
+    data = f"""#1=IFCPROJECT('0YvctVUKr0kugbFTf53O9L',$,'Far',$,$,$,$,(#20),#10);
+#10=IFCUNITASSIGNMENT((#11));
+#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);
+#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#21,$);
+#21=IFCAXIS2PLACEMENT3D(#22,$,$);
+#22=IFCCARTESIANPOINT((0.,0.,0.));
+#30=IFCBUILDINGSTOREY('2FBUbDPpT1ZeW1nEMj0WzN',$,'Level 0',$,$,#31,$,$,.ELEMENT.,0.);
+#31=IFCLOCALPLACEMENT($,#21);
+#32=IFCRELAGGREGATES('1hqIFTRjfV6AWq_bMtnZwI',$,$,$,#1,(#30));
+#50=IFCWALL('3vB2YO$MX4xv5uCqZZG05x',$,'W-Far',$,$,#51,#60,'W-Far',$);
+#51=IFCLOCALPLACEMENT(#31,#52);
+#52=IFCAXIS2PLACEMENT3D(#53,$,$);
+#53=IFCCARTESIANPOINT(({x},0.,0.));
+#60=IFCPRODUCTDEFINITIONSHAPE($,$,(#61));
+#61=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#62));
+#62=IFCEXTRUDEDAREASOLID(#63,#21,#66,3.);
+#63=IFCRECTANGLEPROFILEDEF(.AREA.,$,#64,5.,0.3);
+#64=IFCAXIS2PLACEMENT2D(#65,$);
+#65=IFCCARTESIANPOINT((2.5,0.));
+#66=IFCDIRECTION((0.,0.,1.));
+#70=IFCRELCONTAINEDINSPATIALSTRUCTURE('0Lq3c4SlX1$e9pZ0MhG4Tw',$,$,$,(#50),#30);
+"""
+    return ("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');\n"
+            "FILE_NAME('far.ifc','2026-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n"
+            + data + "ENDSEC;\nEND-ISO-10303-21;\n")
 
 
 class ChangeGateTest(SavedSampleTestCase):
@@ -129,17 +160,22 @@ class ChangeGateTest(SavedSampleTestCase):
         self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
         self.assertEqual(self.host.request("Host.Undo")["error"]["message"], "There is nothing to undo.")
 
-    def test_an_ifc_file_with_a_wall_beyond_the_models_range_neither_opens_nor_merges(self):
+    def saved_ifc_edited(self, name, old, new):
+        """The project saved as its own IFC file, the first `old` of its text made `new`, as `name`."""
         saved = self.path("Saved.ifc")
         self.assertEqual(self.host.execute_ok("IFCFileOperation", {
             "method": "save", "ifcFilePath": saved, "translatorName": "General Translator", "elementsToExport": "EntireProject"}),
             {"success": True})
         with open(saved, encoding="ascii") as f:
             text = f.read()
-        self.assertIn('"height":3.0', text)
-        edited = self.path("Tall.ifc")
+        self.assertIn(old, text)
+        edited = self.path(name)
         with open(edited, "w", encoding="ascii") as f:
-            f.write(text.replace('"height":3.0', '"height":1e300', 1))
+            f.write(text.replace(old, new, 1))
+        return edited
+
+    def test_an_ifc_file_with_a_wall_beyond_the_models_range_neither_opens_nor_merges(self):
+        edited = self.saved_ifc_edited("Tall.ifc", '"height":3.0', '"height":1e300')
         before = self.host.call("Host.GetProjectState")["state"]
         for method in ("open", "merge"):
             with self.subTest(method=method):
@@ -150,6 +186,50 @@ class ChangeGateTest(SavedSampleTestCase):
                 self.assertRegex(lines[-1], r"^IFC: the file was not read: the Wall \S+ has a number that is not finite or a length "
                                             r"outside the model's range: height 1e\+300$")
         self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+
+    def test_files_with_a_wall_outside_the_models_range_do_not_open(self):
+        """A user opens files written elsewhere: a project file whose wall ends at x = 1e300, another
+        program's IFC file with a wall placed 2,000 km out (2e6 m, twice the range), and the
+        stand-in's own IFC file whose wall record ends at x = 2e6. Each answers the failure, the
+        report names the wall and the number, and the open project stays as it was."""
+        with open(self.sample, encoding="utf-8") as f:
+            project = json.load(f)
+        index, wall = next((i, e) for i, e in enumerate(project["elements"]) if e["type"] == "Wall")
+        wall["record"]["endC"] = [1e300, 0.0]
+        far_plan = self.path("FarWall.pln")
+        with open(far_plan, "w", encoding="utf-8") as f:
+            json.dump(project, f)
+        far_foreign = self.path("FarForeign.ifc")
+        with open(far_foreign, "w", encoding="ascii") as f:
+            f.write(far_wall_ifc("2000000."))
+        near_foreign = self.path("NearForeign.ifc")
+        with open(near_foreign, "w", encoding="ascii") as f:
+            f.write(far_wall_ifc("0."))
+        far_own = self.saved_ifc_edited("FarOwn.ifc", '"endC":[10.0,0.0]', '"endC":[2000000.0,0.0]')
+
+        before = self.host.call("Host.GetProjectState")["state"]
+        self.host.call("Host.ClearReport")
+        self.assertEqual(self.host.execute_ok("OpenProject", {"projectFilePath": far_plan}), {
+            "success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to open the given project"}})
+        self.assertEqual(self.host.call("Host.GetReportLines")["lines"][-1],
+                         f"The project file was not opened: {far_plan}: elements[{index}]: the Wall has a coordinate outside "
+                         "the model's range: endC 1e+300")
+        self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        cases = ((far_foreign, r"^IFC: the file was not read: the wall 3vB2YO\$MX4xv5uCqZZG05x lies outside the model's range: "
+                               r"a point 2e\+06$"),
+                 (far_own, r"^IFC: the file was not read: the Wall \S+ has a coordinate outside the model's range: endC 2e\+06$"))
+        for path, report in cases:
+            for method in ("open", "merge"):
+                with self.subTest(path=path, method=method):
+                    self.host.call("Host.ClearReport")
+                    self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": method, "ifcFilePath": path}), {
+                        "success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to execute the IFC operation"}})
+                    self.assertRegex(self.host.call("Host.GetReportLines")["lines"][-1], report)
+                    self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+        # The same wall at the origin is one the project takes.
+        self.assertEqual(self.host.execute_ok("IFCFileOperation", {"method": "merge", "ifcFilePath": near_foreign}), {"success": True})
+        walls = self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]
+        self.assertEqual(len(walls), sum(1 for e in project["elements"] if e["type"] == "Wall") + 1)
 
 
 if __name__ == "__main__":

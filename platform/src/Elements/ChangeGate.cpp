@@ -9,6 +9,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -128,12 +129,6 @@ bool IsModelLength (const FieldDesc& field)
 	return lengths.contains (&field);
 }
 
-std::string NumberText (double value)
-{
-	char text[32];
-	std::snprintf (text, sizeof text, "%g", value);
-	return text;
-}
 
 // The values of records: coordinates (points, 2D and 3D, and the translation of a placement
 // matrix, whose whole matrix must be finite) within the model's range; every other number finite,
@@ -143,7 +138,7 @@ public:
 	void Value (double value, const char* what)
 	{
 		if (!coordinateFault.has_value () && !IsWithinModelRange (value))
-			coordinateFault = std::string (what) + " " + std::to_string (value);
+			coordinateFault = std::string (what) + " " + FaultNumberText (value);
 	}
 	void Point (const API_Coord& c, const char* what)
 	{
@@ -159,7 +154,7 @@ public:
 	void Size (double value, const char* what, bool length)
 	{
 		if (!sizeFault.has_value () && !(length ? IsWithinModelRange (value) : std::isfinite (value)))
-			sizeFault = std::string (what) + " " + NumberText (value);
+			sizeFault = std::string (what) + " " + FaultNumberText (value);
 	}
 	template <typename T>
 	void Points (const MemoPart<std::vector<T>>& list, const char* what)
@@ -199,7 +194,7 @@ private:
 				const API_Tranmat& matrix = *reinterpret_cast<const API_Tranmat*> (at);
 				for (int k = 0; k < 12; ++k)
 					if (!std::isfinite (matrix.tmx[k]) && !coordinateFault.has_value ())
-						coordinateFault = std::string (field.name) + " " + std::to_string (matrix.tmx[k]);
+						coordinateFault = std::string (field.name) + " " + FaultNumberText (matrix.tmx[k]);
 				for (int k : { 3, 7, 11 })
 					Value (matrix.tmx[k], field.name);
 				break;
@@ -265,6 +260,11 @@ ValueCheck CheckElementValues (const ElementData& element)
 	return check;
 }
 
+ContentFault CoordinateFault (const ValueCheck& check)
+{
+	return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + check.coordinateFault.value_or (std::string ()) };
+}
+
 std::optional<ContentFault> SizeFault (const ValueCheck& check)
 {
 	if (!check.sizeFault.has_value ())
@@ -272,6 +272,12 @@ std::optional<ContentFault> SizeFault (const ValueCheck& check)
 	return ContentFault { APIERR_BADPARS, "has a number that is not finite or a length outside the model's range: " + *check.sizeFault };
 }
 
+}
+
+std::string FaultNumberText (double value)
+{
+	char text[32];
+	return std::string (text, std::to_chars (text, text + sizeof text, value).ptr);
 }
 
 bool IsWithinModelRange (double coordinate)
@@ -319,7 +325,7 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 		return ContentFault { APIERR_BADINDEX, "refers to the " + *missing };
 	const ValueCheck values = CheckElementValues (element);
 	if (values.coordinateFault.has_value ())
-		return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + *values.coordinateFault };
+		return CoordinateFault (values);
 	if (std::optional<ContentFault> size = SizeFault (values))
 		return size;
 	if (std::optional<std::string> arc = FindImpossibleArc (element))
@@ -329,7 +335,10 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 
 std::optional<ContentFault> FindStoredElementFault (const ElementData& element)
 {
-	if (std::optional<ContentFault> size = SizeFault (CheckElementValues (element)))
+	const ValueCheck values = CheckElementValues (element);
+	if (values.coordinateFault.has_value ())
+		return CoordinateFault (values);
+	if (std::optional<ContentFault> size = SizeFault (values))
 		return size;
 	return FindPolygonFault (element);
 }

@@ -16,6 +16,9 @@ namespace acstub::model {
 constexpr double ModelRange = 1.0e6;
 // Finite and within the range.
 bool IsWithinModelRange (double coordinate);
+// A number as the faults below name it: the shortest text that reads back as it, with a point
+// whatever the process's locale.
+std::string FaultNumberText (double value);
 
 // Whether Archicad lets the element as it stands be changed or deleted: APIERR_LAYERLOCKED on a
 // locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, not reserved by the
@@ -45,8 +48,9 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 // holds the element: APIERR_IRREGULARPOLY for a slab's, roof's, mesh's, zone's or hatch's hole that
 // does not lie inside its outline, or that crosses or holds another hole.
 std::optional<ContentFault> FindPolygonFault (const ElementData& element);
-// What a project file or an IFC file may not hold of an element: those holes, and numbers that are
-// not finite or lengths beyond the model's range (APIERR_BADPARS).
+// What a project file or an IFC file may not hold of an element: those holes, and coordinates
+// outside the model's range, numbers that are not finite or lengths beyond the range
+// (APIERR_BADPARS).
 std::optional<ContentFault> FindStoredElementFault (const ElementData& element);
 
 // The gate of a change of the stored element into `changed`: the stored one must be editable and

@@ -3,6 +3,7 @@
 // translator. Writing is IfcWriting.cpp, reading IfcReading.cpp, the elements' places and bodies
 // IfcGeometry.cpp.
 #include "Files/IfcFilesInternal.hpp"
+#include "Files/IfcStep.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "MEP/MEPExchange.hpp"
@@ -182,33 +183,50 @@ bool IfcUsablePath (const std::string& path)
 	return !path.empty () && path.find ('\0') == std::string::npos && std::filesystem::path (path).is_absolute ();
 }
 
-double IfcInMetres (double value, int power, double metresPerUnit)
+namespace {
+
+// The unit's decimal exponent when it is 10^k metres (k of -18 to 18), else none.
+std::optional<int> DecimalExponentOf (double metresPerUnit)
 {
 	static constexpr double tens[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18 };
-	int exponent = 0;	// the unit is 10^exponent metres
-	for (int k = 1; k < 19 && exponent == 0; ++k)
-		exponent = metresPerUnit == tens[k] ? k : metresPerUnit == 1.0 / tens[k] ? -k : 0;
+	for (int k = 0; k < 19; ++k) {
+		if (metresPerUnit == tens[k])
+			return k;
+		if (metresPerUnit == 1.0 / tens[k])
+			return -k;
+	}
+	return std::nullopt;
+}
+
+}
+
+double IfcInMetres (double value, int power, double metresPerUnit)
+{
+	return IfcInMetres (value, std::string_view (), power, metresPerUnit);
+}
+
+double IfcInMetres (double value, std::string_view spelled, int power, double metresPerUnit)
+{
 	if (power == 0 || metresPerUnit == 1.0 || !std::isfinite (value))
 		return value;
-	if (exponent == 0)
+	const std::optional<int> exponent = DecimalExponentOf (metresPerUnit);
+	if (!exponent.has_value ())
 		return value * std::pow (metresPerUnit, power);
-	const int shift = exponent * power;
+	const int shift = *exponent * power;
+	if (!spelled.empty ())
+		if (const std::optional<double> metres = step::ShiftedDecimal (spelled, shift))
+			return *metres;
+	static constexpr double tens[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18 };
 	// A whole number of units scales by one correctly rounded step.
 	if (std::fabs (value) < 9007199254740992.0 && value == std::floor (value) && std::abs (shift) < 19)
 		return shift < 0 ? value / tens[-shift] : value * tens[shift];
 	// Otherwise the shortest decimal that reads as the number is shifted and read once.
 	char text[64];
-	const auto written = std::to_chars (text, text + sizeof (text) - 8, value, std::chars_format::scientific);
-	char* mark = written.ec == std::errc () ? std::find (text, written.ptr, 'e') : written.ptr;
-	if (mark == written.ptr)
-		return value * std::pow (metresPerUnit, power);
-	int decimalExponent = 0;
-	std::from_chars (mark + (mark[1] == '+' ? 2 : 1), written.ptr, decimalExponent);
-	const auto tail = std::to_chars (mark + 1, text + sizeof (text), decimalExponent + shift);
-	double metres = 0.0;
-	if (tail.ec != std::errc () || std::from_chars (text, tail.ptr, metres).ec != std::errc ())
-		return value * std::pow (metresPerUnit, power);
-	return metres;
+	const auto written = std::to_chars (text, text + sizeof (text), value, std::chars_format::scientific);
+	if (written.ec == std::errc ())
+		if (const std::optional<double> metres = step::ShiftedDecimal (std::string_view (text, static_cast<size_t> (written.ptr - text)), shift))
+			return *metres;
+	return value * std::pow (metresPerUnit, power);
 }
 
 namespace {

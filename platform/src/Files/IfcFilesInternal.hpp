@@ -111,6 +111,9 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge);
 // the file wrote, so 3800 mm reads 3.8 exactly (multiplying by 0.001 rounds twice); other
 // units multiply by their factor.
 double IfcInMetres (double value, int power, double metresPerUnit);
+// The same of a number whose text the file spelled (empty: the double says all the text does);
+// the point moves on those digits, so 17 of them in millimetres read as the metres they spell.
+double IfcInMetres (double value, std::string_view spelled, int power, double metresPerUnit);
 
 // ---- geometry (IfcGeometry.cpp) ------------------------------------------------------------
 

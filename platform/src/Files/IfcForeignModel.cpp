@@ -9,6 +9,7 @@
 #include "Files/IfcFilesInternal.hpp"
 #include "Model3D/SolidGeometry.hpp"
 #include "Files/IfcStep.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/MemoParts.hpp"
 #include "MEP/MEPExchange.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
@@ -1468,7 +1469,7 @@ IFCAPI::Value PropertyValue (const Value& value, double scale)
 	if (datum.IsNumber ()) {
 		const int power = value.text == "IFCLENGTHMEASURE" || value.text == "IFCPOSITIVELENGTHMEASURE" ? 1
 						: value.text == "IFCAREAMEASURE" ? 2 : value.text == "IFCVOLUMEMEASURE" ? 3 : 0;
-		return IFCAPI::Value (type, Any (IfcInMetres (datum.number, power, scale)));
+		return IFCAPI::Value (type, Any (IfcInMetres (datum.number, datum.text, power, scale)));
 	}
 	return IFCAPI::Value (type, std::nullopt);
 }
@@ -2905,6 +2906,53 @@ std::unordered_map<std::string, IfcFaceLoops> IfcFacedBodiesOf (std::string_view
 	return bodies;
 }
 
+namespace ifcread {
+
+const char* KindName (Planned::Kind kind)
+{
+	static const char* const names[] = { "wall", "slab", "column", "beam", "door", "window", "zone", "morph", "object", "route", "MEP component" };
+	return names[kind];
+}
+
+// The first coordinate or size of a planned element that lies outside the model's range, with what
+// it is; none when all lie within.
+std::optional<std::string> OutsideTheModel (const Planned& e)
+{
+	using model::IsWithinModelRange;
+	std::optional<std::string> found;
+	const auto value = [&] (double v, const char* what) {
+		if (!found.has_value () && !IsWithinModelRange (v))
+			found = std::string (what) + " " + model::FaultNumberText (v);
+	};
+	const auto point = [&] (const auto& p, const char* what) {
+		value (p.x, what);
+		value (p.y, what);
+		if constexpr (requires { p.z; })
+			value (p.z, what);
+	};
+	point (e.beg, "a point");
+	point (e.end, "a point");
+	point (e.origin, "its origin");
+	point (e.from, "a point of its axis");
+	point (e.to, "a point of its axis");
+	for (const Vec& p : e.path)
+		point (p, "a point of its axis");
+	for (const std::vector<API_Coord>& contour : e.contours)
+		for (const API_Coord& p : contour)
+			point (p, "a point of its outline");
+	for (const Modeler::MeshBodyVertex& v : e.body.vertices)
+		point (v, "a point of its body");
+	for (const Planned::ComponentPort& port : e.ports)
+		point (port.at, "a port");
+	value (e.bottom, "its bottom");
+	value (e.bottom + e.height, "its top");
+	for (const double size : { e.thickness, e.width, e.depth, e.height, e.objLoc, e.sill })
+		value (size, "a size");
+	return found;
+}
+
+}
+
 GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
 {
 	using namespace ifcread;
@@ -2934,6 +2982,14 @@ GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
 	for (const Planned& e : plan.elements)
 		if (e.kind == Planned::Slab && !ContoursLieApart (e.contours))
 			return Refuse ("the slab " + e.globalId + " has a hole that is not inside its outline, or that crosses or holds another hole");
+	// What Archicad would refuse to place makes the whole file one that does not read, before the
+	// project changes.
+	for (const PlannedStory& story : plan.stories)
+		if (!model::IsWithinModelRange (story.level))
+			return Refuse ("the story " + story.name + " lies outside the model's range: its level " + model::FaultNumberText (story.level));
+	for (const Planned& e : plan.elements)
+		if (const std::optional<std::string> beyond = OutsideTheModel (e))
+			return Refuse ("the " + std::string (KindName (e.kind)) + " " + e.globalId + " lies outside the model's range: " + *beyond);
 	// A merge that needs a new profile needs the right to make one; open makes a project of its own.
 	if (merge && MakesProfiles (plan))
 		if (const GSErrCode err = CheckAttributeTypeEditable (API_ProfileID); err != NoError) {

@@ -2,6 +2,7 @@
 // property set "Orvak_Element", back into elements for open and merge.
 #include "Files/IfcFilesInternal.hpp"
 #include "Files/IfcForeign.hpp"
+#include "Files/IfcStep.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "MEP/MEPExchange.hpp"
@@ -121,7 +122,7 @@ std::optional<std::string> IfcDecodeText (const std::string& raw)
 
 struct StepValue {
 	enum Kind { Null, Text, Number, Ref, Enum, List, Typed } kind = Null;
-	std::string              text;		// Text, Enum, the type name of Typed
+	std::string              text;		// Text, Enum, the type name of Typed; a Number's digits when a double does not keep them all
 	double                   number = 0.0;
 	int                      ref = 0;
 	std::vector<StepValue>   items;		// List, the one argument of Typed
@@ -228,11 +229,16 @@ private:
 			value.items = std::move (argument.items);
 			return true;
 		}
+		// The same reading of numbers as other programs' files get: exact, and the same under
+		// every locale.
 		value.kind = StepValue::Number;
-		size_t used = 0;
-		try { value.number = std::stod (s.substr (at, 40), &used); } catch (...) { return false; }
-		at += used;
-		return used > 0;
+		bool real = false;
+		std::string_view spelled;
+		if (step::ReadNumber (s, at, value.number, real, spelled) != step::NumberRead::Read)
+			return false;
+		if (step::HasMoreDigitsThanADouble (spelled))
+			value.text = spelled;
+		return true;
 	}
 };
 
@@ -305,7 +311,7 @@ struct IfcReadModel {
 };
 
 // The DATA section's entities by id; nothing when the text is not an IFC file.
-std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
+std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text, std::string& problem)
 {
 	if (text.compare (0, 13, "ISO-10303-21;") != 0 || text.find ("FILE_SCHEMA(('IFC") == std::string::npos)
 		return std::nullopt;
@@ -326,8 +332,10 @@ std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
 		try { id = std::stoi (line.substr (1, equals - 1)); } catch (...) { return std::nullopt; }
 		StepEntity entity { line.substr (equals + 1, open - equals - 1), {} };
 		StepReader reader (line.substr (open, line.size () - open - 1));
-		if (!reader.Arguments (entity.args))
+		if (!reader.Arguments (entity.args)) {
+			problem = "#" + std::to_string (id) + " holds a value that does not read";
 			return std::nullopt;
+		}
 		entities[id] = std::move (entity);
 	}
 	return entities;
@@ -391,7 +399,7 @@ IFCAPI::Value IfcValueOfStep (const StepValue& typed, double metresPerUnit)
 		case StepValue::Number:
 			if (typed.text == "IFCINTEGER" && datum.number == std::floor (datum.number) && std::fabs (datum.number) < 9.2e18)
 				return IFCAPI::Value (type, Any (static_cast<Int64> (datum.number)));
-			return IFCAPI::Value (type, Any (IfcInMetres (datum.number, IfcLengthPowerOf (name), metresPerUnit)));
+			return IFCAPI::Value (type, Any (IfcInMetres (datum.number, datum.text, IfcLengthPowerOf (name), metresPerUnit)));
 		default:
 			return IFCAPI::Value (type, std::nullopt);
 	}
@@ -571,9 +579,9 @@ void IfcReadPortFlows (const std::map<int, StepEntity>& entities, std::vector<Js
 
 // The products of the file that carry the stand-in's record, each read back as an element of the
 // type its entity and object type name; nothing when the file is not IFC or does not read.
-std::optional<IfcReadModel> IfcReadText (const std::string& text)
+std::optional<IfcReadModel> IfcReadText (const std::string& text, std::string& problem)
 {
-	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text);
+	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text, problem);
 	if (!entities.has_value ())
 		return std::nullopt;
 	IfcReadModel model;
@@ -601,7 +609,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		IfcReadStory story;
 		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
 		story.name = IfcTextOf (a[2]);
-		story.level = a[9].kind == StepValue::Number ? IfcInMetres (a[9].number, 1, metresPerUnit) : 0.0;
+		story.level = a[9].kind == StepValue::Number ? IfcInMetres (a[9].number, a[9].text, 1, metresPerUnit) : 0.0;
 		storeyIndex[id] = story.index;
 		model.stories.push_back (story);
 	}
@@ -621,7 +629,8 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
 			return std::nullopt;
 		const std::vector<StepValue>& c = point->args[0].items;
-		IfcFrame own { IfcInMetres (c[0].number, 1, metresPerUnit), IfcInMetres (c[1].number, 1, metresPerUnit), c.size () > 2 ? IfcInMetres (c[2].number, 1, metresPerUnit) : 0.0, 0.0 };
+		IfcFrame own { IfcInMetres (c[0].number, c[0].text, 1, metresPerUnit), IfcInMetres (c[1].number, c[1].text, 1, metresPerUnit),
+					   c.size () > 2 ? IfcInMetres (c[2].number, c[2].text, 1, metresPerUnit) : 0.0, 0.0 };
 		if (axes->args[2].kind == StepValue::Ref) {
 			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
 			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
@@ -884,7 +893,7 @@ std::optional<API_Variant> IfcVariantOf (const StepValue& typed, API_VariantType
 			if (v.kind != StepValue::Number || !std::isfinite (v.number))
 				return std::nullopt;
 			const int power = measure == API_PropertyLengthMeasureType ? 1 : measure == API_PropertyAreaMeasureType ? 2 : measure == API_PropertyVolumeMeasureType ? 3 : 0;
-			variant.doubleValue = IfcInMetres (v.number, power, metresPerUnit);
+			variant.doubleValue = IfcInMetres (v.number, v.text, power, metresPerUnit);
 			return variant;
 		}
 		case API_PropertyGuidValueType:
@@ -1285,6 +1294,36 @@ std::vector<std::pair<API_Guid, API_Tranmat>> IfcMEPMoves (const ProjectState& p
 	return tops;
 }
 
+// The first MEP element whose record or place in the file has a coordinate or size outside the
+// model's range, named by its GlobalId in the file with it; none when all lie within.
+std::optional<std::string> IfcMEPOutsideTheModel (const MEPImport& mep, const IfcReadModel& model)
+{
+	std::unordered_map<API_Guid, API_Guid> filed;
+	for (const auto& [inFile, now] : mep.renamed)
+		filed.emplace (now, inFile);
+	std::optional<std::string> found;
+	const auto check = [&] (const API_Guid& guid, const char* what, std::initializer_list<double> values) {
+		for (const double value : values)
+			if (!found.has_value () && !IsWithinModelRange (value)) {
+				const auto inFile = filed.find (guid);
+				found = "the MEP element " + IfcGlobalIdOf (inFile != filed.end () ? inFile->second : guid) + " lies outside the model's range: " + what + " " +
+						FaultNumberText (value);
+			}
+	};
+	for (const MEPImport::Object& entry : mep.objects) {
+		const MEPObjectData& o = entry.object;
+		check (o.guid, "its position", { o.position.x, o.position.y, o.position.z });
+		check (o.guid, "its anchor point", { o.anchorPoint.x, o.anchorPoint.y, o.anchorPoint.z });
+		check (o.guid, "a size", { o.width, o.height, o.xSize, o.ySize, o.offsetFromHomeStory, o.offsetY, o.offsetZ });
+	}
+	for (const MEPPortData& port : mep.ports)
+		check (port.element, "a port", { port.position.x, port.position.y, port.position.z, port.width, port.height });
+	for (const IfcReadMEPPlace& place : model.mepPlaces)
+		if (const auto now = mep.renamed.find (place.guid); place.frame.has_value () && now != mep.renamed.end ())
+			check (now->second, "its place in the file", { place.frame->x, place.frame->y, place.frame->z });
+	return found;
+}
+
 // An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
 constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
 
@@ -1340,9 +1379,18 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	// A file without the record set is another program's, read by its entities and bodies.
 	if (text->find ("'Orvak_Element'") == std::string::npos)
 		return IfcOpenOrMergeForeign (*text, merge);
-	const std::optional<IfcReadModel> model = IfcReadText (*text);
-	if (!model.has_value ())
+	std::string problem = "its text is not that of an IFC file the reader takes";
+	const std::optional<IfcReadModel> model = IfcReadText (*text, problem);
+	if (!model.has_value ()) {
+		WriteReportLine (GS::UniString (("IFC: the file was not read: " + problem).c_str ()), false);
 		return APIERR_GENERAL;
+	}
+	for (const IfcReadStory& story : model->stories)
+		if (!IsWithinModelRange (story.level)) {
+			WriteReportLine (GS::UniString (("IFC: the file was not read: the story " + story.name + " lies outside the model's range: its level " +
+											 FaultNumberText (story.level)).c_str ()), false);
+			return APIERR_GENERAL;
+		}
 	// Every element is read before the project changes: a file that does not read changes nothing.
 	std::vector<ElementData> elements;
 	std::vector<std::string> globalIds;
@@ -1354,7 +1402,8 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		if (!model->attributes.empty ())
 			attributes = IfcAttributesFromRecord (model->attributes);
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
-		// Holes or sizes its own Archicad would have refused make the file one that does not read.
+		// Holes, coordinates or sizes its own Archicad would have refused make the file one that
+		// does not read.
 		for (const ElementData& element : elements)
 			if (const std::optional<ContentFault> fault = FindStoredElementFault (element)) {
 				const char* type = FindElemTypeInfo (element.element.header.type.typeID)->name;
@@ -1365,6 +1414,10 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		for (const ElementData& element : elements)
 			taken.insert (element.element.header.guid);
 		mep = ReadMEPRecords (model->mep, !merge, taken);
+		if (const std::optional<std::string> beyond = IfcMEPOutsideTheModel (mep, *model)) {
+			WriteReportLine (GS::UniString (("IFC: the file was not read: " + *beyond).c_str ()), false);
+			return APIERR_GENERAL;
+		}
 		for (const MEPImport::Object& entry : mep.objects)
 			if (entry.mepSystem.has_value ())
 				mepSystems.push_back (IfcMEPSystemOf (*entry.mepSystem));

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace acstub::step {
@@ -105,6 +106,103 @@ bool DecodeText (std::string_view raw, std::string& out)
 	}
 	return true;
 }
+
+// Whether a number's text (sign, digits with a point, exponent) is below one in magnitude.
+bool BelowOne (std::string_view number)
+{
+	const size_t mark = number.find_first_of ("Ee");
+	const std::string_view mantissa = number.substr (0, mark);
+	long long exponent = 0;
+	if (mark != std::string_view::npos) {
+		std::string_view power = number.substr (mark + 1);
+		const bool negative = power.starts_with ('-');
+		if (power.starts_with ('-') || power.starts_with ('+'))
+			power.remove_prefix (1);
+		// An exponent past any double's says which way on its own.
+		if (std::from_chars (power.data (), power.data () + power.size (), exponent).ec != std::errc ())
+			return negative;
+		exponent = negative ? -exponent : exponent;
+	}
+	// The place of the first digit that is not zero, counted from the point: 1 for units.
+	const size_t point = std::min (mantissa.find ('.'), mantissa.size ());
+	const size_t first = mantissa.find_first_of ("123456789");
+	if (first == std::string_view::npos)
+		return true;
+	const long long place = first < point ? static_cast<long long> (point - first) : -static_cast<long long> (first - point - 1);
+	return place + exponent <= 0;
+}
+
+bool IsDigit (char c) { return c >= '0' && c <= '9'; }
+
+}
+
+NumberRead ReadNumber (std::string_view s, size_t& at, double& number, bool& real, std::string_view& spelled)
+{
+	const size_t start = at;
+	if (at < s.size () && (s[at] == '+' || s[at] == '-'))
+		++at;
+	real = false;
+	while (at < s.size () && (IsDigit (s[at]) || s[at] == '.' || s[at] == 'E' || s[at] == 'e' ||
+							  ((s[at] == '+' || s[at] == '-') && (s[at - 1] == 'E' || s[at - 1] == 'e')))) {
+		real = real || !IsDigit (s[at]);
+		++at;
+	}
+	spelled = s.substr (start, at - start);
+	if (spelled.starts_with ('+'))
+		spelled.remove_prefix (1);
+	if (spelled.empty () || !(IsDigit (spelled.front ()) || spelled.front () == '-'))
+		return NumberRead::None;
+	// from_chars reads the "C" locale's form whatever the process's locale, rounds once to the
+	// nearest double, and takes neither "inf", "nan" nor hexadecimal.
+	const auto [end, error] = std::from_chars (spelled.data (), spelled.data () + spelled.size (), number);
+	if (end != spelled.data () + spelled.size () || (error != std::errc () && !(error == std::errc::result_out_of_range && BelowOne (spelled))))
+		return NumberRead::Malformed;
+	// A real too small for a double is zero; one too large for it is refused above.
+	if (error != std::errc ())
+		number = spelled.front () == '-' ? -0.0 : 0.0;
+	return NumberRead::Read;
+}
+
+bool HasMoreDigitsThanADouble (std::string_view spelled)
+{
+	const std::string_view mantissa = spelled.substr (0, spelled.find_first_of ("Ee"));
+	const size_t first = mantissa.find_first_of ("123456789");
+	if (first == std::string_view::npos)
+		return false;
+	const size_t last = mantissa.find_last_of ("123456789");
+	size_t digits = 0;
+	for (size_t i = first; i <= last; ++i)
+		digits += IsDigit (mantissa[i]) ? 1 : 0;
+	return digits > 15;
+}
+
+std::optional<double> ShiftedDecimal (std::string_view spelled, int shift)
+{
+	const size_t mark = spelled.find_first_of ("Ee");
+	long long exponent = 0;
+	if (mark != std::string_view::npos) {
+		std::string_view power = spelled.substr (mark + 1);
+		if (power.starts_with ('+'))
+			power.remove_prefix (1);
+		if (std::from_chars (power.data (), power.data () + power.size (), exponent).ec != std::errc ())
+			return std::nullopt;
+	}
+	// An exponent this far out gives zero or no double whatever the shift: it stays as it is.
+	if (std::llabs (exponent) < 100000)
+		exponent += shift;
+	std::string moved (spelled.substr (0, mark));
+	moved += 'e';
+	moved += std::to_string (exponent);
+	double value = 0.0;
+	const auto [end, error] = std::from_chars (moved.data (), moved.data () + moved.size (), value);
+	if (end != moved.data () + moved.size ())
+		return std::nullopt;
+	if (error != std::errc ())
+		return BelowOne (moved) ? std::optional<double> (moved.front () == '-' ? -0.0 : 0.0) : std::nullopt;
+	return value;
+}
+
+namespace {
 
 class Reader {
 public:
@@ -229,53 +327,22 @@ private:
 
 	bool Number (Value& value)
 	{
-		const size_t start = at;
-		if (at < s.size () && (s[at] == '+' || s[at] == '-'))
-			++at;
 		bool real = false;
-		while (at < s.size () && (std::isdigit (static_cast<unsigned char> (s[at])) || s[at] == '.' || s[at] == 'E' || s[at] == 'e' ||
-								  ((s[at] == '+' || s[at] == '-') && (s[at - 1] == 'E' || s[at - 1] == 'e')))) {
-			real = real || !std::isdigit (static_cast<unsigned char> (s[at]));
-			++at;
+		std::string_view spelled;
+		switch (ReadNumber (s, at, value.number, real, spelled)) {
+			case NumberRead::None:
+				return Fail ("expected a value");
+			case NumberRead::Malformed:
+				return Fail ("\"" + std::string (spelled) + "\" is no number");
+			case NumberRead::Read:
+				break;
 		}
-		std::string_view digits = s.substr (start, at - start);
-		if (digits.starts_with ('+'))
-			digits.remove_prefix (1);
-		if (digits.empty () || !(std::isdigit (static_cast<unsigned char> (digits.front ())) || digits.front () == '-'))
-			return Fail ("expected a value");
-		const auto [end, error] = std::from_chars (digits.data (), digits.data () + digits.size (), value.number);
-		if (end != digits.data () + digits.size () || (error != std::errc () && !(error == std::errc::result_out_of_range && BelowOne (digits))))
-			return Fail ("\"" + std::string (digits) + "\" is no number");
-		// A real too small for a double is zero; one too large for it is refused above.
-		if (error != std::errc ())
-			value.number = digits.front () == '-' ? -0.0 : 0.0;
 		value.kind = real ? Value::Real : Value::Integer;
+		// Only digits beyond what a double keeps say more than the double: a unit's scale is then
+		// applied to them, not to the double they were rounded to.
+		if (HasMoreDigitsThanADouble (spelled))
+			value.text = target->Keep (spelled);
 		return true;
-	}
-
-	// Whether a number's text (sign, digits with a point, exponent) is below one in magnitude.
-	static bool BelowOne (std::string_view number)
-	{
-		const size_t mark = number.find_first_of ("Ee");
-		const std::string_view mantissa = number.substr (0, mark);
-		long long exponent = 0;
-		if (mark != std::string_view::npos) {
-			std::string_view power = number.substr (mark + 1);
-			const bool negative = power.starts_with ('-');
-			if (power.starts_with ('-') || power.starts_with ('+'))
-				power.remove_prefix (1);
-			// An exponent past any double's says which way on its own.
-			if (std::from_chars (power.data (), power.data () + power.size (), exponent).ec != std::errc ())
-				return negative;
-			exponent = negative ? -exponent : exponent;
-		}
-		// The place of the first digit that is not zero, counted from the point: 1 for units.
-		const size_t point = std::min (mantissa.find ('.'), mantissa.size ());
-		const size_t first = mantissa.find_first_of ("123456789");
-		if (first == std::string_view::npos)
-			return true;
-		const long long place = first < point ? static_cast<long long> (point - first) : -static_cast<long long> (first - point - 1);
-		return place + exponent <= 0;
 	}
 
 	bool Reference (std::int64_t& id)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ private:
 // A value of an instance; its texts and items are held by the file.
 struct Value {
 	enum Kind : std::uint8_t { Null, Derived, Text, Integer, Real, Ref, Enum, Binary, List, Typed } kind = Null;
-	std::string_view text;		// Text (as UTF-8), Enum, Binary, the type name of Typed
+	// Text (as UTF-8), Enum, Binary, the type name of Typed; an Integer's or Real's digits as
+	// written when they are more than a double keeps (empty otherwise)
+	std::string_view text;
 	double           number = 0.0;	// Integer and Real
 	std::int64_t     ref = 0;
 	Values           items;		// List; the one argument of Typed
@@ -132,6 +135,24 @@ private:
 	}
 	bool Place (std::int64_t id, std::uint32_t slot);
 };
+
+// How the number at a place of a STEP text reads.
+enum class NumberRead { Read, None, Malformed };
+
+// Reads the number at `at` (sign, digits, point, exponent) and moves `at` past what it spans: the
+// double nearest to the digits written, whatever the process's locale; no "inf", "nan" nor hex.
+// `real` says whether it has a point or an exponent, `spelled` is its text (without a leading +).
+// A real too small for a double reads as zero of its sign; one too large for it is Malformed, as
+// is a text that spans no number; None when no number starts there.
+NumberRead ReadNumber (std::string_view text, size_t& at, double& number, bool& real, std::string_view& spelled);
+
+// Whether a number's text has more significant digits than every double keeps (15): only then
+// does the text say more of the value than the double read from it.
+bool HasMoreDigitsThanADouble (std::string_view spelled);
+
+// The number a decimal text spells times 10^shift, rounded once (a length in millimetres read in
+// metres straight from its digits); none for a text that is no number or a result past the doubles.
+std::optional<double> ShiftedDecimal (std::string_view spelled, int shift);
 
 // Parses the whole text; on a fault answers false with what is wrong and where in `problem`.
 // Every reference must name an instance of the file.

@@ -9,6 +9,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APIProjectOperations.hpp"
+#include "ACAPI/APIReport.hpp"
 #include "ACAPI/APISelection.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
@@ -240,8 +241,12 @@ GSErrCode ACAPI_ProjectOperation_Open (const API_FileOpenPars* openPars)
 			archive = *options;
 		return (options != nullptr) == (openPars->fileTypeID == APIFType_PlanDump);
 	};
-	if (!OpenProjectFileIf (path, ofItsType).empty ())
+	// As Archicad's alert does, the report says what of the file does not read; the open project
+	// stays as it was.
+	if (const std::string problem = OpenProjectFileIf (path, ofItsType); !problem.empty ()) {
+		WriteReportLine (GS::UniString (("The project file was not opened: " + problem).c_str ()), false);
 		return APIERR_GENERAL;
+	}
 	if (archive.has_value ()) {
 		API_SavePars_PlanDump options {};
 		options.inclTextures = archive->value ("textures", false);
