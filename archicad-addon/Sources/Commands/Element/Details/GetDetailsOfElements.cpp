@@ -17,9 +17,9 @@ struct DetailWriterRow {
 	ElementDetailWriter writer;
 };
 
-void AddObjectOrLampDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddObjectOrLampDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddObjectLampDetails (details, element, stories);
+	AddObjectLampDetails (details, element, stories, reads);
 }
 
 // Types without a row get the catch-all "details".
@@ -112,10 +112,11 @@ void AddDetailHeaderFields (const API_Elem_Head& header, const DetailFieldSelect
 		entry.Add ("hotlinkId", CreateGuidObjectState (header.hotlinkGuid));
 }
 
-GS::UniString ReadDetailElementIdText (const API_Guid& guid)
+// "" for an element without an Element ID.
+GS::UniString ReadDetailElementIdText (const API_Guid& guid, ReadCheck& reads)
 {
 	FetchedElementMemo memo (guid, APIMemoMask_ElemInfoString);
-	if (!memo.IsRead () || memo.Get ().elemInfoString == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().elemInfoString == nullptr)
 		return {};
 	return *memo.Get ().elemInfoString;
 }
@@ -144,17 +145,22 @@ GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldS
 
 	GS::ObjectState entry;
 	AddDetailHeaderFields (element.header, selection, entry);
+	// A read that fails on the way answers the element as not read, rather than with the fields
+	// that read would have given left out or written from defaults.
+	ReadCheck reads;
 	if (selection.Has ("id"))
-		entry.Add ("id", ReadDetailElementIdText (guid));
+		entry.Add ("id", ReadDetailElementIdText (guid, reads));
 	const API_ElemTypeID type = element.header.type.typeID;
-	if (selection.Has ("details")) {
+	if (selection.Has ("details") && !reads.Failed ()) {
 		GS::ObjectState details;
 		if (ElementDetailWriter writer = FindDetailWriter (type))
-			writer (element, stories, details);
+			writer (element, stories, details, reads);
 		else
 			details.Add ("error", "Not yet supported element type");
 		entry.Add ("details", std::move (details));
 	}
+	if (reads.Failed ())
+		return CreateElementNotReadError (reads.Failure (), guid);
 	if (selection.Has ("floorPlanPolygons"))
 		AddFloorPlanPolygonsIfAvailable (guid, type, entry);
 	return entry;
