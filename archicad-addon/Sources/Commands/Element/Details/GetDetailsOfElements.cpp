@@ -126,7 +126,13 @@ GS::ObjectState CreateElementNotReadError (GSErrCode code, const API_Guid& guid)
 	return CreateErrorResponse (code, "Failed to get the details of element (element guid: \"" + APIGuidToString (guid) + "\")");
 }
 
-GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldSelection& selection, const StoryMap& stories)
+// The story map the writers resolve heights with, and the code of its read.
+struct DetailStories {
+	StoryMap  stories;
+	GSErrCode read = NoError;
+};
+
+GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldSelection& selection, const DetailStories& stories)
 {
 	API_Element element {};
 	element.header.guid = guid;
@@ -153,10 +159,13 @@ GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldS
 	const API_ElemTypeID type = element.header.type.typeID;
 	if (selection.Has ("details") && !reads.Failed ()) {
 		GS::ObjectState details;
-		if (ElementDetailWriter writer = FindDetailWriter (type))
-			writer (element, stories, details, reads);
-		else
+		if (ElementDetailWriter writer = FindDetailWriter (type)) {
+			// Heights worked out against stories that could not be read would be wrong, not missing.
+			if (!reads.Note (stories.read))
+				writer (element, stories.stories, details, reads);
+		} else {
 			details.Add ("error", "Not yet supported element type");
+		}
 		entry.Add ("details", std::move (details));
 	}
 	if (reads.Failed ())
@@ -176,7 +185,8 @@ GS::ObjectState GetDetailsOfElementsCommand::Execute (const GS::ObjectState& par
 	GS::ObjectState response;
 	const auto entries = response.AddList<GS::ObjectState> ("detailsOfElements");
 	// The writers resolve absolute heights with it; one read serves every element.
-	const StoryMap stories = GetStories ();
+	DetailStories stories;
+	stories.read = ReadStories (stories.stories);
 	for (const GS::Optional<API_Guid>& item : items) {
 		if (!item.HasValue ())
 			entries (CreateErrorResponse (APIERR_BADPARS, "elementId is missing"));
