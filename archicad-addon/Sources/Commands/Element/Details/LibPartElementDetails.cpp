@@ -18,22 +18,22 @@ void AddAttributeIdIfSet (GS::ObjectState& details, const char* field, API_AttrT
 		details.Add (field, CreateAttributeIdObjectState (type, index, reads));
 }
 
-// A library part index that names no loaded part (a missing part, or the -1 of a text label) and
-// an owner that is gone are not there; any other refusal is a read that failed.
-bool IsNotThere (GSErrCode err)
+// Whether the read gave nothing. A library part index that names no loaded part (a missing part,
+// or the -1 of a text label) and an owner that is gone are not there; any other refusal is a read
+// that failed, and is noted.
+bool GaveNothing (GSErrCode err, ReadCheck& reads)
 {
-	return err == APIERR_BADINDEX || err == APIERR_BADID;
+	if (err != APIERR_BADINDEX && err != APIERR_BADID)
+		reads.Note (err);
+	return err != NoError;
 }
 
 API_ElemTypeID ReadOwnerType (const API_Guid& owner, ReadCheck& reads)
 {
 	API_Elem_Head header {};
 	header.guid = owner;
-	if (const GSErrCode err = ACAPI_Element_GetHeader (&header); err != NoError) {
-		if (!IsNotThere (err))
-			reads.Note (err);
+	if (GaveNothing (ACAPI_Element_GetHeader (&header), reads))
 		return API_ZombieElemID;
-	}
 	return header.type.typeID;
 }
 
@@ -65,11 +65,8 @@ API_Coord ReadLibPartFootprint (const API_ObjectType& object, ReadCheck& reads)
 	const GSErrCode err = ACAPI_LibraryPart_GetParams (object.libInd, &a, &b, &parCount, &params);
 	if (params != nullptr)
 		ACAPI_DisposeAddParHdl (&params);
-	if (err != NoError) {
-		if (!IsNotThere (err))
-			reads.Note (err);
+	if (GaveNothing (err, reads))
 		return size;
-	}
 	if (a > 1e-6)
 		size.x = object.xRatio * a;
 	if (b > 1e-6)
@@ -86,12 +83,9 @@ void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartI
 	libPart.index = libraryPartIndex;
 	// Tested rather than trusted to leave the record zero: a part that is not there answers the
 	// neutral block.
-	const GSErrCode err = ACAPI_LibraryPart_Get (&libPart);
-	const bool read = err == NoError;
+	const bool read = !GaveNothing (ACAPI_LibraryPart_Get (&libPart), reads);
 	if (read)
 		delete libPart.location;
-	else if (!IsNotThere (err))
-		reads.Note (err);
 	GS::ObjectState& block = details.AddObject ("libPart");
 	if (read) {
 		libPart.docu_UName[API_UniLibPartNameLen - 1] = 0;
