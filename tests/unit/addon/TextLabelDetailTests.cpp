@@ -271,7 +271,9 @@ TEST_F (TextLabelDetailTest, SettingsOutsideTheirTablesReadAsTheCatchAllName)
 		label.arrowData.arrowType = c.id;
 		label.textWay = c.id;
 		GS::ObjectState leader;
-		TextLabelDetails::AddLabelLeaderLineDetails (leader, label);
+		ReadCheck reads;
+		TextLabelDetails::AddLabelLeaderLineDetails (leader, label, reads);
+		EXPECT_FALSE (reads.Failed ()) << c.id;
 		GS::ObjectState symbol;
 		TextLabelDetails::AddLabelSymbolStyleDetails (symbol, label);
 		const json s = json::parse (GS::ObjectStateToJSON (style));

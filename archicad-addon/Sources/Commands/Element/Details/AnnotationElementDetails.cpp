@@ -61,7 +61,7 @@ void AddLabelDetails (const API_Element& element, const StoryMap&, GS::ObjectSta
 	details.Add ("endCoordinate", Create2DCoordinateObjectState (label.endC));
 	details.Add ("hasLeaderLine", label.hasLeaderLine);
 	details.Add ("labelClass", isSymbol ? "Symbol" : "Text");
-	TextLabelDetails::AddLabelLeaderLineDetails (details.AddObject ("leaderLine"), label);
+	TextLabelDetails::AddLabelLeaderLineDetails (details.AddObject ("leaderLine"), label, reads);
 	if (label.labelClass == APILblClass_Text)
 		AddTextStyleAndContent (details, label.u, element.header.guid, reads);
 	else
