@@ -1,5 +1,6 @@
 """GetDetailsOfElements over HTTP for the sample's zones, hatch, lines, polyline, arc, circle and
-spline, read back against the sample project file, and with memo and attribute reads failing."""
+spline, read back against the sample project file; attributes that are gone, and memos that cannot
+be read."""
 
 import json
 import os
@@ -102,20 +103,24 @@ class DraftingDetailsTest(HostTestCase):
         self.assertEqual(spline_details["coordinates"], [point(xy) for xy in spline["memo"]["coords"]])
         self.assertEqual(spline_details["closed"], False)
 
-    def test_unreadable_memos_and_attributes_answer_neutral_values(self):
-        hatch, polyline, spline = (self.of_type(kind)[0] for kind in ["Hatch", "PolyLine", "Spline"])
-        self.host.call("Host.InjectFault", {"function": "ACAPI_Element_GetMemo", "code": MEMFULL, "mode": "Always"})
+    def test_attributes_that_are_gone_answer_the_null_guid(self):
+        hatch, polyline = (self.of_type(kind)[0] for kind in ["Hatch", "PolyLine"])
         self.host.call("Host.InjectFault", {"function": "ACAPI_Attribute_Get", "code": BADINDEX, "mode": "Always"})
-        hatch_details, polyline_details, spline_details = self.details([hatch, polyline, spline])
-        self.assertEqual(hatch_details["coordinates"], [])
-        self.assertEqual(hatch_details["holes"], [])
-        self.assertNotIn("arcs", hatch_details)
+        hatch_details, polyline_details = self.details([hatch, polyline])
         self.assertEqual(hatch_details["fillId"], NULL_GUID)
-        self.assertEqual(polyline_details["coordinates"], [])
         self.assertEqual(polyline_details["lineTypeId"], NULL_GUID)
-        self.assertNotIn("coordinates", spline_details)
-        self.assertEqual(list(spline_details), ["closed"] + LINE_SETTINGS + ["zCoordinate"])
+        self.assertEqual(len(polyline_details["coordinates"]), len(polyline["memo"]["coords"]) - 1)
 
+    def test_memos_that_cannot_be_read_answer_archicads_error_in_each_place(self):
+        elements = [self.of_type(kind)[0] for kind in ["Hatch", "PolyLine", "Spline"]]
+        self.host.call("Host.InjectFault", {"function": "ACAPI_Element_GetMemo", "code": MEMFULL, "mode": "Always"})
+        answer = self.host.execute_ok("GetDetailsOfElements", {
+            "elements": [{"elementId": {"guid": element["guid"]}} for element in elements], "fields": ["type", "details"]})
+        for element, entry in zip(elements, answer["detailsOfElements"]):
+            with self.subTest(kind=element["type"]):
+                self.assertEqual(list(entry), ["error"])
+                self.assertEqual(entry["error"]["code"] & 0xFFFFFFFF, MEMFULL)
+                self.assertIn(element["guid"], entry["error"]["message"])
 
 if __name__ == "__main__":
     unittest.main()

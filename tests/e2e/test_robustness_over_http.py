@@ -1,5 +1,6 @@
-"""The robustness harness over HTTP: a share of its generated cases and injected faults reach the
-add-on through a running archicad-host, as a user's script would send them.
+"""The robustness harness over HTTP: a share of its generated cases and injected faults, and the
+corpus entries of its commands, reach the add-on through a running archicad-host, as a user's
+script would send them.
 
 ORVAK_HARNESS_SHARD ("K/N", "0/1" unless given) names the share of the command table: ctest runs
 the shares side by side, each with a host of its own."""
@@ -12,6 +13,8 @@ from orvak_host import Host, HostError, setting
 
 SEED = "20261227"
 RUN_TIMEOUT = 840
+# The inputs that once showed a fault, replayed through the host too.
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "robustness", "corpus")
 
 
 class RobustnessOverHttpTest(unittest.TestCase):
@@ -23,7 +26,7 @@ class RobustnessOverHttpTest(unittest.TestCase):
             with Host() as host:
                 run = subprocess.run(
                     [setting("ORVAK_HARNESS"), "--http", str(host.port), "--valid", "1", "--faults", "8", "--seed", SEED,
-                     "--shard", shard],
+                     "--shard", shard, "--corpus", CORPUS],
                     capture_output=True, text=True, timeout=RUN_TIMEOUT)
         except HostError:
             # A harness that gave up on a call leaves the host busy with it, so the host does not stop

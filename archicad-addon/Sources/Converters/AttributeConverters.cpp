@@ -4,6 +4,7 @@
 #include "Framework/CommandBase.hpp"
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Converters/ReadCheck.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -91,10 +92,16 @@ APIOptional<short> GetOverriddenPenFromObjectState (const GS::ObjectState& objec
 
 GS::ObjectState CreateOverriddenMaterialObjectState (const APIOptional<API_AttributeIndex>& material)
 {
+	ReadCheck unchecked;
+	return CreateOverriddenMaterialObjectState (material, unchecked);
+}
+
+GS::ObjectState CreateOverriddenMaterialObjectState (const APIOptional<API_AttributeIndex>& material, ReadCheck& reads)
+{
 	GS::ObjectState object;
 	object.Add ("overridden", material.HasValue ());
 	if (material.HasValue ())
-		object.Add ("attributeId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_MaterialID, material.Get ())));
+		object.Add ("attributeId", CreateAttributeIdObjectState (API_MaterialID, material.Get (), reads));
 	return object;
 }
 
@@ -178,6 +185,13 @@ GS::ObjectState CreateAttributeIdObjectState (API_AttrTypeID type, API_Attribute
 	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
 }
 
+GS::ObjectState CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index, ReadCheck& reads)
+{
+	API_Guid guid;
+	reads.Note (ReadAttributeGuidFromIndex (type, index, guid));
+	return CreateGuidObjectState (guid);
+}
+
 GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const API_Guid& guid)
 {
 	// With a null guid Archicad would look the attribute up by index instead.
@@ -220,13 +234,13 @@ API_CoverFillTransformation GetCoverFillTransformationFromObjectState (const GS:
 GS::ObjectState CreateCoverFillObjectState (bool use, bool useFromSurface, bool orientationComesFrom3D, API_AttributeIndex fill,
 											short foregroundPen, short backgroundPen,
 											API_CoverFillTransformationTypeID transformationType,
-											const API_CoverFillTransformation& transformation)
+											const API_CoverFillTransformation& transformation, ReadCheck& reads)
 {
 	GS::ObjectState object;
 	object.Add ("use", use);
 	object.Add ("useFromSurface", useFromSurface);
 	object.Add ("orientationComesFrom3D", orientationComesFrom3D);
-	object.Add ("fillId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_FilltypeID, fill)));
+	object.Add ("fillId", CreateAttributeIdObjectState (API_FilltypeID, fill, reads));
 	object.Add ("foregroundPen", foregroundPen);
 	object.Add ("backgroundPen", backgroundPen);
 	object.Add ("transformationType", CoverFillTransformationTypeToString (transformationType));

@@ -12,6 +12,8 @@
 #include "GSRoot/String.hpp"
 #include "GSRoot/UniString.hpp"
 
+class ReadCheck;
+
 // "Invalid attribute reference in '<field>'.": the text of the 0x81060068 error for an attribute id
 // that names no attribute of its kind.
 GS::UniString InvalidAttributeReferenceMessage (const char* field);
@@ -27,6 +29,8 @@ APIOptional<short> GetOverriddenPenFromObjectState (const GS::ObjectState& objec
 bool               ReadOverriddenPen (const GS::ObjectState& object, APIOptional<short>& pen);
 
 GS::ObjectState                 CreateOverriddenMaterialObjectState (const APIOptional<API_AttributeIndex>& material);
+// As above; a surface read that fails otherwise than for a missing surface is noted in reads.
+GS::ObjectState                 CreateOverriddenMaterialObjectState (const APIOptional<API_AttributeIndex>& material, ReadCheck& reads);
 // An "attributeId" that names no Surface attribute reads as no override, never as index -1.
 APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::ObjectState& object);
 // As above, and answers false when an overridden "attributeId" is not an id object of a Surface
@@ -50,6 +54,8 @@ API_Guid           GetAttributeGuidFromIndex (API_AttrTypeID type, API_Attribute
 GSErrCode          ReadAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index, API_Guid& guid);
 // {"guid"} of the attribute; the all-zero guid when Archicad knows no such attribute.
 GS::ObjectState    CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index);
+// As above; a read that fails otherwise than for a missing attribute is noted in reads.
+GS::ObjectState    CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index, ReadCheck& reads);
 // -1 when Archicad knows no such attribute; FindAttributeIndex lets a caller tell without a sentinel.
 API_AttributeIndex GetAttributeIndexFromGuid (API_AttrTypeID type, const API_Guid& guid);
 GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const API_Guid& guid);
@@ -57,10 +63,11 @@ GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const 
 GS::ObjectState             CreateCoverFillTransformationObjectState (const API_CoverFillTransformation& transformation);
 API_CoverFillTransformation GetCoverFillTransformationFromObjectState (const GS::ObjectState& object);
 
+// A failed read of the fill is noted in reads.
 GS::ObjectState CreateCoverFillObjectState (bool use, bool useFromSurface, bool orientationComesFrom3D, API_AttributeIndex fill,
 											short foregroundPen, short backgroundPen,
 											API_CoverFillTransformationTypeID transformationType,
-											const API_CoverFillTransformation& transformation);
+											const API_CoverFillTransformation& transformation, ReadCheck& reads);
 
 // The origin goes under originField: "origin" for hatches, "origo" for a morph's cover fill.
 GS::ObjectState      CreateHatchOrientationObjectState (const API_HatchOrientation& orientation, const char* originField = "origin");

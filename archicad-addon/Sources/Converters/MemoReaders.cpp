@@ -1,6 +1,7 @@
 // Element data kept in memos, read into JSON details.
 #include "Converters/MemoReaders.hpp"
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/ReadCheck.hpp"
 #include "Framework/CommandBase.hpp"
 
 namespace {
@@ -20,7 +21,7 @@ GS::ObjectState CreateBeamHoleObjectState (const API_Beam_Hole& hole)
 	return object;
 }
 
-void AddSegmentSection (const API_AssemblySegmentData& segment, SectionHeightName heightName, GS::ObjectState& target)
+void AddSegmentSection (const API_AssemblySegmentData& segment, SectionHeightName heightName, GS::ObjectState& target, ReadCheck& reads)
 {
 	target.Add ("width", segment.nominalWidth);
 	target.Add (heightName == SectionHeightName::Depth ? "depth" : "height", segment.nominalHeight);
@@ -28,10 +29,10 @@ void AddSegmentSection (const API_AssemblySegmentData& segment, SectionHeightNam
 	target.Add ("circleBased", segment.circleBased);
 	switch (segment.modelElemStructureType) {
 		case API_ProfileStructure:
-			target.Add ("profileId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_ProfileID, segment.profileAttr)));
+			target.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, segment.profileAttr, reads));
 			break;
 		case API_BasicStructure:
-			target.Add ("buildingMaterialId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_BuildingMaterialID, segment.buildingMaterial)));
+			target.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, segment.buildingMaterial, reads));
 			break;
 		default:
 			break;
@@ -41,24 +42,24 @@ void AddSegmentSection (const API_AssemblySegmentData& segment, SectionHeightNam
 // Only the first segment is reported; a pointer too short for one whole record holds none.
 template <typename Segment>
 void AddFirstSegmentSection (const API_Guid& element, UInt64 mask, Segment* API_ElementMemo::* segments,
-							 SectionHeightName heightName, GS::ObjectState& target)
+							 SectionHeightName heightName, GS::ObjectState& target, ReadCheck& reads)
 {
 	const FetchedElementMemo fetched (element, mask);
-	if (!fetched.IsRead ())
+	if (reads.Note (fetched.GetError ()))
 		return;
 	const Segment* first = fetched.Get ().*segments;
 	if (MemoPtrCount (first) < 1)
 		return;
-	AddSegmentSection (first->assemblySegmentData, heightName, target);
+	AddSegmentSection (first->assemblySegmentData, heightName, target, reads);
 }
 
 }
 
-void AddBeamHolesFromMemo (const API_Guid& beam, GS::ObjectState& target, const GS::String& field)
+void AddBeamHolesFromMemo (const API_Guid& beam, GS::ObjectState& target, const GS::String& field, ReadCheck& reads)
 {
 	target.Add (field, GS::Array<GS::ObjectState> ());
 	const FetchedElementMemo fetched (beam, APIMemoMask_BeamHole);
-	if (!fetched.IsRead ())
+	if (reads.Note (fetched.GetError ()))
 		return;
 	API_Beam_Hole** holes = fetched.Get ().beamHoles;
 	const USize holeCount = MemoHandleCount (holes);
@@ -68,12 +69,12 @@ void AddBeamHolesFromMemo (const API_Guid& beam, GS::ObjectState& target, const 
 	target.Add (field, list);
 }
 
-void AddColumnSectionFromMemo (const API_Guid& column, GS::ObjectState& target)
+void AddColumnSectionFromMemo (const API_Guid& column, GS::ObjectState& target, ReadCheck& reads)
 {
-	AddFirstSegmentSection (column, APIMemoMask_ColumnSegment, &API_ElementMemo::columnSegments, SectionHeightName::Depth, target);
+	AddFirstSegmentSection (column, APIMemoMask_ColumnSegment, &API_ElementMemo::columnSegments, SectionHeightName::Depth, target, reads);
 }
 
-void AddBeamSectionFromMemo (const API_Guid& beam, GS::ObjectState& target)
+void AddBeamSectionFromMemo (const API_Guid& beam, GS::ObjectState& target, ReadCheck& reads)
 {
-	AddFirstSegmentSection (beam, APIMemoMask_BeamSegment, &API_ElementMemo::beamSegments, SectionHeightName::Height, target);
+	AddFirstSegmentSection (beam, APIMemoMask_BeamSegment, &API_ElementMemo::beamSegments, SectionHeightName::Height, target, reads);
 }

@@ -7,12 +7,17 @@
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/String.hpp"
 
-// Always adds the list under field, empty when the memo cannot be read.
-void AddBeamHolesFromMemo (const API_Guid& beam, GS::ObjectState& target, const GS::String& field);
+class ReadCheck;
+
+// A memo or attribute read that fails is noted in reads; the fields it would have given are then
+// left out (the list stays empty).
+
+// Always adds the list under field, empty when the beam has no holes.
+void AddBeamHolesFromMemo (const API_Guid& beam, GS::ObjectState& target, const GS::String& field, ReadCheck& reads);
 
 // "width", "depth", "isWidthAndHeightLinked", "circleBased" and the material or profile id of
-// the first segment; nothing when the column has no readable segment.
-void AddColumnSectionFromMemo (const API_Guid& column, GS::ObjectState& target);
+// the first segment; nothing when the column has no segment.
+void AddColumnSectionFromMemo (const API_Guid& column, GS::ObjectState& target, ReadCheck& reads);
 
 // As for columns, with "height" in place of "depth".
-void AddBeamSectionFromMemo (const API_Guid& beam, GS::ObjectState& target);
+void AddBeamSectionFromMemo (const API_Guid& beam, GS::ObjectState& target, ReadCheck& reads);

@@ -2,6 +2,7 @@
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/ArcAngles.hpp"
 #include "Converters/MemoHandles.hpp"
+#include "Converters/ReadCheck.hpp"
 #include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
@@ -321,10 +322,16 @@ GS::ObjectState CreatePolyArcObjectState (const API_PolyArc& arc)
 
 GS::Array<PolygonData> GetPolygonsFromMemoCoords (const API_Guid& element, bool withZ)
 {
+	ReadCheck unchecked;
+	return GetPolygonsFromMemoCoords (element, withZ, unchecked);
+}
+
+GS::Array<PolygonData> GetPolygonsFromMemoCoords (const API_Guid& element, bool withZ, ReadCheck& reads)
+{
 	GS::Array<PolygonData> contours;
 	const FetchedElementMemo fetched (element, withZ ? APIMemoMask_Polygon | APIMemoMask_MeshPolyZ : APIMemoMask_Polygon);
 	const API_ElementMemo& memo = fetched.Get ();
-	if (!fetched.IsRead () || memo.coords == nullptr)
+	if (reads.Note (fetched.GetError ()) || memo.coords == nullptr)
 		return contours;
 
 	const GS::Array<ContourRange> ranges = GetContourRanges (memo);
@@ -337,8 +344,15 @@ GS::Array<PolygonData> GetPolygonsFromMemoCoords (const API_Guid& element, bool 
 void AddPolygonFromMemoCoords (const API_Guid& element, GS::ObjectState& target, const GS::String& coordinatesField,
 							   const GS::Optional<GS::String>& arcsField)
 {
+	ReadCheck unchecked;
+	AddPolygonFromMemoCoords (element, target, coordinatesField, arcsField, unchecked);
+}
+
+void AddPolygonFromMemoCoords (const API_Guid& element, GS::ObjectState& target, const GS::String& coordinatesField,
+							   const GS::Optional<GS::String>& arcsField, ReadCheck& reads)
+{
 	target.Add (coordinatesField, GS::Array<GS::ObjectState> ());
-	const GS::Array<PolygonData> contours = GetPolygonsFromMemoCoords (element, false);
+	const GS::Array<PolygonData> contours = GetPolygonsFromMemoCoords (element, false, reads);
 	if (contours.IsEmpty ())
 		return;
 	target.Add (coordinatesField, CreateCoordinateList (contours[0], false));
@@ -350,9 +364,19 @@ void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState
 										const GS::String& holesField, const GS::String& holeCoordinatesField,
 										const GS::Optional<GS::String>& holeArcsField, bool withZ)
 {
+	ReadCheck unchecked;
+	AddPolygonWithHolesFromMemoCoords (element, target, coordinatesField, arcsField, holesField, holeCoordinatesField, holeArcsField,
+									   withZ, unchecked);
+}
+
+void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState& target,
+										const GS::String& coordinatesField, const GS::Optional<GS::String>& arcsField,
+										const GS::String& holesField, const GS::String& holeCoordinatesField,
+										const GS::Optional<GS::String>& holeArcsField, bool withZ, ReadCheck& reads)
+{
 	target.Add (coordinatesField, GS::Array<GS::ObjectState> ());
 	target.Add (holesField, GS::Array<GS::ObjectState> ());
-	const GS::Array<PolygonData> contours = GetPolygonsFromMemoCoords (element, withZ);
+	const GS::Array<PolygonData> contours = GetPolygonsFromMemoCoords (element, withZ, reads);
 	if (contours.IsEmpty ())
 		return;
 

@@ -13,6 +13,8 @@
 #include "GSRoot/String.hpp"
 #include "GSRoot/UniString.hpp"
 
+class ReadCheck;
+
 // Coordinates closer than this on every axis are the same point.
 constexpr double CoordinateTolerance = 0.001;
 
@@ -40,14 +42,22 @@ struct PolygonData {
 // The outline first, then the holes. An unreadable memo gives an empty list; a memo whose
 // contour ends run past its coordinates or do not increase gives the contours before the fault.
 GS::Array<PolygonData> GetPolygonsFromMemoCoords (const API_Guid& element, bool withZ);
+// As above; a memo that cannot be read is noted in reads.
+GS::Array<PolygonData> GetPolygonsFromMemoCoords (const API_Guid& element, bool withZ, ReadCheck& reads);
 
 void AddPolygonFromMemoCoords (const API_Guid& element, GS::ObjectState& target, const GS::String& coordinatesField,
 							   const GS::Optional<GS::String>& arcsField);
+void AddPolygonFromMemoCoords (const API_Guid& element, GS::ObjectState& target, const GS::String& coordinatesField,
+							   const GS::Optional<GS::String>& arcsField, ReadCheck& reads);
 
 void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState& target,
 										const GS::String& coordinatesField, const GS::Optional<GS::String>& arcsField,
 										const GS::String& holesField, const GS::String& holeCoordinatesField,
 										const GS::Optional<GS::String>& holeArcsField, bool withZ);
+void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState& target,
+										const GS::String& coordinatesField, const GS::Optional<GS::String>& arcsField,
+										const GS::String& holesField, const GS::String& holeCoordinatesField,
+										const GS::Optional<GS::String>& holeArcsField, bool withZ, ReadCheck& reads);
 
 // Reads "polygonCoordinates" (or else "polygonOutline") and "polygonArcs", and drops a last
 // coordinate equal to the first. False when neither outline field is a list of objects.

@@ -30,9 +30,17 @@ const Story* FindStory (short storyIndex, const StoryMap& stories)
 
 StoryMap GetStories ()
 {
-	API_StoryInfo storyInfo {};
 	StoryMap stories;
-	if (ACAPI_ProjectSetting_GetStorySettings (&storyInfo) == NoError) {
+	ReadStories (stories);
+	return stories;
+}
+
+GSErrCode ReadStories (StoryMap& stories)
+{
+	API_StoryInfo storyInfo {};
+	stories.clear ();
+	const GSErrCode err = ACAPI_ProjectSetting_GetStorySettings (&storyInfo);
+	if (err == NoError) {
 		const Int32 count = ReadableStoryCount (storyInfo);
 		for (Int32 i = 0; i < count; ++i) {
 			const API_StoryType& record = (*storyInfo.data)[i];
@@ -40,7 +48,7 @@ StoryMap GetStories ()
 		}
 	}
 	BMKillHandle (reinterpret_cast<GSHandle*> (&storyInfo.data));
-	return stories;
+	return err;
 }
 
 std::pair<short, double> GetFloorIndexAndOffset (double z, const StoryMap& stories)

@@ -1,6 +1,8 @@
 // The story map that floor indices are resolved with.
 #pragma once
 
+#include "GSRoot/Definitions.hpp"
+
 #include <map>
 #include <utility>
 
@@ -15,7 +17,10 @@ struct Story {
 using StoryMap = std::map<short, Story>;
 
 // Empty when Archicad's story settings cannot be read.
-StoryMap GetStories ();
+StoryMap  GetStories ();
+// The same, with Archicad's code when the settings cannot be read (the map is then empty), for a
+// reader that must not take a failed read for a project without stories.
+GSErrCode ReadStories (StoryMap& stories);
 
 // The story whose floor is the highest one reached from the lowest story without passing z,
 // and z above it; story 0 and z itself when there are no stories.

@@ -116,9 +116,10 @@ public:
 	// folder's own subtree, are refused.
 	Result<void>           MoveFolder (const FavoriteFolder& folder, const FavoriteFolder& target) const;
 
-	std::vector<Favorite>  GetAllFavorites () const;
+	// A listing that fails answers its error, never an empty list.
+	Result<std::vector<Favorite>> GetAllFavorites () const;
 	// The type id decides; a variation given must match too.
-	std::vector<Favorite>  GetFavoritesByElementType (const API_ElemType& type) const;
+	Result<std::vector<Favorite>> GetFavoritesByElementType (const API_ElemType& type) const;
 	Result<Favorite>       GetFavoriteByName (const GS::UniString& name) const;
 	// To the end of the folder's Favorites; one already in the folder keeps its place.
 	Result<void>           MoveFavorite (const Favorite& favorite, const FavoriteFolder& folder) const;

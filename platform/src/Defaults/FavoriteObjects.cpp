@@ -122,13 +122,13 @@ Result<T> RunManagerCall (const char* function, const API_Token& token, const st
 	return run (session.project);
 }
 
-// The Favorites that pass the filter, in the palette's order; none when the call is refused.
+// The Favorites that pass the filter, in the palette's order; the error when the call is refused.
 template <typename Filter, typename Make>
-std::vector<Favorite> ListFavorites (const char* function, const API_Token& token, const std::string& key, Filter&& filter, Make&& make)
+Result<std::vector<Favorite>> ListFavorites (const char* function, const API_Token& token, const std::string& key, Filter&& filter, Make&& make)
 {
+	if (std::optional<Error> refused = ManagerCall (function, token, key))
+		return *refused;
 	std::vector<Favorite> favorites;
-	if (ManagerCall (function, token, key).has_value ())
-		return favorites;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	for (const FavoritePtr& favorite : session.project.favorites)
@@ -340,13 +340,13 @@ Result<void> FavoriteManager::MoveFolder (const FavoriteFolder& folder, const Fa
 	});
 }
 
-std::vector<Favorite> FavoriteManager::GetAllFavorites () const
+Result<std::vector<Favorite>> FavoriteManager::GetAllFavorites () const
 {
 	return ListFavorites ("ACAPI::Favorite::FavoriteManager::GetAllFavorites", token, {}, [] (const FavoriteData&) { return true; },
 						  [] (UInt64 id) { return Favorite (id); });
 }
 
-std::vector<Favorite> FavoriteManager::GetFavoritesByElementType (const API_ElemType& type) const
+Result<std::vector<Favorite>> FavoriteManager::GetFavoritesByElementType (const API_ElemType& type) const
 {
 	return ListFavorites ("ACAPI::Favorite::FavoriteManager::GetFavoritesByElementType", token, std::to_string (type.typeID), [&] (const FavoriteData& favorite) {
 		return favorite.element.header.type.typeID == type.typeID &&

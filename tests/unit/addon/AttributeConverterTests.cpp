@@ -1,6 +1,7 @@
 // Story visibility, pen and surface overrides, attribute look-ups, cover fills, hatch
 // orientations, colors and fonts, against a small project of known attributes and fonts.
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/ReadCheck.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -195,16 +196,25 @@ TEST_F (AttributeConverterTest, CoverFillWrites)
 		R"({"origin":{"x":1.0,"y":2.0},"xAxis":{"x":0.0,"y":1.0},"yAxis":{"x":-1.0,"y":0.5}})";
 	EXPECT_EQ (Json (CreateCoverFillTransformationObjectState (transformation)), transformationJson);
 
-	EXPECT_EQ (Json (CreateCoverFillObjectState (true, false, true, FillIndex, 3, -1, API_CoverFillTransfType_Distorted, transformation)),
+	ReadCheck reads;
+	EXPECT_EQ (Json (CreateCoverFillObjectState (true, false, true, FillIndex, 3, -1, API_CoverFillTransfType_Distorted, transformation, reads)),
 			   R"({"use":true,"useFromSurface":false,"orientationComesFrom3D":true,"fillId":{"guid":")" + GuidText (FillGuid) +
 			   R"("},"foregroundPen":3,"backgroundPen":-1,"transformationType":"Distorted","transformation":)" + transformationJson + "}");
 
+	// A fill that is no more reads as the null guid, and is no failed read.
 	const GS::ObjectState unknownFill = CreateCoverFillObjectState (false, true, false, 99, 1, 2,
-																	static_cast<API_CoverFillTransformationTypeID> (7), transformation);
+																	static_cast<API_CoverFillTransformationTypeID> (7), transformation, reads);
 	GS::String type;
 	ASSERT_TRUE (unknownFill.Get ("transformationType", type));
 	EXPECT_EQ (type.ToStd (), "Global");
 	EXPECT_EQ (GetGuidFromObjectState (*unknownFill.GetObject ("fillId")), APINULLGuid);
+	EXPECT_FALSE (reads.Failed ());
+
+	// A fill that Archicad fails to read is noted with its code.
+	acstub::InjectFault ("ACAPI_Attribute_Get", APIERR_MEMFULL);
+	CreateCoverFillObjectState (true, false, false, FillIndex, 1, 2, API_CoverFillTransfType_Distorted, transformation, reads);
+	acstub::ClearFaults ();
+	EXPECT_EQ (reads.Failure (), APIERR_MEMFULL);
 }
 
 TEST_F (AttributeConverterTest, CoverFillTransformationReadsWhatIsPresent)

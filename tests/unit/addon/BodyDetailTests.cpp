@@ -77,11 +77,15 @@ TEST_F (BodyDetailTest, ShellClassesAndStructuresChooseTheirNamesAndAttribute)
 	}
 }
 
-TEST_F (BodyDetailTest, AShellAttributeThatCannotBeReadAnswersTheNullGuid)
+// A building material that Archicad no longer knows reads as the null guid; one it fails to read
+// is a failed read.
+TEST_F (BodyDetailTest, AShellAttributeThatIsGoneAnswersTheNullGuidAndOneThatCannotBeReadFails)
 {
 	const API_Guid shell = acstub::AddShell (0, 0.2);
-	acstub::InjectFault ("ACAPI_Attribute_Get", static_cast<GSErrCode> (0x81060068));
+	acstub::InjectFault ("ACAPI_Attribute_Get", APIERR_BADINDEX);
 	EXPECT_EQ (Details (shell, AddShellDetails)["buildingMaterialId"], GuidJson (APINULLGuid));
+	acstub::InjectFault ("ACAPI_Attribute_Get", APIERR_BADPARS);
+	EXPECT_EQ (DetailWriterFailure (shell, AddShellDetails), APIERR_BADPARS);
 }
 
 // ---- stairs --------------------------------------------------------------------------------------
@@ -141,15 +145,6 @@ TEST_F (BodyDetailTest, StairArcsAreZeroBasedAndLeftOutWhenThereAreNone)
 	EXPECT_EQ (details["baseLineArcs"], json ({ { { "begIndex", 1 }, { "endIndex", 2 }, { "arcAngle", 0.5 } } }));
 }
 
-TEST_F (BodyDetailTest, AStairWhoseMemoCannotBeReadAnswersAnEmptyBaseLine)
-{
-	const API_Guid stair = acstub::AddStraightStair ({ 0, 0 }, { 3, 0 }, 1.0, 3.0, 18);
-	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	const json details = Details (stair, AddStairDetails);
-	EXPECT_EQ (details["baseLinePoints"], json::array ());
-	EXPECT_FALSE (details.contains ("baseLineArcs"));
-	EXPECT_EQ (details["stepNum"], 18);
-}
 
 // ---- railings ------------------------------------------------------------------------------------
 
@@ -185,15 +180,6 @@ TEST_F (BodyDetailTest, RailingCountsBeyondTheMemoAnswerOnlyWhatTheMemoHolds)
 	EXPECT_EQ (fewer["segmentHeights"], json ({ 0.9 }));
 }
 
-TEST_F (BodyDetailTest, ARailingWhoseMemoCannotBeReadAnswersTwoEmptyLists)
-{
-	const API_Guid railing = acstub::AddRailing ({ { 0, 0 }, { 2, 0 } }, 1.1);
-	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	const json details = Details (railing, AddRailingDetails);
-	EXPECT_EQ (details["referenceLine"], json::array ());
-	EXPECT_EQ (details["segmentHeights"], json::array ());
-	EXPECT_EQ (details["height"], 1.1);
-}
 
 // ---- morphs --------------------------------------------------------------------------------------
 
@@ -362,13 +348,24 @@ TEST_F (BodyDetailTest, EdgesThatDifferFromTheDefaultAreOverriddenAndFacelessOne
 	}
 }
 
-TEST_F (BodyDetailTest, AMorphWhoseMemoCannotBeReadKeepsItsSettingsAndABareBody)
+// A memo that cannot be read fails the writer's reads, rather than answering empty lists or a bare body.
+TEST_F (BodyDetailTest, AMemoThatCannotBeReadIsAFailedRead)
 {
-	const API_Guid morph = acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 1 }), { 0, 0, 0 });
-	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	const json details = Details (morph, AddMorphDetails);
-	EXPECT_EQ (details["body"], json ({ { "bodyType", "Solid" }, { "edgeDefault", "HardVisible" } }));
-	EXPECT_EQ (details["level"], 0.0);
+	const struct {
+		const char*         name;
+		API_Guid            element;
+		ElementDetailWriter writer;
+	} cases[] = {
+		{ "stair", acstub::AddStraightStair ({ 0, 0 }, { 3, 0 }, 1.0, 3.0, 18), AddStairDetails },
+		{ "railing", acstub::AddRailing ({ { 0, 0 }, { 2, 0 } }, 1.1), AddRailingDetails },
+		{ "morph", acstub::AddMorph (acstub::BoxMeshBody ({ 1, 1, 1 }), { 0, 0, 0 }), AddMorphDetails },
+	};
+	for (const auto& c : cases) {
+		EXPECT_EQ (DetailWriterFailure (c.element, c.writer), NoError) << c.name;
+		acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
+		EXPECT_EQ (DetailWriterFailure (c.element, c.writer), MemoFailure) << c.name;
+		acstub::ClearFaults ();
+	}
 }
 
 }

@@ -244,7 +244,9 @@ TEST_F (CurtainWallDetailTest, AFrameCountPastTheOwnersFrameListReadsTheListOnly
 
 // Whatever of the owner, its memo, the segment, its grid or the panel's grid ids cannot be read
 // or found leaves the contour empty and the panel's other fields as they are.
-TEST_F (CurtainWallDetailTest, AnUnreadablePartOfThePanelsCurtainWallAnswersAnEmptyContour)
+// A part that is not there answers an empty contour; a record or memo that cannot be read is a
+// failed read.
+TEST_F (CurtainWallDetailTest, AMissingPartOfThePanelsCurtainWallAnswersAnEmptyContourAndAnUnreadableOneFails)
 {
 	using Edit = std::function<void (const acstub::CurtainWallParts&)>;
 	const auto editMesh = [] (const std::function<void (API_GridMesh&)>& edit) {
@@ -263,25 +265,26 @@ TEST_F (CurtainWallDetailTest, AnUnreadablePartOfThePanelsCurtainWallAnswersAnEm
 	const struct {
 		const char* name;
 		Edit        edit;
+		GSErrCode   failure = NoError;
 	} cases[] = {
 		{ "owner missing", [] (const acstub::CurtainWallParts& parts) { acstub::RemoveElement (parts.curtainWall); } },
 		{ "owner not a curtain wall", [] (const acstub::CurtainWallParts& parts) {
 			 const API_Guid wall = acstub::AddWall ({ 0, 5 }, { 4, 5 }, 0.3, 3.0);
 			 EditStored (parts.panels[0], [&] (API_Element& element, acstub::ElementMemoData&) { element.cwPanel.owner = wall; });
 		 } },
-		{ "owner record refused", fault ("ACAPI_Element_Get", owner) },
-		{ "owner memo refused", fault ("ACAPI_Element_GetMemo", owner) },
+		{ "owner record refused", fault ("ACAPI_Element_Get", owner), APIERR_GENERAL },
+		{ "owner memo refused", fault ("ACAPI_Element_GetMemo", owner), APIERR_GENERAL },
 		{ "owner memo without frames", [] (const acstub::CurtainWallParts& parts) {
 			 EditStored (parts.curtainWall, [] (API_Element&, acstub::ElementMemoData& memo) { memo.cWallFrames.reset (); });
 		 } },
 		{ "segment index past the segments", [] (const acstub::CurtainWallParts& parts) {
 			 EditStored (parts.panels[0], [] (API_Element& element, acstub::ElementMemoData&) { element.cwPanel.segmentID = 1; });
 		 } },
-		{ "segment memo refused", fault ("ACAPI_Element_GetMemo", segment) },
+		{ "segment memo refused", fault ("ACAPI_Element_GetMemo", segment), APIERR_GENERAL },
 		{ "segment without a grid mesh", [] (const acstub::CurtainWallParts& parts) {
 			 EditStored (parts.segments[0], [] (API_Element&, acstub::ElementMemoData& memo) { memo.cWSegGridMesh.reset (); });
 		 } },
-		{ "panel grid ids refused", fault ("ACAPI_Element_GetMemo", panel) },
+		{ "panel grid ids refused", fault ("ACAPI_Element_GetMemo", panel), APIERR_GENERAL },
 		{ "panel without a grid-id entry", [] (const acstub::CurtainWallParts& parts) {
 			 EditStored (parts.panels[0], [] (API_Element&, acstub::ElementMemoData& memo) { memo.cWSegPanelGridIDTable->Clear (); });
 		 } },
@@ -298,7 +301,9 @@ TEST_F (CurtainWallDetailTest, AnUnreadablePartOfThePanelsCurtainWallAnswersAnEm
 		acstub::ResetStandIn ();
 		const acstub::CurtainWallParts parts = AddScreen ();
 		c.edit (parts);
-		const json details = Panel (parts.panels[0]);
+		ReadCheck reads;
+		const json details = RunDetailWriter (parts.panels[0], AddCurtainWallPanelDetails, nullptr, &reads);
+		EXPECT_EQ (reads.Failure (), c.failure);
 		EXPECT_EQ (details["polygonCoordinates"], json::array ());
 		EXPECT_EQ (details["frames"], json::array ());
 		EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "polygonCoordinates", "frames", "isHidden", "isDegenerate", "segmentIndex", "className" }));

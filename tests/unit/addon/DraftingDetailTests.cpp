@@ -148,23 +148,20 @@ TEST_F (DraftingDetailTest, AHatchAnswersItsOutlineUnderItsOwnNamesAndEachHoleUn
 	EXPECT_EQ (arcOnOutline["arcs"][0]["begIndex"], 0);
 }
 
-TEST_F (DraftingDetailTest, UnreadablePolygonsAndAttributesAnswerNeutralValues)
+// Attributes that Archicad no longer knows answer the null guid; a polygon or an attribute that
+// cannot be read is a failed read, never an empty outline or a null id.
+TEST_F (DraftingDetailTest, GoneAttributesAnswerTheNullGuidAndUnreadableOnesOrPolygonsFail)
 {
 	const API_Guid hatch = AddHatch (0, acstub::PolygonMemo ({ Square }, { { 1, 2, 0.5 } }));
 	const API_Guid zone = AddZoneOnStory (0, false);
 	const struct {
 		API_Guid            guid;
 		ElementDetailWriter writer;
-		const char*         outline;
-	} cases[] = { { hatch, AddHatchDetails, "coordinates" }, { zone, AddZoneDetails, "polygonOutline" } };
-	for (const auto& [guid, writer, outline] : cases) {
-		acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL, acstub::FaultMode::Always);
+	} cases[] = { { hatch, AddHatchDetails }, { zone, AddZoneDetails } };
+	for (const auto& [guid, writer] : cases) {
 		acstub::InjectFault ("ACAPI_Attribute_Get", APIERR_BADINDEX, acstub::FaultMode::Always);
 		const json details = Details (guid, writer);
 		acstub::ClearFaults ();
-		EXPECT_EQ (details[outline], json::array ()) << outline;
-		EXPECT_EQ (details["holes"], json::array ()) << outline;
-		EXPECT_FALSE (details.contains ("arcs") || details.contains ("polygonArcs")) << outline;
 		if (writer == AddHatchDetails) {
 			EXPECT_EQ (details["fillId"]["guid"], NullGuidText);
 			EXPECT_EQ (details["buildingMaterialId"]["guid"], NullGuidText);
@@ -172,6 +169,11 @@ TEST_F (DraftingDetailTest, UnreadablePolygonsAndAttributesAnswerNeutralValues)
 			EXPECT_EQ (details["categoryAttributeId"]["guid"], NullGuidText);
 			EXPECT_EQ (details["contourLine"]["lineTypeId"]["guid"], NullGuidText);
 			EXPECT_EQ (details["coverFill"]["fillId"]["guid"], NullGuidText);
+		}
+		for (const auto& [function, code] : { std::pair { "ACAPI_Element_GetMemo", APIERR_MEMFULL }, std::pair { "ACAPI_Attribute_Get", APIERR_GENERAL } }) {
+			acstub::InjectFault (function, code, acstub::FaultMode::Always);
+			EXPECT_EQ (DetailWriterFailure (guid, writer), code) << function;
+			acstub::ClearFaults ();
 		}
 	}
 }
@@ -229,11 +231,9 @@ TEST_F (DraftingDetailTest, PolyLinesAnswerTheirOpenContourAndArcsOnlyWhenTheyHa
 	const json curved = Details (AddPolyLine (path, { { 2, 3, 1.0 } }), AddPolyLineDetails);
 	EXPECT_EQ (curved["arcs"], json ({ { { "begIndex", 1 }, { "endIndex", 2 }, { "arcAngle", 1.0 } } }));
 
+	const API_Guid unreadable = AddPolyLine (path, { { 2, 3, 1.0 } });
 	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL);
-	const json unreadable = Details (AddPolyLine (path, { { 2, 3, 1.0 } }), AddPolyLineDetails);
-	EXPECT_EQ (unreadable["coordinates"], json::array ());
-	EXPECT_FALSE (unreadable.contains ("arcs"));
-	EXPECT_EQ (unreadable["linePenIndex"], 2);
+	EXPECT_EQ (DetailWriterFailure (unreadable, AddPolyLineDetails), APIERR_MEMFULL);
 }
 
 TEST_F (DraftingDetailTest, OnlyArcsAnswerTheirBeginAndEndAngles)
@@ -282,14 +282,13 @@ TEST_F (DraftingDetailTest, SplinesAnswerEveryMemoPointFromTheFirstOn)
 
 	EXPECT_EQ (Details (AddSpline (false, std::vector<API_Coord> {}), AddSplineDetails)["coordinates"], json::array ());
 
-	// Without a point list, or with a memo that cannot be read, the points are left out.
+	// Without a point list the points are left out; a memo that cannot be read is a failed read.
 	const json withoutPoints = Details (AddSpline (false, std::nullopt), AddSplineDetails);
 	EXPECT_FALSE (withoutPoints.contains ("coordinates"));
 	EXPECT_EQ (withoutPoints["closed"], false);
+	const API_Guid unreadable = AddSpline (false, std::vector<API_Coord> { { 1, 1 } });
 	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL);
-	const json unreadable = Details (AddSpline (false, std::vector<API_Coord> { { 1, 1 } }), AddSplineDetails);
-	EXPECT_FALSE (unreadable.contains ("coordinates"));
-	EXPECT_EQ (unreadable["linePenIndex"], 4);
+	EXPECT_EQ (DetailWriterFailure (unreadable, AddSplineDetails), APIERR_MEMFULL);
 }
 
 }

@@ -30,9 +30,9 @@ protected:
 
 	json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 
-	static void ObjectWriter (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+	static void ObjectWriter (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 	{
-		AddObjectLampDetails (details, element, stories);
+		AddObjectLampDetails (details, element, stories, reads);
 	}
 };
 
@@ -148,9 +148,11 @@ TEST_F (ElementDetailWriterTest, EdgeSurfacesWalkTheContourEndsOnlyAsFarAsTheyGo
 	stored.pends = std::vector<Int32> { 0 };
 	ASSERT_TRUE (acstub::SetStoredElement (changed, stored));
 	GS::ObjectState details;
-	AddEdgeSideMaterialsFromMemo (guid, details);
+	ReadCheck reads;
+	AddEdgeSideMaterialsFromMemo (guid, details, reads);
 	const json answer = json::parse (GS::ObjectStateToJSON (details));
 	EXPECT_EQ (CountOf (answer["edgeSideMaterials"]), 4u);
+	EXPECT_FALSE (reads.Failed ());
 }
 
 TEST_F (ElementDetailWriterTest, RoofLevelsStopAtTheirCapacityAndAtNegativeCounts)

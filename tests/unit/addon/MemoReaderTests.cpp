@@ -1,5 +1,6 @@
 // Beam holes and column and beam cross sections read from element memos.
 #include "Converters/MemoReaders.hpp"
+#include "Converters/ReadCheck.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
@@ -90,31 +91,37 @@ TEST_F (MemoReaderTest, BeamHolesInMemoOrder)
 		{ 9, API_BHoleTypeID (5), true, 2.0, 0.0, 0.4, 0.25 },
 	};
 	const API_Guid beam = AddElementWithMemo (API_BeamID, memo);
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamHolesFromMemo (beam, details, "holes"); }),
+	ReadCheck reads;
+	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamHolesFromMemo (beam, details, "holes", reads); }),
 			   R"({"kept":true,"holes":[)"
 			   R"({"holeId":7,"type":"Circular","showContour":true,"centerX":0.5,"centerZ":1.25,"width":0.2,"height":0.2},)"
 			   R"({"holeId":8,"type":"Rectangular","showContour":false,"centerX":1.5,"centerZ":-0.5,"width":0.3,"height":0.1},)"
 			   R"({"holeId":9,"type":"Rectangular","showContour":true,"centerX":2.0,"centerZ":0.0,"width":0.4,"height":0.25}]})");
+	EXPECT_FALSE (reads.Failed ());
 }
 
+// Holes that are not there are none; a memo that cannot be read is a failed read, noted with
+// Archicad's code, and the list stays empty.
 TEST_F (MemoReaderTest, BeamWithoutReadableHolesGetsAnEmptyList)
 {
 	acstub::ElementMemoData emptyHoles;
 	emptyHoles.beamHoles = std::vector<API_Beam_Hole> {};
 	const API_Guid withoutPart = AddElementWithMemo (API_BeamID, {});
 	const API_Guid withEmptyPart = AddElementWithMemo (API_BeamID, emptyHoles);
-	struct Case { const char* name; API_Guid beam; bool failMemo; };
+	struct Case { const char* name; API_Guid beam; bool failMemo; GSErrCode failure; };
 	const Case cases[] = {
-		{ "no hole part", withoutPart, false },
-		{ "empty hole part", withEmptyPart, false },
-		{ "memo refused", withEmptyPart, true },
-		{ "unknown beam", APIGuidFromString ("12345678-1234-1234-1234-123456789ABC"), false },
+		{ "no hole part", withoutPart, false, NoError },
+		{ "empty hole part", withEmptyPart, false, NoError },
+		{ "memo refused", withEmptyPart, true, APIERR_MEMFULL },
+		{ "unknown beam", APIGuidFromString ("12345678-1234-1234-1234-123456789ABC"), false, APIERR_BADID },
 	};
 	for (const Case& c : cases) {
 		if (c.failMemo)
-			acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_GENERAL);
-		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamHolesFromMemo (c.beam, details, "beamHoles"); }),
+			acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL);
+		ReadCheck reads;
+		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamHolesFromMemo (c.beam, details, "beamHoles", reads); }),
 				   R"({"kept":true,"beamHoles":[]})") << c.name;
+		EXPECT_EQ (reads.Failure (), c.failure) << c.name;
 		acstub::ClearFaults ();
 	}
 }
@@ -154,10 +161,12 @@ TEST_F (MemoReaderTest, CrossSectionOfTheFirstSegment)
 		std::string beamFields = c.columnFields;
 		if (const size_t depth = beamFields.find ("\"depth\""); depth != std::string::npos)
 			beamFields.replace (depth, 7, "\"height\"");
-		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (column, details); }),
+		ReadCheck reads;
+		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (column, details, reads); }),
 				   R"({"kept":true)" + separator + c.columnFields + "}") << c.name;
-		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamSectionFromMemo (beam, details); }),
+		EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamSectionFromMemo (beam, details, reads); }),
 				   R"({"kept":true)" + separator + beamFields + "}") << c.name;
+		EXPECT_FALSE (reads.Failed ()) << c.name;
 	}
 }
 
@@ -171,12 +180,19 @@ TEST_F (MemoReaderTest, UnreadableSegmentsAddNothing)
 	const API_Guid beam = AddElementWithMemo (API_BeamID, beamMemo);
 	const API_Guid withoutSegments = AddElementWithMemo (API_ColumnID, {});
 
-	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_GENERAL, acstub::FaultMode::Always);
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (column, details); }), R"({"kept":true})");
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamSectionFromMemo (beam, details); }), R"({"kept":true})");
+	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL, acstub::FaultMode::Always);
+	for (const API_Guid& element : { column, beam }) {
+		ReadCheck reads;
+		EXPECT_EQ (Read ([&] (GS::ObjectState& details) {
+			element == column ? AddColumnSectionFromMemo (column, details, reads) : AddBeamSectionFromMemo (beam, details, reads);
+		}), R"({"kept":true})");
+		EXPECT_EQ (reads.Failure (), APIERR_MEMFULL) << "a memo that cannot be read is a failed read";
+	}
 	acstub::ClearFaults ();
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (withoutSegments, details); }), R"({"kept":true})");
+	ReadCheck reads;
+	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (withoutSegments, details, reads); }), R"({"kept":true})");
 	// A column's memo holds no beam segments, and the other way round.
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamSectionFromMemo (column, details); }), R"({"kept":true})");
-	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (beam, details); }), R"({"kept":true})");
+	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddBeamSectionFromMemo (column, details, reads); }), R"({"kept":true})");
+	EXPECT_EQ (Read ([&] (GS::ObjectState& details) { AddColumnSectionFromMemo (beam, details, reads); }), R"({"kept":true})");
+	EXPECT_FALSE (reads.Failed ()) << "segments that are not there are no failure";
 }

@@ -3,6 +3,7 @@
 // from a morph's details building the same body again.
 #include "Commands/Element/Details/MorphBodyDetails.hpp"
 #include "Commands/Element/Common/MorphGeometry.hpp"
+#include "Converters/ReadCheck.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"
@@ -295,7 +296,9 @@ TEST_F (MorphGeometryTest, BodyReadBackFromTheDetailsBuildsTheSameBody)
 	}), NoError);
 	ASSERT_EQ (created, NoError);
 	GS::ObjectState details;
-	AddMorphBodyFromMemo (morph, details);
+	ReadCheck reads;
+	AddMorphBodyFromMemo (morph, details, reads);
+	EXPECT_FALSE (reads.Failed ());
 	const json readBack = json::parse (GS::ObjectStateToJSON (*details.GetObject ("body")));
 	ASSERT_TRUE (readBack.contains ("polygons")) << readBack.dump ();
 	EXPECT_EQ (readBack["polygons"][0]["holes"], json ({ Face ({ 5, 7, 6 }) }));

@@ -131,23 +131,16 @@ TEST_F (TextLabelDetailTest, AFailedFlagOrSecondReadDropsOnlyTheRawTextAndTheFla
 	}
 }
 
-TEST_F (TextLabelDetailTest, ContentThatCannotBeReadAnswersAnEmptyTextAfterTheStyle)
+// Content that cannot be read is a failed read of the element, never an empty text.
+TEST_F (TextLabelDetailTest, ContentThatCannotBeReadIsAFailedRead)
 {
 	const API_Guid text = AddAutoText ();
 	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL);
-	const json details = TextDetails (text);
-	EXPECT_EQ (details["style"]["justification"], "Right");
-	EXPECT_EQ (details["text"], "");
-	EXPECT_EQ (details["paragraphCount"], 0);
-	EXPECT_FALSE (details.contains ("rawText"));
-	EXPECT_FALSE (details.contains ("runs"));
-	API_Element element {};
-	element.header.guid = text;
-	ASSERT_EQ (ACAPI_Element_Get (&element), NoError);
-	GS::ObjectState again;
-	acstub::InjectFault ("ACAPI_Element_GetMemo", APIERR_MEMFULL);
-	AddTextDetails (element, GetStories (), again);
-	EXPECT_EQ (FieldNamesOf (again), (std::vector<std::string> { "position", "angle", "height", "pen", "justification", "zCoordinate", "style", "text", "paragraphCount" }));
+	ReadCheck reads;
+	const json details = RunDetailWriter (text, AddTextDetails, nullptr, &reads);
+	EXPECT_EQ (reads.Failure (), APIERR_MEMFULL);
+	EXPECT_FALSE (details.contains ("text"));
+	EXPECT_FALSE (details.contains ("paragraphCount"));
 	// The memo of the second read is never fetched when the first fails.
 	EXPECT_TRUE (acstub::GetCalls ("ACAPI_AutoText_GetAutoTextFlag").empty ());
 }
@@ -278,7 +271,9 @@ TEST_F (TextLabelDetailTest, SettingsOutsideTheirTablesReadAsTheCatchAllName)
 		label.arrowData.arrowType = c.id;
 		label.textWay = c.id;
 		GS::ObjectState leader;
-		TextLabelDetails::AddLabelLeaderLineDetails (leader, label);
+		ReadCheck reads;
+		TextLabelDetails::AddLabelLeaderLineDetails (leader, label, reads);
+		EXPECT_FALSE (reads.Failed ()) << c.id;
 		GS::ObjectState symbol;
 		TextLabelDetails::AddLabelSymbolStyleDetails (symbol, label);
 		const json s = json::parse (GS::ObjectStateToJSON (style));

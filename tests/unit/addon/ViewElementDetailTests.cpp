@@ -123,13 +123,11 @@ TEST_F (ViewElementDetailTest, DepthAndViewDirectionFollowTheFirstSegmentAndTheS
 	}
 }
 
-TEST_F (ViewElementDetailTest, ASectionWhoseMemoCannotBeReadAnswersItsNamesAndTwoEmptyLists)
+TEST_F (ViewElementDetailTest, ASectionWhoseMemoCannotBeReadIsAFailedRead)
 {
 	const API_Guid guid = AddSectionMarker (2, std::vector<API_Coord> { { 0, 0 }, { 10, 0 } }, 1, std::vector<API_Coord> { { 0, 4 } });
 	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	const json details = Details (guid, AddCutPlaneDetails);
-	EXPECT_EQ (details, json ({ { "name", "Section B-B" }, { "idStr", "" }, { "mainCoordinates", json::array () },
-								{ "depthCoordinates", json::array () } }));
+	EXPECT_EQ (DetailWriterFailure (guid, AddCutPlaneDetails), MemoFailure);
 }
 
 TEST_F (ViewElementDetailTest, ANameThatFillsItsWholeArrayIsReadNoFurther)
@@ -221,13 +219,13 @@ TEST_F (ViewElementDetailTest, DrawingFieldsAppearByTheirConditionsInTheirOrder)
 	EXPECT_EQ (details["titleLibraryPartIndex"], 12);
 }
 
-TEST_F (ViewElementDetailTest, AClippedDrawingWhosePolygonCannotBeReadAnswersAnEmptyClipPolygon)
+TEST_F (ViewElementDetailTest, AClippedDrawingWhosePolygonCannotBeReadIsAFailedRead)
 {
 	API_Element drawing = MakeDrawing ();
 	drawing.drawing.isCutWithFrame = true;
 	const API_Guid guid = acstub::AddElement (drawing, acstub::PolygonMemo ({ { { 0, 0 }, { 1, 0 }, { 1, 1 } } }));
 	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	EXPECT_EQ (Details (guid, AddDrawingDetails)["clipPolygon"], json::array ());
+	EXPECT_EQ (DetailWriterFailure (guid, AddDrawingDetails), MemoFailure);
 }
 
 TEST_F (ViewElementDetailTest, MarkerLinksAnswerTheirKindOrNothing)
@@ -274,13 +272,11 @@ TEST_F (ViewElementDetailTest, AWorksheetAnswersTheFieldsOfADetailFromItsOwnReco
 								{ "linkData", json::object () } }));
 }
 
-TEST_F (ViewElementDetailTest, AMarkerWhosePolygonCannotBeReadAnswersAnEmptyClipPolygon)
+TEST_F (ViewElementDetailTest, AMarkerWhosePolygonCannotBeReadIsAFailedRead)
 {
 	const API_Guid guid = acstub::AddElement (acstub::MakeElement (API_DetailID), acstub::PolygonMemo ({ { { 0, 0 }, { 2, 0 }, { 2, 2 } } }));
 	acstub::InjectFault ("ACAPI_Element_GetMemo", MemoFailure);
-	const json details = Details (guid, AddDetailWorksheetDetails);
-	EXPECT_EQ (details["clipPolygon"], json::array ());
-	EXPECT_EQ (details["linkData"], json::object ());
+	EXPECT_EQ (DetailWriterFailure (guid, AddDetailWorksheetDetails), MemoFailure);
 }
 
 TEST_F (ViewElementDetailTest, HotlinkPlacementsAreDecomposedAndTheirKindNamed)

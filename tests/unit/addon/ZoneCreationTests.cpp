@@ -260,7 +260,9 @@ TEST_F (ZoneCreationTest, ContourAndFillChangeNothingWhenAFieldIsRefused)
 	// Written back with the pen as signed, and an index that names no fill as the null guid.
 	zone.fillInd = 999;
 	GS::ObjectState details;
-	AddZoneContourAndCoverFill (zone, details);
+	ReadCheck reads;
+	AddZoneContourAndCoverFill (zone, details, reads);
+	EXPECT_FALSE (reads.Failed ()) << "a fill that is no more is no failed read";
 	const json written = json::parse (GS::ObjectStateToJSON (details));
 	EXPECT_EQ (written["coverFill"]["backgroundPen"], -1);
 	EXPECT_EQ (written["coverFill"]["fillId"]["guid"], "00000000-0000-0000-0000-000000000000");

@@ -192,7 +192,7 @@ TEST_F (FavoriteFilesStandInTest, EachFormatBringsBackTheWholeFavorite)
 TEST_F (FavoriteFilesStandInTest, ExportWritesFilesNamedAfterTheFavorites)
 {
 	ASSERT_EQ (ACAPI_Favorite_Export (At ("Prefs"), nullptr), NoError);
-	ASSERT_TRUE (manager.ExportFavorites (manager.GetAllFavorites (), At ("Xml")).IsOk ());
+	ASSERT_TRUE (manager.ExportFavorites (manager.GetAllFavorites ().Unwrap (), At ("Xml")).IsOk ());
 	for (const char* folderName : { "Prefs", "Xml" }) {
 		const std::string extension = folderName == std::string ("Prefs") ? ".prefs" : ".xml";
 		std::set<std::string> files;
@@ -248,7 +248,7 @@ TEST_F (FavoriteFilesStandInTest, RefusedExportsWriteNothing)
 	EXPECT_EQ (ACAPI_Favorite_Export (IO::Location (GS::UniString ("relative.prefs")), nullptr), APIERR_BADPARS);
 	EXPECT_EQ (ACAPI_Favorite_Export (At ("missing/All.prefs"), nullptr), APIERR_BADPARS);
 	Write ("AFile", "x");
-	EXPECT_EQ (manager.ExportFavorites (manager.GetAllFavorites (), At ("AFile")).UnwrapErr ().code, APIERR_BADPARS);
+	EXPECT_EQ (manager.ExportFavorites (manager.GetAllFavorites ().Unwrap (), At ("AFile")).UnwrapErr ().code, APIERR_BADPARS);
 	EXPECT_FALSE (fs::exists (folder / "Some.prefs"));
 	EXPECT_FALSE (fs::exists (folder / "SomeFolder"));
 	EXPECT_FALSE (fs::exists (folder / "missing"));
@@ -490,10 +490,10 @@ TEST_F (FavoriteFilesStandInTest, WhatTheProjectLacksIsLeftOut)
 TEST_F (FavoriteFilesStandInTest, EveryCallTakesAnInjectedFault)
 {
 	ASSERT_EQ (ACAPI_Favorite_Export (At ("All.prefs"), nullptr), NoError);
-	ASSERT_TRUE (manager.ExportFavorites (manager.GetAllFavorites (), At ("Xml")).IsOk ());
+	ASSERT_TRUE (manager.ExportFavorites (manager.GetAllFavorites ().Unwrap (), At ("Xml")).IsOk ());
 	IO::Location legacy = At ("Old.prf");
-	ASSERT_TRUE (manager.ExportFavoritesToLegacyPRF (manager.GetAllFavorites (), legacy).IsOk ());
-	const std::vector<Favorite> all = manager.GetAllFavorites ();
+	ASSERT_TRUE (manager.ExportFavoritesToLegacyPRF (manager.GetAllFavorites ().Unwrap (), legacy).IsOk ());
+	const std::vector<Favorite> all = manager.GetAllFavorites ().Unwrap ();
 	struct Case {
 		const char*                       function;
 		std::function<GSErrCode ()>       call;

@@ -59,7 +59,7 @@ protected:
 	static std::vector<std::string> AllNames ()
 	{
 		std::vector<std::string> names;
-		for (const Favorite& favorite : manager.GetAllFavorites ())
+		for (const Favorite& favorite : manager.GetAllFavorites ().Unwrap ())
 			names.push_back (favorite.GetName ().Unwrap ().ToUTF8 ());
 		return names;
 	}

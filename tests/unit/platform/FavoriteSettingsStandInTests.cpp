@@ -118,7 +118,7 @@ TEST_F (FavoriteSettingsStandInTest, CreatedAndChangedFavoritesAreWhatTheCCallsR
 	EXPECT_EQ (changed.element.header.type.typeID, API_WallID);
 	EXPECT_EQ (changed.element.wall.thickness, Read ("Exterior Wall 300").element.wall.thickness);
 	EXPECT_EQ (changed.folder.Get ()[0], "Office");
-	EXPECT_EQ (manager.GetFavoritesByElementType (API_ElemType (API_WindowID)).size (), 1u);
+	EXPECT_EQ (manager.GetFavoritesByElementType (API_ElemType (API_WindowID)).Unwrap ().size (), 1u);
 	EXPECT_EQ (Broken (), std::vector<std::string> {});
 
 	// Each step goes back with the model.
@@ -134,7 +134,7 @@ TEST_F (FavoriteSettingsStandInTest, RefusedCreationsAndChanges)
 {
 	const FavoriteFolder root = manager.GetRootFolder ().Unwrap ();
 	const FavoriteElementDefault wall = SettingsOf ("Exterior Wall 300");
-	const size_t count = manager.GetAllFavorites ().size ();
+	const size_t count = manager.GetAllFavorites ().Unwrap ().size ();
 
 	EXPECT_EQ (Code (manager.CreateFavorite ("New", root, wall)), APIERR_NEEDSUNDOSCOPE);
 	EXPECT_EQ (Code (manager.ChangeFavorite (Named ("Floor Slab 200"), wall)), APIERR_NEEDSUNDOSCOPE);
@@ -147,7 +147,7 @@ TEST_F (FavoriteSettingsStandInTest, RefusedCreationsAndChanges)
 	EXPECT_EQ (Create ("New", root, wall), APIERR_GENERAL);
 	acstub::InjectFault ("ACAPI::Favorite::FavoriteManager::ChangeFavorite", APIERR_GENERAL);
 	EXPECT_EQ (InStep ([&] { return Code (manager.ChangeFavorite (Named ("Floor Slab 200"), wall)); }), APIERR_GENERAL);
-	EXPECT_EQ (manager.GetAllFavorites ().size (), count);
+	EXPECT_EQ (manager.GetAllFavorites ().Unwrap ().size (), count);
 	EXPECT_EQ (Read ("Floor Slab 200").element.header.type.typeID, API_SlabID);
 
 	// Handles onto a deleted folder or Favorite answer errors; the settings read before stay usable.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using ACAPI::Favorite::Favorite;
 using ACAPI::Favorite::FavoriteFolder;
 using ACAPI::Favorite::FavoriteManager;
+using ACAPI::Result;
 
 class FavoritesStandInTest : public ::testing::Test {
 protected:
@@ -85,8 +87,8 @@ TEST_F (FavoritesStandInTest, SampleFavoritesLieInTheRootInListOrder)
 	EXPECT_EQ (root.GetName ().Unwrap (), "");
 	EXPECT_TRUE (root.GetParentFolder ().IsErr ());
 	EXPECT_TRUE (root.GetSubFolders ().empty ());
-	EXPECT_EQ (Names (root.GetFavorites ()), Names (manager.GetAllFavorites ()));
-	EXPECT_EQ (Names (manager.GetAllFavorites ()).size (), 6u);
+	EXPECT_EQ (Names (root.GetFavorites ()), Names (manager.GetAllFavorites ().Unwrap ()));
+	EXPECT_EQ (Names (manager.GetAllFavorites ().Unwrap ()).size (), 6u);
 	EXPECT_EQ (FolderOfFavorite ("Exterior Wall 300"), std::vector<std::string> {});
 }
 
@@ -105,7 +107,7 @@ TEST_F (FavoritesStandInTest, FoldersKeepOrderAndEqualSiblingNames)
 	EXPECT_EQ (wall.GetParentFolder ().Unwrap ().GetId (), walls.GetId ());
 	EXPECT_EQ (Names (walls.GetFavorites ()), std::vector<std::string> { "Exterior Wall 300" });
 	// The palette's list of all Favorites keeps its order whatever their folders.
-	EXPECT_EQ (Names (manager.GetAllFavorites ()).front (), "Exterior Wall 300");
+	EXPECT_EQ (Names (manager.GetAllFavorites ().Unwrap ()).front (), "Exterior Wall 300");
 	EXPECT_EQ (Broken (), std::vector<std::string> {});
 }
 
@@ -172,7 +174,7 @@ TEST_F (FavoritesStandInTest, DeletingAFolderTakesItsFavoritesAndStaleHandlesAns
 	API_Favorite read {};
 	read.name = "Floor Slab 200";
 	EXPECT_EQ (ACAPI_Favorite_Get (&read), APIERR_BADNAME);
-	EXPECT_EQ (manager.GetAllFavorites ().size (), 5u);
+	EXPECT_EQ (manager.GetAllFavorites ().Unwrap ().size (), 5u);
 	EXPECT_EQ (Broken (), std::vector<std::string> {});
 }
 
@@ -197,7 +199,28 @@ TEST_F (FavoritesStandInTest, GetNumListsNamesAndFoldersOfOneTypeOrAll)
 	EXPECT_EQ (count, 6);
 	ASSERT_EQ (ACAPI_Favorite_GetNum (API_ElemType (API_BeamID), &count, nullptr, nullptr), NoError);
 	EXPECT_EQ (count, 0);
-	EXPECT_EQ (Names (manager.GetFavoritesByElementType (API_ElemType (API_WindowID))), std::vector<std::string> { "Casement 120" });
+	EXPECT_EQ (Names (manager.GetFavoritesByElementType (API_ElemType (API_WindowID)).Unwrap ()), std::vector<std::string> { "Casement 120" });
+}
+
+// A refused listing answers its error, which an empty list of Favorites would hide.
+TEST_F (FavoritesStandInTest, RefusedListingsAnswerTheirErrorNotAnEmptyList)
+{
+	const struct {
+		const char*                                                           function;
+		std::function<Result<std::vector<Favorite>> (const FavoriteManager&)> list;
+	} cases[] = {
+		{ "ACAPI::Favorite::FavoriteManager::GetAllFavorites", [] (const FavoriteManager& m) { return m.GetAllFavorites (); } },
+		{ "ACAPI::Favorite::FavoriteManager::GetFavoritesByElementType",
+		  [] (const FavoriteManager& m) { return m.GetFavoritesByElementType (API_ElemType (API_WindowID)); } },
+	};
+	for (const auto& c : cases) {
+		acstub::InjectFault (c.function, APIERR_MEMFULL);
+		const Result<std::vector<Favorite>> refused = c.list (manager);
+		ASSERT_TRUE (refused.IsErr ()) << c.function;
+		EXPECT_EQ (refused.UnwrapErr ().code, APIERR_MEMFULL) << c.function;
+		EXPECT_FALSE (c.list (manager).Unwrap ().empty ()) << c.function << ": the next call lists again";
+		EXPECT_EQ (c.list (FavoriteManager (API_Token {})).UnwrapErr ().code, APIERR_BADPARS) << c.function << " of another token";
+	}
 }
 
 TEST_F (FavoritesStandInTest, TreeIsSavedWithTheProjectAndUndoneWithTheModel)

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-// In written order; the story map is read from the project unless given.
-inline nlohmann::ordered_json RunDetailWriter (const API_Guid& guid, ElementDetailWriter writer, const StoryMap* stories = nullptr)
+// In written order; the story map is read from the project unless given. Without reads to fill,
+// every read the writer makes must succeed.
+inline nlohmann::ordered_json RunDetailWriter (const API_Guid& guid, ElementDetailWriter writer, const StoryMap* stories = nullptr,
+											   ReadCheck* reads = nullptr)
 {
 	API_Element element {};
 	element.header.guid = guid;
@@ -22,10 +24,21 @@ inline nlohmann::ordered_json RunDetailWriter (const API_Guid& guid, ElementDeta
 	const Int64 handles = acstub::LiveHandleCount ();
 	const Int64 ptrs = acstub::LivePtrCount ();
 	GS::ObjectState details;
-	writer (element, stories != nullptr ? *stories : GetStories (), details);
+	ReadCheck own;
+	writer (element, stories != nullptr ? *stories : GetStories (), details, reads != nullptr ? *reads : own);
+	EXPECT_FALSE (own.Failed ()) << "a read failed with " << own.Failure ();
 	EXPECT_EQ (acstub::LiveHandleCount (), handles);
 	EXPECT_EQ (acstub::LivePtrCount (), ptrs);
 	return nlohmann::ordered_json::parse (GS::ObjectStateToJSON (details));
+}
+
+// The code of the first read that failed while the writer ran on the stored element; NoError
+// when every read went through.
+inline GSErrCode DetailWriterFailure (const API_Guid& guid, ElementDetailWriter writer)
+{
+	ReadCheck reads;
+	RunDetailWriter (guid, writer, nullptr, &reads);
+	return reads.Failure ();
 }
 
 // The keys of a JSON object in their written order.

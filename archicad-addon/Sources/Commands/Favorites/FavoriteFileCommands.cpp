@@ -136,7 +136,11 @@ GS::ObjectState ExportManagedFavorites (FavoriteFileFormat format, const IO::Loc
 			favorites.push_back (found.Unwrap ());
 		}
 	} else {
-		favorites = manager.GetAllFavorites ();
+		// Exporting nothing would pass a failed listing off as an export of an empty project.
+		ACAPI::Result<std::vector<ACAPI::Favorite::Favorite>> all = manager.GetAllFavorites ();
+		if (all.IsErr ())
+			return CreateFailedExecutionResult (all.UnwrapErr ().code, "Failed to export favorites.");
+		favorites = std::move (all).Unwrap ();
 	}
 	ACAPI::Result<void> exported;
 	if (format == FavoriteFileFormat::Xml) {

@@ -117,11 +117,14 @@ GS::ObjectState GetAllFavoritesCommand::Execute (const GS::ObjectState& paramete
 	if (std::optional<GS::ObjectState> error = ReadElementType (parameters, type))
 		return *error;
 	const ACAPI::Favorite::FavoriteManager manager (ACAPI_GetToken ());
-	const std::vector<ACAPI::Favorite::Favorite> favorites =
+	// A listing that failed is no empty one.
+	const ACAPI::Result<std::vector<ACAPI::Favorite::Favorite>> favorites =
 		type.has_value () ? manager.GetFavoritesByElementType (API_ElemType (*type)) : manager.GetAllFavorites ();
+	if (favorites.IsErr ())
+		return CreateErrorResponse (favorites.UnwrapErr ().code, GS::UniString ("Failed to list the Favorites: ") + favorites.UnwrapErr ().text);
 	GS::ObjectState answer;
 	const auto add = answer.AddList<GS::ObjectState> ("favorites");
-	for (const ACAPI::Favorite::Favorite& favorite : favorites) {
+	for (const ACAPI::Favorite::Favorite& favorite : favorites.Unwrap ()) {
 		if (!favorite.IsValid ())
 			continue;
 		ACAPI::Result<GS::UniString> name = favorite.GetName ();

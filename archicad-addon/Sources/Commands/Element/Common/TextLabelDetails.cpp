@@ -433,10 +433,10 @@ GS::Optional<GS::UniString> GetRawTextContent (const API_Guid& element)
 	return ContentOf (memo.Get ());
 }
 
-void AddLabelLeaderLineDetails (GS::ObjectState& leader, const API_LabelType& label)
+void AddLabelLeaderLineDetails (GS::ObjectState& leader, const API_LabelType& label, ReadCheck& reads)
 {
 	leader.Add ("penIndex", static_cast<Int32> (label.pen));
-	leader.Add ("lineTypeId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_LinetypeID, label.ltypeInd)));
+	leader.Add ("lineTypeId", CreateAttributeIdObjectState (API_LinetypeID, label.ltypeInd, reads));
 	leader.Add ("contourOffset", label.contourOffset);
 	leader.Add ("framed", label.framed);
 	leader.Add ("hasLeaderLine", label.hasLeaderLine);

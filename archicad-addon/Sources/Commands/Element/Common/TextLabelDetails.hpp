@@ -8,6 +8,8 @@
 #include "GSRoot/Optional.hpp"
 #include "GSRoot/UniString.hpp"
 
+class ReadCheck;
+
 namespace TextLabelDetails {
 
 // "fontName" when Archicad knows a font of the index; nothing otherwise.
@@ -24,7 +26,8 @@ GSErrCode AddTextContent (GS::ObjectState& details, const API_Guid& element);
 // could not be read or switched, or the content could not be read.
 GS::Optional<GS::UniString> GetRawTextContent (const API_Guid& element);
 
-void AddLabelLeaderLineDetails (GS::ObjectState& leader, const API_LabelType& label);
+// A line type that Archicad fails to read is noted in reads.
+void AddLabelLeaderLineDetails (GS::ObjectState& leader, const API_LabelType& label, ReadCheck& reads);
 void AddLabelSymbolStyleDetails (GS::ObjectState& style, const API_LabelType& label);
 
 // "fontName" (resolved, or the error item when no font has the name) before "fontIndex"; with

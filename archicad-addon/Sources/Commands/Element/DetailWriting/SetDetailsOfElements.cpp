@@ -133,13 +133,20 @@ GSErrCode MoveToDrawIndex (const API_Elem_Head& header, short target)
 	return RepeatDrawOrderTool (header.guid, def < target ? APITool_BringForward : APITool_SendBackward, std::abs (clamped - def));
 }
 
-using OpeningOwners = GS::HashTable<API_Guid, API_Guid>;
+// Opening guid → owner guid; and the code of each item whose header or record Archicad failed to
+// read while the table was made, so that its draw order is failed rather than skipped.
+struct OpeningOwners {
+	GS::HashTable<API_Guid, API_Guid>  owners;
+	GS::HashTable<API_Guid, GSErrCode> unread;
+};
 
 // An opening's own order follows its owner: bringing the owner up and back raises the opening
 // with it; a reset resets the owner.
-GSErrCode MoveOpeningDrawIndex (const API_Guid& opening, short requested, const OpeningOwners& owners)
+GSErrCode MoveOpeningDrawIndex (const API_Guid& opening, short requested, const OpeningOwners& openingOwners)
 {
-	const API_Guid* owner = owners.GetPtr (opening);
+	if (const GSErrCode* failed = openingOwners.unread.GetPtr (opening))
+		return *failed;
+	const API_Guid* owner = openingOwners.owners.GetPtr (opening);
 	if (owner == nullptr)
 		return NoError;
 	if (requested == 0)
@@ -148,8 +155,8 @@ GSErrCode MoveOpeningDrawIndex (const API_Guid& opening, short requested, const 
 		return NoError;
 	API_Elem_Head ownerHeader {};
 	ownerHeader.guid = *owner;
-	if (ACAPI_Element_GetHeader (&ownerHeader) != NoError)
-		return NoError;
+	if (const GSErrCode err = ACAPI_Element_GetHeader (&ownerHeader); err != NoError)
+		return err;
 	const int steps = std::min (static_cast<int> (requested), static_cast<int> (MaxDrawIndex)) - static_cast<signed char> (ownerHeader.drwIndex);
 	if (steps <= 0)
 		return NoError;
@@ -268,14 +275,21 @@ void CollectOpenings (const ObjectItems& items, std::set<API_Guid>& openings, Op
 			continue;
 		API_Elem_Head header {};
 		header.guid = GetGuidFromObjectState (elementId);
-		if (ACAPI_Element_GetHeader (&header) == NoError && IsOpeningType (header.type.typeID))
+		if (const GSErrCode err = ACAPI_Element_GetHeader (&header); err != NoError) {
+			// An element that is gone fails its item on its own read.
+			if (err != APIERR_BADID)
+				owners.unread.Put (header.guid, err);
+		} else if (IsOpeningType (header.type.typeID)) {
 			openings.insert (header.guid);
+		}
 	}
 	for (const API_Guid& opening : openings) {
 		API_Element element {};
 		element.header.guid = opening;
-		if (ACAPI_Element_Get (&element) == NoError)
-			owners.Put (opening, OpeningOwnerOf (element));
+		if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
+			owners.unread.Put (opening, err);
+		else
+			owners.owners.Put (opening, OpeningOwnerOf (element));
 	}
 }
 

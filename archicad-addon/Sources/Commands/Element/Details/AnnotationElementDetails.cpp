@@ -9,20 +9,17 @@
 
 namespace {
 
-// The style object with its box fields, then the content; content that cannot be read answers
-// an empty text without paragraphs.
-void AddTextStyleAndContent (GS::ObjectState& details, const API_TextType& text, const API_Guid& element)
+// The style object with its box fields, then the content; content that cannot be read is a
+// failed read.
+void AddTextStyleAndContent (GS::ObjectState& details, const API_TextType& text, const API_Guid& element, ReadCheck& reads)
 {
 	TextLabelDetails::AddTextStyleDetails (details.AddObject ("style"), text, true);
-	if (TextLabelDetails::AddTextContent (details, element) != NoError) {
-		details.Add ("text", GS::UniString ());
-		details.Add ("paragraphCount", 0);
-	}
+	reads.Note (TextLabelDetails::AddTextContent (details, element));
 }
 
 }
 
-void AddLevelDimensionDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddLevelDimensionDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_LevelDimensionType& dimension = element.levelDimension;
 	details.Add ("position", Create2DCoordinateObjectState (dimension.loc));
@@ -42,7 +39,7 @@ void AddLevelDimensionDetails (const API_Element& element, const StoryMap&, GS::
 	details.Add ("origin", DimensionOriginToString (dimension.origin));
 }
 
-void AddTextDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddTextDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_TextType& text = element.text;
 	details.Add ("position", Create2DCoordinateObjectState (text.loc));
@@ -51,22 +48,22 @@ void AddTextDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("pen", static_cast<Int32> (text.pen));
 	details.Add ("justification", JustificationToString (text.just));
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, 0.0, stories));
-	AddTextStyleAndContent (details, text, element.header.guid);
+	AddTextStyleAndContent (details, text, element.header.guid, reads);
 }
 
-void AddLabelDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddLabelDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_LabelType& label = element.label;
 	const bool isSymbol = label.labelClass == APILblClass_Symbol;
-	AddLibPartBasedElementDetails (details, isSymbol ? label.libInd : -1, label.parent, label.parentType);
+	AddLibPartBasedElementDetails (details, isSymbol ? label.libInd : -1, label.parent, label.parentType, reads);
 	details.Add ("begCoordinate", Create2DCoordinateObjectState (label.begC));
 	details.Add ("midCoordinate", Create2DCoordinateObjectState (label.midC));
 	details.Add ("endCoordinate", Create2DCoordinateObjectState (label.endC));
 	details.Add ("hasLeaderLine", label.hasLeaderLine);
 	details.Add ("labelClass", isSymbol ? "Symbol" : "Text");
-	TextLabelDetails::AddLabelLeaderLineDetails (details.AddObject ("leaderLine"), label);
+	TextLabelDetails::AddLabelLeaderLineDetails (details.AddObject ("leaderLine"), label, reads);
 	if (label.labelClass == APILblClass_Text)
-		AddTextStyleAndContent (details, label.u, element.header.guid);
+		AddTextStyleAndContent (details, label.u, element.header.guid, reads);
 	else
 		TextLabelDetails::AddLabelSymbolStyleDetails (details.AddObject ("symbolStyle"), label);
 }

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string_view>
 
-void AddStairBaseLineFromMemo (const API_Guid& guid, const API_Coord& offset, GS::ObjectState& details);
-void AddRailingReferenceLineAndSegments (const API_Element& railing, GS::ObjectState& details);
+void AddStairBaseLineFromMemo (const API_Guid& guid, const API_Coord& offset, GS::ObjectState& details, ReadCheck& reads);
+void AddRailingReferenceLineAndSegments (const API_Element& railing, GS::ObjectState& details, ReadCheck& reads);
 
 namespace {
 
@@ -35,7 +35,7 @@ const char* ShellStructureName (API_ModelElemStructureType structure)
 
 }
 
-void AddHotspotDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddHotspotDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_HotspotType& hotspot = element.hotspot;
 	details.Add ("position", Create2DCoordinateObjectState (hotspot.pos));
@@ -43,7 +43,7 @@ void AddHotspotDetails (const API_Element& element, const StoryMap&, GS::ObjectS
 	details.Add ("penIndex", static_cast<Int32> (hotspot.pen));
 }
 
-void AddShellDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddShellDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_ShellType& shell = element.shell;
 	const std::string_view structure = ShellStructureName (shell.modelElemStructureType);
@@ -52,17 +52,17 @@ void AddShellDetails (const API_Element& element, const StoryMap&, GS::ObjectSta
 	details.Add ("thickness", shell.thickness);
 	// A profiled shell names its building material, like a basic one.
 	if (structure == "Composite")
-		details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, shell.composite));
+		details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, shell.composite, reads));
 	else
-		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, shell.buildingMaterial));
+		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, shell.buildingMaterial, reads));
 }
 
-void AddMorphDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddMorphDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddMorphBodyFromMemo (element, details);
+	AddMorphBodyFromMemo (element, details, reads);
 }
 
-void AddStairDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddStairDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_StairType& stair = element.stair;
 	details.Add ("stepNum", stair.stepNum);
@@ -73,25 +73,25 @@ void AddStairDetails (const API_Element& element, const StoryMap& stories, GS::O
 	details.Add ("level", stair.zCoordinate - GetZPos (element.header.floorInd, 0.0, stories));
 	details.Add ("zCoordinate", stair.zCoordinate);
 	details.Add ("finishVisible", stair.finishVisible);
-	AddStairBaseLineFromMemo (element.header.guid, stair.offset, details);
+	AddStairBaseLineFromMemo (element.header.guid, stair.offset, details, reads);
 }
 
-void AddRailingDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddRailingDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_RailingType& railing = element.railing;
 	details.Add ("bottomOffset", railing.bottomOffset);
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, railing.bottomOffset, stories));
 	details.Add ("height", railing.height);
-	AddRailingReferenceLineAndSegments (element, details);
+	AddRailingReferenceLineAndSegments (element, details, reads);
 }
 
 // The base line's points sit in the coordinate buffer from index 1, relative to the stair's offset.
 // The point count comes from the first contour end, but never reaches past the buffer.
-void AddStairBaseLineFromMemo (const API_Guid& guid, const API_Coord& offset, GS::ObjectState& details)
+void AddStairBaseLineFromMemo (const API_Guid& guid, const API_Coord& offset, GS::ObjectState& details, ReadCheck& reads)
 {
 	const auto points = details.AddList<GS::ObjectState> ("baseLinePoints");
 	FetchedElementMemo memo (guid, APIMemoMask_All);
-	if (!memo.IsRead () || memo.Get ().coords == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().coords == nullptr)
 		return;
 	const API_Coord* coords = *memo.Get ().coords;
 	const USize n = MemoHandleCount (memo.Get ().coords);
@@ -111,12 +111,12 @@ void AddStairBaseLineFromMemo (const API_Guid& guid, const API_Coord& offset, GS
 }
 
 // Counts in the record are trusted only as far as the memo's lists really go.
-void AddRailingReferenceLineAndSegments (const API_Element& railing, GS::ObjectState& details)
+void AddRailingReferenceLineAndSegments (const API_Element& railing, GS::ObjectState& details, ReadCheck& reads)
 {
 	const auto points = details.AddList<GS::ObjectState> ("referenceLine");
 	const auto heights = details.AddList<double> ("segmentHeights");
 	FetchedElementMemo memo (railing.header.guid, APIMemoMask_Polygon | APIMemoMask_RailingSegments);
-	if (!memo.IsRead ())
+	if (reads.Note (memo.GetError ()))
 		return;
 	const USize coordCount = MemoHandleCount (memo.Get ().coords);
 	if (coordCount > 0) {

@@ -39,10 +39,10 @@ const char* BeamShapeName (API_BeamShapeTypeID shape)
 }
 
 // Line types are optional: index 0 means none, and then the field is left out.
-void AddLineTypeIdIfSet (GS::ObjectState& details, const char* field, API_AttributeIndex index)
+void AddLineTypeIdIfSet (GS::ObjectState& details, const char* field, API_AttributeIndex index, ReadCheck& reads)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, CreateAttributeIdObjectState (API_LinetypeID, index));
+		details.Add (field, CreateAttributeIdObjectState (API_LinetypeID, index, reads));
 }
 
 GS::ObjectState CreateLinkToSettingsObjectState (const API_LinkToSettings& link)
@@ -53,7 +53,7 @@ GS::ObjectState CreateLinkToSettingsObjectState (const API_LinkToSettings& link)
 	return object;
 }
 
-void AddWallGeometry (const API_WallType& wall, const API_Guid& guid, GS::ObjectState& details)
+void AddWallGeometry (const API_WallType& wall, const API_Guid& guid, GS::ObjectState& details, ReadCheck& reads)
 {
 	switch (wall.type) {
 		case APIWtyp_Normal:
@@ -65,25 +65,25 @@ void AddWallGeometry (const API_WallType& wall, const API_Guid& guid, GS::Object
 			break;
 		case APIWtyp_Poly:
 			details.Add ("geometryType", "Polygonal");
-			AddPolygonFromMemoCoords (guid, details, "polygonOutline", GS::String ("polygonArcs"));
+			AddPolygonFromMemoCoords (guid, details, "polygonOutline", GS::String ("polygonArcs"), reads);
 			break;
 		default:
 			break;
 	}
 }
 
-void AddWallStructureAttribute (const API_WallType& wall, GS::ObjectState& details)
+void AddWallStructureAttribute (const API_WallType& wall, GS::ObjectState& details, ReadCheck& reads)
 {
 	switch (wall.modelElemStructureType) {
-		case API_CompositeStructure: details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, wall.composite)); break;
-		case API_ProfileStructure:   details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, wall.profileAttr)); break;
-		default:                     details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, wall.buildingMaterial)); break;
+		case API_CompositeStructure: details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, wall.composite, reads)); break;
+		case API_ProfileStructure:   details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, wall.profileAttr, reads)); break;
+		default:                     details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, wall.buildingMaterial, reads)); break;
 	}
 }
 
 // Segments answer their own cross-section; a composite one names no attribute.
 void AddSegmentCrossSection (const API_Guid& owner, const API_AssemblySegmentData& data,
-							 const char* heightField, GS::ObjectState& details)
+							 const char* heightField, GS::ObjectState& details, ReadCheck& reads)
 {
 	if (owner != APINULLGuid)
 		details.Add ("ownerElementId", CreateGuidObjectState (owner));
@@ -93,42 +93,42 @@ void AddSegmentCrossSection (const API_Guid& owner, const API_AssemblySegmentDat
 	details.Add ("isWidthAndHeightLinked", data.isWidthAndHeightLinked);
 	details.Add ("circleBased", data.circleBased);
 	if (data.modelElemStructureType == API_ProfileStructure)
-		details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, data.profileAttr));
+		details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, data.profileAttr, reads));
 	else if (data.modelElemStructureType == API_BasicStructure)
-		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, data.buildingMaterial));
+		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, data.buildingMaterial, reads));
 }
 
-void AddColumnSegmentSurfacesFromMemo (const API_Guid& column, GS::ObjectState& details)
+void AddColumnSegmentSurfacesFromMemo (const API_Guid& column, GS::ObjectState& details, ReadCheck& reads)
 {
 	FetchedElementMemo memo (column, APIMemoMask_ColumnSegment);
-	if (!memo.IsRead () || memo.Get ().columnSegments == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().columnSegments == nullptr)
 		return;
 	const auto segments = details.AddList<GS::ObjectState> ("segments");
 	const API_ColumnSegmentType* records = memo.Get ().columnSegments;
 	for (USize i = 0, n = MemoPtrCount (records); i < n; ++i) {
 		GS::ObjectState surfaces;
-		surfaces.Add ("extrusionSurfaceMaterial", CreateOverriddenMaterialObjectState (records[i].extrusionSurfaceMaterial));
-		surfaces.Add ("endsMaterial", CreateOverriddenMaterialObjectState (records[i].endsMaterial));
+		surfaces.Add ("extrusionSurfaceMaterial", CreateOverriddenMaterialObjectState (records[i].extrusionSurfaceMaterial, reads));
+		surfaces.Add ("endsMaterial", CreateOverriddenMaterialObjectState (records[i].endsMaterial, reads));
 		surfaces.Add ("materialsChained", records[i].materialsChained);
 		segments (std::move (surfaces));
 	}
 }
 
-void AddBeamSegmentSurfacesFromMemo (const API_Guid& beam, GS::ObjectState& details)
+void AddBeamSegmentSurfacesFromMemo (const API_Guid& beam, GS::ObjectState& details, ReadCheck& reads)
 {
 	FetchedElementMemo memo (beam, APIMemoMask_BeamSegment);
-	if (!memo.IsRead () || memo.Get ().beamSegments == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().beamSegments == nullptr)
 		return;
 	const auto segments = details.AddList<GS::ObjectState> ("segments");
 	const API_BeamSegmentType* records = memo.Get ().beamSegments;
 	for (USize i = 0, n = MemoPtrCount (records); i < n; ++i) {
 		GS::ObjectState surfaces;
-		surfaces.Add ("leftMaterial", CreateOverriddenMaterialObjectState (records[i].leftMaterial));
-		surfaces.Add ("topMaterial", CreateOverriddenMaterialObjectState (records[i].topMaterial));
-		surfaces.Add ("rightMaterial", CreateOverriddenMaterialObjectState (records[i].rightMaterial));
-		surfaces.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (records[i].bottomMaterial));
-		surfaces.Add ("endsMaterial", CreateOverriddenMaterialObjectState (records[i].endsMaterial));
-		surfaces.Add ("extrusionMaterial", CreateOverriddenMaterialObjectState (records[i].extrusionMaterial));
+		surfaces.Add ("leftMaterial", CreateOverriddenMaterialObjectState (records[i].leftMaterial, reads));
+		surfaces.Add ("topMaterial", CreateOverriddenMaterialObjectState (records[i].topMaterial, reads));
+		surfaces.Add ("rightMaterial", CreateOverriddenMaterialObjectState (records[i].rightMaterial, reads));
+		surfaces.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (records[i].bottomMaterial, reads));
+		surfaces.Add ("endsMaterial", CreateOverriddenMaterialObjectState (records[i].endsMaterial, reads));
+		surfaces.Add ("extrusionMaterial", CreateOverriddenMaterialObjectState (records[i].extrusionMaterial, reads));
 		surfaces.Add ("materialsChained", records[i].materialsChained);
 		segments (std::move (surfaces));
 	}
@@ -136,11 +136,11 @@ void AddBeamSegmentSurfacesFromMemo (const API_Guid& beam, GS::ObjectState& deta
 
 }
 
-void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_WallType& wall = element.wall;
 	const API_Guid& guid = element.header.guid;
-	AddWallGeometry (wall, guid, details);
+	AddWallGeometry (wall, guid, details, reads);
 	details.Add ("structureType", StructureTypeName (wall.modelElemStructureType));
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, wall.bottomOffset, stories));
 	details.Add ("begCoordinate", Create2DCoordinateObjectState (wall.begC));
@@ -157,7 +157,7 @@ void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 		details.Add ("begThickness", wall.thickness);
 		details.Add ("endThickness", wall.thickness1);
 	}
-	AddWallStructureAttribute (wall, details);
+	AddWallStructureAttribute (wall, details, reads);
 	details.Add ("referenceLineLocation", WallReferenceLineLocationToString (wall.referenceLineLocation));
 	details.Add ("profileType", WallProfileTypeName (wall.profileType));
 	details.Add ("slantAlpha", wall.slantAlpha);
@@ -167,17 +167,17 @@ void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("zoneRel", ZoneRelToString (wall.zoneRel));
 	details.Add ("visibility", CreateStoryVisibilityObjectState (wall.visibility));
 	details.Add ("isAutoOnStoryVisibility", wall.isAutoOnStoryVisibility);
-	details.Add ("referenceMaterial", CreateOverriddenMaterialObjectState (wall.refMat));
-	details.Add ("oppositeMaterial", CreateOverriddenMaterialObjectState (wall.oppMat));
-	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (wall.sidMat));
+	details.Add ("referenceMaterial", CreateOverriddenMaterialObjectState (wall.refMat, reads));
+	details.Add ("oppositeMaterial", CreateOverriddenMaterialObjectState (wall.oppMat, reads));
+	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (wall.sidMat, reads));
 	details.Add ("cutFillPen", CreateOverriddenPenObjectState (wall.cutFillPen));
 	details.Add ("cutFillBackgroundPen", CreateOverriddenPenObjectState (wall.cutFillBackgroundPen));
 	details.Add ("contourPen", static_cast<Int32> (wall.contPen));
 	details.Add ("contourPen3D", static_cast<Int32> (wall.contPen3D));
-	AddLineTypeIdIfSet (details, "contourLineTypeId", wall.contLtype);
-	AddLineTypeIdIfSet (details, "belowViewLineTypeId", wall.belowViewLineType);
+	AddLineTypeIdIfSet (details, "contourLineTypeId", wall.contLtype, reads);
+	AddLineTypeIdIfSet (details, "belowViewLineTypeId", wall.belowViewLineType, reads);
 	details.Add ("aboveViewLinePen", static_cast<Int32> (wall.aboveViewLinePen));
-	AddLineTypeIdIfSet (details, "aboveViewLineTypeId", wall.aboveViewLineType);
+	AddLineTypeIdIfSet (details, "aboveViewLineTypeId", wall.aboveViewLineType, reads);
 	details.Add ("displayOption", ElemDisplayOptionToString (wall.displayOption));
 	details.Add ("viewDepthLimitation", ViewDepthLimitationToString (wall.viewDepthLimitation));
 	details.Add ("connectionPriority", wall.wallConnPriority);
@@ -194,7 +194,7 @@ void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("hasDoor", wall.hasDoor);
 }
 
-void AddColumnDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddColumnDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_ColumnType& column = element.column;
 	details.Add ("origin", Create2DCoordinateObjectState (column.origoPos));
@@ -215,12 +215,12 @@ void AddColumnDetails (const API_Element& element, const StoryMap& stories, GS::
 	details.Add ("coverFill", CreateCoverFillObjectState (column.useCoverFill, column.useCoverFillFromSurface,
 																column.coverFillOrientationComesFrom3D, column.coverFillType,
 																column.coverFillForegroundPen, column.coverFillBackgroundPen,
-																column.coverFillTransformationType, column.coverFillTransformation));
-	AddColumnSectionFromMemo (element.header.guid, details);
-	AddColumnSegmentSurfacesFromMemo (element.header.guid, details);
+																column.coverFillTransformationType, column.coverFillTransformation, reads));
+	AddColumnSectionFromMemo (element.header.guid, details, reads);
+	AddColumnSegmentSurfacesFromMemo (element.header.guid, details, reads);
 }
 
-void AddBeamDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddBeamDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_BeamType& beam = element.beam;
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, beam.level, stories));
@@ -241,18 +241,18 @@ void AddBeamDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("coverFill", CreateCoverFillObjectState (beam.useCoverFill, beam.useCoverFillFromSurface,
 																beam.coverFillOrientationComesFrom3D, beam.coverFillType,
 																beam.coverFillForegroundPen, beam.coverFillBackgroundPen,
-																beam.coverFillTransformationType, beam.coverFillTransformation));
-	AddBeamHolesFromMemo (element.header.guid, details, "holes");
-	AddBeamSectionFromMemo (element.header.guid, details);
-	AddBeamSegmentSurfacesFromMemo (element.header.guid, details);
+																beam.coverFillTransformationType, beam.coverFillTransformation, reads));
+	AddBeamHolesFromMemo (element.header.guid, details, "holes", reads);
+	AddBeamSectionFromMemo (element.header.guid, details, reads);
+	AddBeamSegmentSurfacesFromMemo (element.header.guid, details, reads);
 }
 
-void AddBeamSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddBeamSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddSegmentCrossSection (element.beamSegment.owner, element.beamSegment.assemblySegmentData, "height", details);
+	AddSegmentCrossSection (element.beamSegment.owner, element.beamSegment.assemblySegmentData, "height", details, reads);
 }
 
-void AddColumnSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddColumnSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddSegmentCrossSection (element.columnSegment.owner, element.columnSegment.assemblySegmentData, "depth", details);
+	AddSegmentCrossSection (element.columnSegment.owner, element.columnSegment.assemblySegmentData, "depth", details, reads);
 }

@@ -107,15 +107,22 @@ CWPanelContour ChainCWPanelFrames (GS::Array<const API_CWFrameType*> bordering, 
 }
 
 // The panel's bordering frames in contour order and the contour along them. Every record, memo
-// part and look-up is checked: whatever cannot be read gives an empty contour.
-CWPanelContour CollectCWPanelContour (const API_Guid& panelGuid, const API_CWPanelType& panel)
+// part and look-up is checked: what is not there gives an empty contour, a read that fails is
+// noted in reads.
+CWPanelContour CollectCWPanelContour (const API_Guid& panelGuid, const API_CWPanelType& panel, ReadCheck& reads)
 {
 	API_Element owner {};
 	owner.header.guid = panel.owner;
-	if (ACAPI_Element_Get (&owner) != NoError || owner.header.type.typeID != API_CurtainWallID)
+	// A curtain wall that is gone leaves the panel without a contour; one that cannot be read fails.
+	if (const GSErrCode err = ACAPI_Element_Get (&owner); err != NoError) {
+		if (err != APIERR_BADID)
+			reads.Note (err);
+		return {};
+	}
+	if (owner.header.type.typeID != API_CurtainWallID)
 		return {};
 	const FetchedElementMemo ownerMemo (panel.owner, APIMemoMask_CWallSegments | APIMemoMask_CWallFrames);
-	if (!ownerMemo.IsRead ())
+	if (reads.Note (ownerMemo.GetError ()))
 		return {};
 	const API_CWSegmentType* segments = ownerMemo.Get ().cWallSegments;
 	const API_CWFrameType* frames = ownerMemo.Get ().cWallFrames;
@@ -124,7 +131,7 @@ CWPanelContour CollectCWPanelContour (const API_Guid& panelGuid, const API_CWPan
 
 	const FetchedElementMemo segmentMemo (segments[panel.segmentID].guid, APIMemoMask_CWSegGridMesh);
 	const FetchedElementMemo panelMemo (panelGuid, APIMemoMask_CWPanelGridIDs);
-	if (!segmentMemo.IsRead () || !panelMemo.IsRead ())
+	if (reads.Note (segmentMemo.GetError ()) || reads.Note (panelMemo.GetError ()))
 		return {};
 	const API_GridMesh* mesh = segmentMemo.Get ().cWSegGridMesh;
 	const API_PanelGridIDTable* gridIds = panelMemo.Get ().cWSegPanelGridIDTable;
@@ -145,7 +152,7 @@ CWPanelContour CollectCWPanelContour (const API_Guid& panelGuid, const API_CWPan
 			candidates.Push (id);
 	}
 
-	const GS::Array<PolygonData> polygons = GetPolygonsFromMemoCoords (panelGuid, false);
+	const GS::Array<PolygonData> polygons = GetPolygonsFromMemoCoords (panelGuid, false, reads);
 	const GS::Array<API_Coord> polygon = polygons.IsEmpty () ? GS::Array<API_Coord> () : polygons[0].coordinates;
 
 	const Int64 edgeCount = panel.edgesNum;
@@ -177,7 +184,7 @@ CWPanelContour CollectCWPanelContour (const API_Guid& panelGuid, const API_CWPan
 
 }
 
-void AddCurtainWallDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddCurtainWallDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_CurtainWallType& curtainWall = element.curtainWall;
 	details.Add ("height", curtainWall.height);
@@ -188,7 +195,7 @@ void AddCurtainWallDetails (const API_Element& element, const StoryMap&, GS::Obj
 	details.Add ("flipped", curtainWall.flipped);
 }
 
-void AddCurtainWallSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddCurtainWallSegmentDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_CWSegmentType& segment = element.cwSegment;
 	details.Add ("begCoordinate", Create3DCoordinateObjectState (segment.begC));
@@ -202,7 +209,7 @@ void AddCurtainWallSegmentDetails (const API_Element& element, const StoryMap&, 
 	}
 }
 
-void AddCurtainWallFrameDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddCurtainWallFrameDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_CWFrameType& frame = element.cwFrame;
 	details.Add ("begCoordinate", Create3DCoordinateObjectState (frame.begC));
@@ -223,12 +230,12 @@ void AddCurtainWallFrameDetails (const API_Element& element, const StoryMap&, GS
 	details.Add ("type", CurtainWallFrameKindName (frame.objectType));
 }
 
-void AddCurtainWallPanelDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddCurtainWallPanelDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_CWPanelType& panel = element.cwPanel;
 	GS::Array<GS::ObjectState> coordinates;
 	GS::Array<GS::ObjectState> frames;
-	const CWPanelContour contour = CollectCWPanelContour (element.header.guid, panel);
+	const CWPanelContour contour = CollectCWPanelContour (element.header.guid, panel, reads);
 	for (const API_Coord3D& point : contour.points)
 		coordinates.Push (Create3DCoordinateObjectState (point));
 	for (const API_Guid& frame : contour.frames)

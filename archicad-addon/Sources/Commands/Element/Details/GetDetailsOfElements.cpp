@@ -17,9 +17,9 @@ struct DetailWriterRow {
 	ElementDetailWriter writer;
 };
 
-void AddObjectOrLampDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddObjectOrLampDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddObjectLampDetails (details, element, stories);
+	AddObjectLampDetails (details, element, stories, reads);
 }
 
 // Types without a row get the catch-all "details".
@@ -112,10 +112,11 @@ void AddDetailHeaderFields (const API_Elem_Head& header, const DetailFieldSelect
 		entry.Add ("hotlinkId", CreateGuidObjectState (header.hotlinkGuid));
 }
 
-GS::UniString ReadDetailElementIdText (const API_Guid& guid)
+// "" for an element without an Element ID.
+GS::UniString ReadDetailElementIdText (const API_Guid& guid, ReadCheck& reads)
 {
 	FetchedElementMemo memo (guid, APIMemoMask_ElemInfoString);
-	if (!memo.IsRead () || memo.Get ().elemInfoString == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().elemInfoString == nullptr)
 		return {};
 	return *memo.Get ().elemInfoString;
 }
@@ -125,7 +126,13 @@ GS::ObjectState CreateElementNotReadError (GSErrCode code, const API_Guid& guid)
 	return CreateErrorResponse (code, "Failed to get the details of element (element guid: \"" + APIGuidToString (guid) + "\")");
 }
 
-GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldSelection& selection, const StoryMap& stories)
+// The story map the writers resolve heights with, and the code of its read.
+struct DetailStories {
+	StoryMap  stories;
+	GSErrCode read = NoError;
+};
+
+GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldSelection& selection, const DetailStories& stories)
 {
 	API_Element element {};
 	element.header.guid = guid;
@@ -144,17 +151,25 @@ GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldS
 
 	GS::ObjectState entry;
 	AddDetailHeaderFields (element.header, selection, entry);
+	// A read that fails on the way answers the element as not read, rather than with the fields
+	// that read would have given left out or written from defaults.
+	ReadCheck reads;
 	if (selection.Has ("id"))
-		entry.Add ("id", ReadDetailElementIdText (guid));
+		entry.Add ("id", ReadDetailElementIdText (guid, reads));
 	const API_ElemTypeID type = element.header.type.typeID;
-	if (selection.Has ("details")) {
+	if (selection.Has ("details") && !reads.Failed ()) {
 		GS::ObjectState details;
-		if (ElementDetailWriter writer = FindDetailWriter (type))
-			writer (element, stories, details);
-		else
+		if (ElementDetailWriter writer = FindDetailWriter (type)) {
+			// Heights worked out against stories that could not be read would be wrong, not missing.
+			if (!reads.Note (stories.read))
+				writer (element, stories.stories, details, reads);
+		} else {
 			details.Add ("error", "Not yet supported element type");
+		}
 		entry.Add ("details", std::move (details));
 	}
+	if (reads.Failed ())
+		return CreateElementNotReadError (reads.Failure (), guid);
 	if (selection.Has ("floorPlanPolygons"))
 		AddFloorPlanPolygonsIfAvailable (guid, type, entry);
 	return entry;
@@ -170,7 +185,8 @@ GS::ObjectState GetDetailsOfElementsCommand::Execute (const GS::ObjectState& par
 	GS::ObjectState response;
 	const auto entries = response.AddList<GS::ObjectState> ("detailsOfElements");
 	// The writers resolve absolute heights with it; one read serves every element.
-	const StoryMap stories = GetStories ();
+	DetailStories stories;
+	stories.read = ReadStories (stories.stories);
 	for (const GS::Optional<API_Guid>& item : items) {
 		if (!item.HasValue ())
 			entries (CreateErrorResponse (APIERR_BADPARS, "elementId is missing"));

@@ -12,26 +12,36 @@
 
 namespace {
 
-void AddAttributeIdIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
+void AddAttributeIdIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index, ReadCheck& reads)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, CreateAttributeIdObjectState (type, index));
+		details.Add (field, CreateAttributeIdObjectState (type, index, reads));
 }
 
-API_ElemTypeID ReadOwnerType (const API_Guid& owner)
+// Whether the read gave nothing. A library part index that names no loaded part (a missing part,
+// or the -1 of a text label) and an owner that is gone are not there; any other refusal is a read
+// that failed, and is noted.
+bool GaveNothing (GSErrCode err, ReadCheck& reads)
+{
+	if (err != APIERR_BADINDEX && err != APIERR_BADID)
+		reads.Note (err);
+	return err != NoError;
+}
+
+API_ElemTypeID ReadOwnerType (const API_Guid& owner, ReadCheck& reads)
 {
 	API_Elem_Head header {};
 	header.guid = owner;
-	if (ACAPI_Element_GetHeader (&header) != NoError)
+	if (GaveNothing (ACAPI_Element_GetHeader (&header), reads))
 		return API_ZombieElemID;
 	return header.type.typeID;
 }
 
-// The first "ZZYZX" parameter of the placement (exact name); 0 without one or without a memo.
-double ReadLibPartHeight (const API_Guid& element)
+// The first "ZZYZX" parameter of the placement (exact name); 0 without one.
+double ReadLibPartHeight (const API_Guid& element, ReadCheck& reads)
 {
 	FetchedElementMemo memo (element, APIMemoMask_AddPars);
-	if (!memo.IsRead ())
+	if (reads.Note (memo.GetError ()))
 		return 0.0;
 	API_AddParType** params = memo.Get ().params;
 	for (USize i = 0, n = MemoHandleCount (params); i < n; ++i) {
@@ -43,7 +53,7 @@ double ReadLibPartHeight (const API_Guid& element)
 }
 
 // The stored ratios scale the part's default sizes unless the element keeps a fixed size.
-API_Coord ReadLibPartFootprint (const API_ObjectType& object)
+API_Coord ReadLibPartFootprint (const API_ObjectType& object, ReadCheck& reads)
 {
 	API_Coord size { object.xRatio, object.yRatio };
 	if (object.useXYFixSize)
@@ -55,7 +65,7 @@ API_Coord ReadLibPartFootprint (const API_ObjectType& object)
 	const GSErrCode err = ACAPI_LibraryPart_GetParams (object.libInd, &a, &b, &parCount, &params);
 	if (params != nullptr)
 		ACAPI_DisposeAddParHdl (&params);
-	if (err != NoError)
+	if (GaveNothing (err, reads))
 		return size;
 	if (a > 1e-6)
 		size.x = object.xRatio * a;
@@ -66,12 +76,14 @@ API_Coord ReadLibPartFootprint (const API_ObjectType& object)
 
 }
 
-void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartIndex, const API_Guid& owner, API_ElemTypeID ownerType)
+void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartIndex, const API_Guid& owner, API_ElemTypeID ownerType,
+									 ReadCheck& reads)
 {
 	API_LibPart libPart {};
 	libPart.index = libraryPartIndex;
-	// Tested rather than trusted to leave the record zero: a failed read answers the neutral block.
-	const bool read = ACAPI_LibraryPart_Get (&libPart) == NoError;
+	// Tested rather than trusted to leave the record zero: a part that is not there answers the
+	// neutral block.
+	const bool read = !GaveNothing (ACAPI_LibraryPart_Get (&libPart), reads);
 	if (read)
 		delete libPart.location;
 	GS::ObjectState& block = details.AddObject ("libPart");
@@ -88,15 +100,15 @@ void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartI
 	if (owner == APINULLGuid)
 		return;
 	details.Add ("ownerElementId", CreateGuidObjectState (owner));
-	const API_ElemTypeID type = ownerType == API_ZombieElemID ? ReadOwnerType (owner) : ownerType;
+	const API_ElemTypeID type = ownerType == API_ZombieElemID ? ReadOwnerType (owner, reads) : ownerType;
 	details.Add ("ownerElementType", GetElementTypeNonLocalizedName (type));
 }
 
-void AddWindowDoorDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddWindowDoorDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	// Doors share the window record.
 	const API_WindowType& opening = element.header.type.typeID == API_DoorID ? element.door : element.window;
-	AddLibPartBasedElementDetails (details, opening.openingBase.libInd, opening.owner, API_ZombieElemID);
+	AddLibPartBasedElementDetails (details, opening.openingBase.libInd, opening.owner, API_ZombieElemID, reads);
 	details.Add ("width", opening.openingBase.width);
 	details.Add ("height", opening.openingBase.height);
 	details.Add ("sillHeight", opening.lower);
@@ -108,21 +120,21 @@ void AddWindowDoorDetails (const API_Element& element, const StoryMap&, GS::Obje
 	details.Add ("revealDepthOffset", opening.openingBase.revealDepthOffset);
 }
 
-void AddObjectLampDetails (GS::ObjectState& details, const API_Element& element, const StoryMap& stories)
+void AddObjectLampDetails (GS::ObjectState& details, const API_Element& element, const StoryMap& stories, ReadCheck& reads)
 {
 	const bool isLamp = element.header.type.typeID == API_LampID;
 	const API_ObjectType& object = isLamp ? element.lamp : element.object;
-	AddLibPartBasedElementDetails (details, object.libInd, object.owner, object.ownerType);
+	AddLibPartBasedElementDetails (details, object.libInd, object.owner, object.ownerType, reads);
 
 	API_Coord3D origin { object.pos.x, object.pos.y, GetZPos (element.header.floorInd, object.level, stories) };
 	details.Add ("origin", Create3DCoordinateObjectState (origin));
-	const API_Coord footprint = ReadLibPartFootprint (object);
-	details.Add ("dimensions", Create3DCoordinateObjectState ({ footprint.x, footprint.y, ReadLibPartHeight (element.header.guid) }));
+	const API_Coord footprint = ReadLibPartFootprint (object, reads);
+	details.Add ("dimensions", Create3DCoordinateObjectState ({ footprint.x, footprint.y, ReadLibPartHeight (element.header.guid, reads) }));
 	details.Add ("angle", object.angle);
 	details.Add ("pen", static_cast<Int32> (object.pen));
-	AddAttributeIdIfSet (details, "lineTypeId", API_LinetypeID, object.ltypeInd);
-	AddAttributeIdIfSet (details, "surfaceId", API_MaterialID, object.mat);
-	AddAttributeIdIfSet (details, "sectionFillId", API_FilltypeID, object.sectFill);
+	AddAttributeIdIfSet (details, "lineTypeId", API_LinetypeID, object.ltypeInd, reads);
+	AddAttributeIdIfSet (details, "surfaceId", API_MaterialID, object.mat, reads);
+	AddAttributeIdIfSet (details, "sectionFillId", API_FilltypeID, object.sectFill, reads);
 	details.Add ("sectionFillPen", static_cast<Int32> (object.sectFillPen));
 	details.Add ("sectionFillBackgroundPen", static_cast<Int32> (object.sectBGPen));
 	details.Add ("sectionContourPen", static_cast<Int32> (object.sectContPen));

@@ -6,6 +6,7 @@
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Converters/ReadCheck.hpp"
 #include "Framework/CommandBase.hpp"
 #include "Modeler/MeshBody.hpp"
 
@@ -16,10 +17,10 @@ namespace {
 // The morph's memo is loaded whole but for three parts a morph never holds.
 constexpr UInt64 MorphMemoMask = 0x3FFFFFFFBFFFFFFF;
 
-void AddMorphAttributeIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
+void AddMorphAttributeIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index, ReadCheck& reads)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, CreateAttributeIdObjectState (type, index));
+		details.Add (field, CreateAttributeIdObjectState (type, index, reads));
 }
 
 void AddMorphPenIfOverridden (GS::ObjectState& details, const char* field, const APIOptional<short>& pen)
@@ -51,11 +52,11 @@ GS::ObjectState MorphLinkToSettings (const API_LinkToSettings& link)
 	return object;
 }
 
-void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details)
+void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details, ReadCheck& reads)
 {
-	AddMorphAttributeIfSet (details, "buildingMaterialId", API_BuildingMaterialID, morph.buildingMaterial);
+	AddMorphAttributeIfSet (details, "buildingMaterialId", API_BuildingMaterialID, morph.buildingMaterial, reads);
 	if (morph.material.HasValue ())
-		details.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, morph.material.Get ()));
+		details.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, morph.material.Get (), reads));
 	details.Add ("castShadow", morph.castShadow);
 	details.Add ("receiveShadow", morph.receiveShadow);
 	details.Add ("isAutoOnStoryVisibility", morph.isAutoOnStoryVisibility);
@@ -66,15 +67,15 @@ void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details)
 	details.Add ("viewDepthLimitation", ViewDepthLimitationToString (morph.viewDepthLimitation));
 	AddMorphPenIfOverridden (details, "cutFillPen", morph.cutFillPen);
 	AddMorphPenIfOverridden (details, "cutFillBackgroundPen", morph.cutFillBackgroundPen);
-	AddMorphAttributeIfSet (details, "cutLineType", API_LinetypeID, morph.cutLineType);
+	AddMorphAttributeIfSet (details, "cutLineType", API_LinetypeID, morph.cutLineType, reads);
 	details.Add ("cutLinePen", static_cast<Int32> (morph.cutLinePen));
-	AddMorphAttributeIfSet (details, "uncutLineType", API_LinetypeID, morph.uncutLineType);
+	AddMorphAttributeIfSet (details, "uncutLineType", API_LinetypeID, morph.uncutLineType, reads);
 	details.Add ("uncutLinePen", static_cast<Int32> (morph.uncutLinePen));
-	AddMorphAttributeIfSet (details, "overheadLineType", API_LinetypeID, morph.overheadLineType);
+	AddMorphAttributeIfSet (details, "overheadLineType", API_LinetypeID, morph.overheadLineType, reads);
 	details.Add ("overheadLinePen", static_cast<Int32> (morph.overheadLinePen));
 	details.Add ("useCoverFillType", morph.useCoverFillType);
 	details.Add ("outlineContourDisplay", morph.outlineContourDisplay);
-	AddMorphAttributeIfSet (details, "coverFillType", API_FilltypeID, morph.coverFillType);
+	AddMorphAttributeIfSet (details, "coverFillType", API_FilltypeID, morph.coverFillType, reads);
 	details.Add ("coverFillPen", static_cast<Int32> (morph.coverFillPen));
 	details.Add ("coverFillBGPen", static_cast<Int32> (morph.coverFillBGPen));
 	details.Add ("use3DHatching", morph.use3DHatching);
@@ -118,7 +119,8 @@ GS::ObjectState MorphVertexIdList (const GS::Array<Int32>& indices, USize from, 
 
 // A face's hole starts as the body gives them need not hold together: each is read as at least
 // the one before it and at most the end of the face's list, so no range runs past the list.
-GS::ObjectState MorphFaceObject (const Modeler::MeshBody& body, UInt32 face, const API_ElementMemo& memo, USize materialCount)
+GS::ObjectState MorphFaceObject (const Modeler::MeshBody& body, UInt32 face, const API_ElementMemo& memo, USize materialCount,
+								 ReadCheck& reads)
 {
 	GS::Array<Int32>  indices;
 	GS::Array<UInt32> holeStarts;
@@ -134,7 +136,7 @@ GS::ObjectState MorphFaceObject (const Modeler::MeshBody& body, UInt32 face, con
 			holes (MorphVertexIdList (indices, starts[h], h + 1 < starts.GetSize () ? starts[h + 1] : count));
 	}
 	if (face < materialCount && memo.morphMaterialMapTable[face].HasValue ())
-		object.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, memo.morphMaterialMapTable[face].Get ()));
+		object.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, memo.morphMaterialMapTable[face].Get (), reads));
 	return object;
 }
 
@@ -176,7 +178,7 @@ void AddMorphEdges (const Modeler::MeshBody& body, MorphEdgeDefault edgeDefault,
 }
 
 void AddMorphBodyGeometry (const Modeler::MeshBody& body, const API_ElementMemo& memo, MorphEdgeDefault edgeDefault,
-						   GS::ObjectState& bodyObject)
+						   GS::ObjectState& bodyObject, ReadCheck& reads)
 {
 	bodyObject.Add ("isClosed", (body.GetStatus () & Modeler::MeshBodyClosed) != 0);
 	const auto vertices = bodyObject.AddList<GS::ObjectState> ("vertices");
@@ -188,11 +190,11 @@ void AddMorphBodyGeometry (const Modeler::MeshBody& body, const API_ElementMemo&
 	const USize materialCount = MemoPtrCount (memo.morphMaterialMapTable);
 	const auto polygons = bodyObject.AddList<GS::ObjectState> ("polygons");
 	for (UInt32 face = 0, n = body.GetPolygonCount (); face < n; ++face)
-		polygons (MorphFaceObject (body, face, memo, materialCount));
+		polygons (MorphFaceObject (body, face, memo, materialCount, reads));
 	AddMorphEdges (body, edgeDefault, bodyObject);
 }
 
-GS::ObjectState MorphBodyObject (const API_Element& element)
+GS::ObjectState MorphBodyObject (const API_Element& element, ReadCheck& reads)
 {
 	const API_MorphType& morph = element.morph;
 	const MorphEdgeDefault edgeDefault = MorphEdgeDefaultOf (morph.edgeType);
@@ -200,16 +202,16 @@ GS::ObjectState MorphBodyObject (const API_Element& element)
 	bodyObject.Add ("bodyType", morph.bodyType == 1 ? "Solid" : "Surface");
 	bodyObject.Add ("edgeDefault", MorphEdgeDefaultName (edgeDefault));
 	FetchedElementMemo memo (element.header.guid, MorphMemoMask);
-	if (memo.IsRead () && memo.Get ().morphBody != nullptr)
-		AddMorphBodyGeometry (*memo.Get ().morphBody, memo.Get (), edgeDefault, bodyObject);
+	if (!reads.Note (memo.GetError ()) && memo.Get ().morphBody != nullptr)
+		AddMorphBodyGeometry (*memo.Get ().morphBody, memo.Get (), edgeDefault, bodyObject, reads);
 	return bodyObject;
 }
 
 }
 
-void AddMorphBodyFromMemo (const API_Element& element, GS::ObjectState& details)
+void AddMorphBodyFromMemo (const API_Element& element, GS::ObjectState& details, ReadCheck& reads)
 {
 	AddMorphPlacement (element.morph.tranmat, details);
-	AddMorphSettings (element.morph, details);
-	details.Add ("body", MorphBodyObject (element));
+	AddMorphSettings (element.morph, details, reads);
+	details.Add ("body", MorphBodyObject (element, reads));
 }

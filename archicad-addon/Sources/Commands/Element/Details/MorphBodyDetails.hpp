@@ -2,8 +2,10 @@
 #pragma once
 
 struct API_Element;
+class ReadCheck;
 namespace GS { class ObjectState; }
 
-// Adds the morph's fields to details. A body that cannot be loaded leaves "body" with its type and
-// default edge alone; an attribute that cannot be found answers the null guid.
-void AddMorphBodyFromMemo (const API_Element& element, GS::ObjectState& details);
+// Adds the morph's fields to details. A morph without a body has "body" with its type and default
+// edge alone, an attribute Archicad no longer knows answers the null guid; a read that fails is
+// noted in reads.
+void AddMorphBodyFromMemo (const API_Element& element, GS::ObjectState& details, ReadCheck& reads);

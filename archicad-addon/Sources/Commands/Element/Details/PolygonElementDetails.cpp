@@ -24,27 +24,27 @@ const char* PlaneElementStructureName (API_ModelElemStructureType structure)
 }
 
 void AddCompositeOrBuildingMaterial (API_ModelElemStructureType structure, API_AttributeIndex composite,
-									 API_AttributeIndex buildingMaterial, GS::ObjectState& details)
+									 API_AttributeIndex buildingMaterial, GS::ObjectState& details, ReadCheck& reads)
 {
 	if (structure == API_CompositeStructure)
-		details.Add ("compositeId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_CompWallID, composite)));
+		details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, composite, reads));
 	else
-		details.Add ("buildingMaterialId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_BuildingMaterialID, buildingMaterial)));
+		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, buildingMaterial, reads));
 }
 
-void AddPlaneElementPolygon (const API_Guid& guid, GS::ObjectState& details)
+void AddPlaneElementPolygon (const API_Guid& guid, GS::ObjectState& details, ReadCheck& reads)
 {
 	AddPolygonWithHolesFromMemoCoords (guid, details, "polygonOutline", GS::String ("polygonArcs"), "holes", "polygonOutline",
-									   GS::String ("polygonArcs"), false);
+									   GS::String ("polygonArcs"), false, reads);
 }
 
-GS::ObjectState CreateFloorFillObjectState (const API_SlabType& slab)
+GS::ObjectState CreateFloorFillObjectState (const API_SlabType& slab, ReadCheck& reads)
 {
 	GS::ObjectState fill;
 	fill.Add ("use", slab.useFloorFill);
 	fill.Add ("foregroundPen", static_cast<Int32> (slab.floorFillPen));
 	fill.Add ("backgroundPen", static_cast<Int32> (slab.floorFillBGPen));
-	fill.Add ("fillId", CreateGuidObjectState (GetAttributeGuidFromIndex (API_FilltypeID, slab.floorFillInd)));
+	fill.Add ("fillId", CreateAttributeIdObjectState (API_FilltypeID, slab.floorFillInd, reads));
 	fill.Add ("use3DHatching", slab.use3DHatching);
 	fill.Add ("orientation", CreateHatchOrientationObjectState (slab.hatchOrientation));
 	return fill;
@@ -62,10 +62,10 @@ void AddRoofLevels (const API_RoofType& roof, GS::ObjectState& details)
 	}
 }
 
-void AddRoofPivotPolygon (const API_Guid& roof, GS::ObjectState& details)
+void AddRoofPivotPolygon (const API_Guid& roof, GS::ObjectState& details, ReadCheck& reads)
 {
 	FetchedElementMemo memo (roof, APIMemoMask_PivotPolygon);
-	if (!memo.IsRead () || memo.Get ().pivotPolyCoords == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().pivotPolyCoords == nullptr)
 		return;
 	API_Coord** coords = memo.Get ().pivotPolyCoords;
 	Int32** ends = memo.Get ().pivotPolyEnds;
@@ -80,10 +80,10 @@ void AddRoofPivotPolygon (const API_Guid& roof, GS::ObjectState& details)
 		outline (Create2DCoordinateObjectState ((*coords)[i]));
 }
 
-void AddMeshLevelLines (const API_Guid& mesh, GS::ObjectState& details)
+void AddMeshLevelLines (const API_Guid& mesh, GS::ObjectState& details, ReadCheck& reads)
 {
 	FetchedElementMemo memo (mesh, APIMemoMask_MeshLevel);
-	if (!memo.IsRead () || memo.Get ().meshLevelCoords == nullptr || memo.Get ().meshLevelEnds == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().meshLevelCoords == nullptr || memo.Get ().meshLevelEnds == nullptr)
 		return;
 	API_Coord3D** coords = memo.Get ().meshLevelCoords;
 	Int32** ends = memo.Get ().meshLevelEnds;
@@ -124,10 +124,10 @@ const char* MeshRidgesName (UInt8 ridges)
 
 }
 
-void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& details)
+void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& details, ReadCheck& reads)
 {
 	FetchedElementMemo memo (element, APIMemoMask_Polygon | APIMemoMask_SideMaterials);
-	if (!memo.IsRead () || memo.Get ().coords == nullptr || memo.Get ().sideMaterials == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().coords == nullptr || memo.Get ().sideMaterials == nullptr)
 		return;
 	const API_ElementMemo& parts = memo.Get ();
 	const auto materials = details.AddList<GS::ObjectState> ("edgeSideMaterials");
@@ -144,12 +144,13 @@ void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& det
 			continue;
 		}
 		const API_AttributeIndex side = (*parts.sideMaterials)[i];
-		materials (CreateOverriddenMaterialObjectState (side.ToInt32_Deprecated () != 0 ? APIOptional<API_AttributeIndex> (side)
-																						: APIOptional<API_AttributeIndex> ()));
+		const APIOptional<API_AttributeIndex> material = side.ToInt32_Deprecated () != 0 ? APIOptional<API_AttributeIndex> (side)
+																							: APIOptional<API_AttributeIndex> ();
+		materials (CreateOverriddenMaterialObjectState (material, reads));
 	}
 }
 
-void AddSlabDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddSlabDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_SlabType& slab = element.slab;
 	const char* structure = PlaneElementStructureName (slab.modelElemStructureType);
@@ -159,17 +160,17 @@ void AddSlabDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("offsetFromTop", slab.offsetFromTop);
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, slab.level, stories));
 	details.Add ("referencePlaneLocation", SlabReferencePlaneLocationToString (slab.referencePlaneLocation));
-	AddCompositeOrBuildingMaterial (slab.modelElemStructureType, slab.composite, slab.buildingMaterial, details);
-	details.Add ("topMaterial", CreateOverriddenMaterialObjectState (slab.topMat));
-	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (slab.sideMat));
-	details.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (slab.botMat));
+	AddCompositeOrBuildingMaterial (slab.modelElemStructureType, slab.composite, slab.buildingMaterial, details, reads);
+	details.Add ("topMaterial", CreateOverriddenMaterialObjectState (slab.topMat, reads));
+	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (slab.sideMat, reads));
+	details.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (slab.botMat, reads));
 	details.Add ("cutFillPen", CreateOverriddenPenObjectState (slab.cutFillPen));
 	details.Add ("cutFillBackgroundPen", CreateOverriddenPenObjectState (slab.cutFillBackgroundPen));
-	details.Add ("floorFill", CreateFloorFillObjectState (slab));
-	AddPlaneElementPolygon (element.header.guid, details);
+	details.Add ("floorFill", CreateFloorFillObjectState (slab, reads));
+	AddPlaneElementPolygon (element.header.guid, details, reads);
 }
 
-void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
+void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_RoofType& roof = element.roof;
 	details.Add ("roofClass", roof.roofClass == API_PolyRoofID ? "MultiPlane" : "SinglePlane");
@@ -177,15 +178,15 @@ void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	details.Add ("thickness", roof.thickness);
 	details.Add ("level", roof.level);
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, roof.level, stories));
-	AddCompositeOrBuildingMaterial (roof.modelElemStructureType, roof.composite, roof.buildingMaterial, details);
-	details.Add ("topMaterial", CreateOverriddenMaterialObjectState (roof.topMat));
-	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (roof.sideMat));
-	details.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (roof.botMat));
+	AddCompositeOrBuildingMaterial (roof.modelElemStructureType, roof.composite, roof.buildingMaterial, details, reads);
+	details.Add ("topMaterial", CreateOverriddenMaterialObjectState (roof.topMat, reads));
+	details.Add ("sideMaterial", CreateOverriddenMaterialObjectState (roof.sideMat, reads));
+	details.Add ("bottomMaterial", CreateOverriddenMaterialObjectState (roof.botMat, reads));
 	details.Add ("materialsChained", roof.materialsChained);
 	if (roof.roofClass != API_PlaneRoofID) {
 		details.Add ("eavesOverhang", roof.eavesOverhang);
 		AddRoofLevels (roof, details);
-		AddRoofPivotPolygon (element.header.guid, details);
+		AddRoofPivotPolygon (element.header.guid, details, reads);
 	} else {
 		details.Add ("angle", roof.angle);
 		GS::ObjectState pivotLine;
@@ -193,11 +194,11 @@ void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 		pivotLine.Add ("end", Create2DCoordinateObjectState (roof.baseLineEnd));
 		details.Add ("pivotLine", std::move (pivotLine));
 	}
-	AddPlaneElementPolygon (element.header.guid, details);
-	AddEdgeSideMaterialsFromMemo (element.header.guid, details);
+	AddPlaneElementPolygon (element.header.guid, details, reads);
+	AddEdgeSideMaterialsFromMemo (element.header.guid, details, reads);
 }
 
-void AddMeshDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddMeshDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_MeshType& mesh = element.mesh;
 	details.Add ("level", mesh.level);
@@ -209,7 +210,7 @@ void AddMeshDetails (const API_Element& element, const StoryMap&, GS::ObjectStat
 	details.Add ("levelPen", static_cast<Int32> (mesh.levelPen));
 	details.Add ("lineTypeIndex", mesh.ltypeInd.ToInt32_Deprecated ());
 	AddPolygonWithHolesFromMemoCoords (element.header.guid, details, "polygonCoordinates", GS::String ("polygonArcs"), "holes",
-									   "polygonCoordinates", GS::String ("polygonArcs"), true);
+									   "polygonCoordinates", GS::String ("polygonArcs"), true, reads);
 	if (mesh.levelLines >= 1)
-		AddMeshLevelLines (element.header.guid, details);
+		AddMeshLevelLines (element.header.guid, details, reads);
 }

@@ -78,12 +78,12 @@ void AddSectionDepthAndViewDirection (const API_Coord& m0, const API_Coord& m1, 
 
 }
 
-void AddSectionLinesFromMemo (const API_Guid& guid, int mainCount, int depthCount, GS::ObjectState& details)
+void AddSectionLinesFromMemo (const API_Guid& guid, int mainCount, int depthCount, GS::ObjectState& details, ReadCheck& reads)
 {
 	const auto mainList = details.AddList<GS::ObjectState> ("mainCoordinates");
 	const auto depthList = details.AddList<GS::ObjectState> ("depthCoordinates");
 	const FetchedElementMemo memo (guid, APIMemoMask_All);
-	if (!memo.IsRead () || memo.Get ().sectionSegmentMainCoords == nullptr)
+	if (reads.Note (memo.GetError ()) || memo.Get ().sectionSegmentMainCoords == nullptr)
 		return;
 
 	// The record's counts and the buffers may disagree; only points that both hold are read.
@@ -109,15 +109,15 @@ void AddSectionLinesFromMemo (const API_Guid& guid, int mainCount, int depthCoun
 	AddSectionDepthAndViewDirection (mainPoints[0], mainPoints[1], depthPoints[0], details);
 }
 
-void AddCutPlaneDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddCutPlaneDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_CutPlaneType& section = element.cutPlane;
 	details.Add ("name", ViewTextOf (section.cutPlName));
 	details.Add ("idStr", ViewTextOf (section.cutPlIdStr));
-	AddSectionLinesFromMemo (element.header.guid, section.nMainCoord, section.nDepthCoord, details);
+	AddSectionLinesFromMemo (element.header.guid, section.nMainCoord, section.nDepthCoord, details, reads);
 }
 
-void AddDrawingDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddDrawingDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	const API_DrawingType& drawing = element.drawing;
 	details.Add ("pos", Create2DCoordinateObjectState (drawing.pos));
@@ -129,7 +129,7 @@ void AddDrawingDetails (const API_Element& element, const StoryMap&, GS::ObjectS
 	details.Add ("navigatorItemId", CreateGuidObjectState (drawing.drawingGuid));
 	details.Add ("bounds", CreateDrawingBoundsObjectState (drawing.bounds));
 	if (drawing.isCutWithFrame)
-		AddPolygonFromMemoCoords (element.header.guid, details, "clipPolygon", GS::NoValue);
+		AddPolygonFromMemoCoords (element.header.guid, details, "clipPolygon", GS::NoValue, reads);
 	details.Add ("nameType", DrawingNameTypeToString (drawing.nameType));
 	if (drawing.nameType == API_CustomName)
 		details.Add ("customName", ViewTextOf (drawing.name));
@@ -147,7 +147,7 @@ void AddDrawingDetails (const API_Element& element, const StoryMap&, GS::ObjectS
 		details.Add ("titleElementId", CreateGuidObjectState (drawing.titleGuid));
 }
 
-void AddDetailWorksheetDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddDetailWorksheetDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck& reads)
 {
 	// A worksheet's record has the detail's shape; the header says which member holds it.
 	const API_DetailType& marker = element.header.type.typeID == API_WorksheetID ? element.worksheet : element.detail;
@@ -158,11 +158,11 @@ void AddDetailWorksheetDetails (const API_Element& element, const StoryMap&, GS:
 	details.Add ("detailIdStr", ViewTextOf (marker.detailIdStr));
 	details.Add ("isHorizontalMarker", marker.horizontalMarker);
 	details.Add ("isWindowOpened", marker.windOpened);
-	AddPolygonFromMemoCoords (element.header.guid, details, "clipPolygon", GS::NoValue);
+	AddPolygonFromMemoCoords (element.header.guid, details, "clipPolygon", GS::NoValue, reads);
 	details.Add ("linkData", CreateMarkerLinkObjectState (marker.linkType, marker.linkGuid));
 }
 
-void AddHotlinkDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
+void AddHotlinkDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details, ReadCheck&)
 {
 	const API_HotlinkType& hotlink = element.hotlink;
 	API_Coord3D origin {};
