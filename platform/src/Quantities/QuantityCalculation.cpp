@@ -508,7 +508,10 @@ struct QtyOpeningSurfaces {
 	double largeUncut = 0.0;
 };
 
-QtyOpeningSurfaces QtyOpeningSurfacesOf (const std::vector<QtyOpening>& openings, bool wallCut, double minOpeningSize, const QtyWallFaceLoss& lost)
+// allLost, when known, is what the wall's bodies lose to all the openings they are cut by: with
+// one kind of those, nothing more needs measuring.
+QtyOpeningSurfaces QtyOpeningSurfacesOf (const std::vector<QtyOpening>& openings, bool wallCut, double minOpeningSize, const QtyWallFaceLoss& lost,
+										 std::optional<double> allLost)
 {
 	QtyOpeningSurfaces surfaces;
 	std::vector<const QtyOpening*> doors, filled, all, large;
@@ -525,16 +528,16 @@ QtyOpeningSurfaces QtyOpeningSurfacesOf (const std::vector<QtyOpening>& openings
 		}
 		// A window or door of a cut wall that makes no box lies outside its face: it takes nothing.
 	}
-	const bool someWindows = !filled.empty (), someEmpty = !all.empty ();
+	const bool someDoors = !doors.empty (), someWindows = !filled.empty (), someEmpty = !all.empty ();
 	filled.insert (filled.begin (), doors.begin (), doors.end ());
 	all.insert (all.begin (), filled.begin (), filled.end ());
-	const double doorsLost = lost (doors);
-	const double filledLost = someWindows ? lost (filled) : doorsLost;
-	const double allLost = someEmpty ? lost (all) : filledLost;
+	const double allTaken = allLost.has_value () ? std::max (0.0, *allLost) : lost (all);
+	const double filledLost = !someEmpty ? allTaken : someWindows ? lost (filled) : someDoors ? lost (doors) : 0.0;
+	const double doorsLost = !someWindows ? filledLost : someDoors ? lost (doors) : 0.0;
 	surfaces.doors += doorsLost;
 	surfaces.windows += std::max (0.0, filledLost - doorsLost);
-	surfaces.empty += std::max (0.0, allLost - filledLost);
-	surfaces.smallCut = large.size () == all.size () ? 0.0 : std::max (0.0, allLost - lost (large));
+	surfaces.empty += std::max (0.0, allTaken - filledLost);
+	surfaces.smallCut = large.size () == all.size () ? 0.0 : std::max (0.0, allTaken - lost (large));
 	return surfaces;
 }
 
@@ -609,7 +612,10 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	q.referenceLineLength = halfAngle > QtyTolerance ? chord / (2.0 * std::sin (halfAngle)) * std::abs (wall.angle) : chord;
 	const QtyWallFaceLoss lost (project, element, footprint != mitred.end () ? &footprint->second : nullptr,
 								curved.has_value () ? std::optional<double> (q.referenceLineLength) : std::nullopt);
-	const QtyOpeningSurfaces openings = QtyOpeningSurfacesOf (QtyOpeningsOf (project, element, height), cut, params.minOpeningSize, lost);
+	// A straight wall's bodies show what all its cut openings take together.
+	const std::optional<double> allLost =
+		curved.has_value () ? std::nullopt : std::optional<double> (q.grossReferenceSideSurface - cutReferenceSide);
+	const QtyOpeningSurfaces openings = QtyOpeningSurfacesOf (QtyOpeningsOf (project, element, height), cut, params.minOpeningSize, lost, allLost);
 	const double uncutArea = openings.uncut, smallCutArea = openings.smallCut, largeUncutArea = openings.largeUncut;
 	q.windowsSurface = openings.windows;
 	q.doorsSurface = openings.doors;
