@@ -61,11 +61,11 @@ void HierarchyHeadsBySegment (const ProjectState& project, const ElementData& ow
 	if (count == 0)
 		return;
 	size_t next = 0;
-	for (const API_Guid& guid : project.elementOrder) {
+	// The segments live in their owner: its inhabitants list them, in creation order.
+	for (const ElementData* part : PartsOf (project, owner.element.header.guid, { type })) {
 		if (next == count)
 			break;
-		const ElementData* part = FindElement (project, guid);
-		if (part != nullptr && part->element.header.type.typeID == type && (part->element.*segmentRecord).owner == owner.element.header.guid)
+		if ((part->element.*segmentRecord).owner == owner.element.header.guid)
 			records[next++].head = part->element.header;
 	}
 	for (; next < count; ++next) {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
@@ -210,6 +211,7 @@ struct QtyOpening {
 	bool                   cutsBody;	// an Opening element the wall's bodies are cut by
 	std::optional<WallCut> box;			// the box it cuts out of the wall's bodies, where it cuts one
 	const ElementData*     prism;		// an Opening element cut out of them along its extrusion
+	WallCut                elevation {};	// a window's or door's rectangle: along the reference line, from the wall's base
 };
 
 // The windows, doors and Opening elements the wall hosts, each clipped to the wall's height.
@@ -228,8 +230,10 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
 			const std::vector<WallCut> box = WallCutsOf (project, wall, { data });
+			const WallCut elevation { type, opening.objLoc - opening.openingBase.width / 2.0, opening.objLoc + opening.openingBase.width / 2.0,
+									  std::max (opening.lower, 0.0), top };
 			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc), false,
-								  box.empty () ? std::nullopt : std::optional<WallCut> (box.front ()), nullptr });
+								  box.empty () ? std::nullopt : std::optional<WallCut> (box.front ()), nullptr, elevation });
 		} else if (data->opening != nullptr) {
 			// One cut out of the bodies counts what it cuts there: its box within the wall.
 			if (const std::optional<WallCut> cut = OpeningElementWallCut (project, wall, *data)) {
@@ -1354,6 +1358,8 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	std::unordered_set<API_Guid> counted;
 	const double low = QtyStoryLevel (project, element.element.header.floorInd) + zone.bottomOffset;
 	double openingElements = 0.0;
+	// The windows and doors the zone sees, by wall: where two overlap, the part is one hole, a door's.
+	std::vector<std::pair<const ElementData*, std::vector<WallCut>>> facing;
 	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
 		for (const ZoneEdgeRun& run : edge.runs) {
 			const ElementData* wall = FindElement (project, run.element);
@@ -1363,7 +1369,10 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 			for (const QtyOpening& opening : QtyOpeningsOf (project, *wall, zone.roomHeight)) {
 				if (opening.type == API_OpeningID || !ZoneRunFaces (edge, run, *wall, opening.centre) || !counted.insert (opening.guid).second)
 					continue;
-				(opening.type == API_WindowID ? q.windowsSurface : q.doorsSurface) += opening.area;
+				auto seen = std::find_if (facing.begin (), facing.end (), [&] (const auto& entry) { return entry.first == wall; });
+				if (seen == facing.end ())
+					seen = facing.insert (facing.end (), { wall, {} });
+				seen->second.push_back (opening.elevation);
 			}
 			for (const ElementData* opening : OpeningElementsCutting (project, *wall)) {
 				if (opening->opening == nullptr)
@@ -1389,6 +1398,14 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 				}
 			}
 		}
+	}
+	for (const auto& [wall, rectangles] : facing) {
+		const double length = WallReferenceLength (wall->element.wall);
+		std::vector<WallCut> doors;
+		std::copy_if (rectangles.begin (), rectangles.end (), std::back_inserter (doors), [] (const WallCut& cut) { return cut.type == API_DoorID; });
+		const double doorsArea = doors.empty () ? 0.0 : QtyCutsUnionArea (doors, length);
+		q.doorsSurface += doorsArea;
+		q.windowsSurface += doors.size () == rectangles.size () ? 0.0 : std::max (0.0, QtyCutsUnionArea (rectangles, length) - doorsArea);
 	}
 	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface - openingElements);
 }

@@ -134,4 +134,30 @@ TEST_F (WallHoleOverlapTest, SmallOverlappingOpeningsGiveBackTheirOneHole)
 	EXPECT_NEAR (q.volumeConditional, (18.0 - 2.1) * 0.3, 1e-9);
 }
 
+// A zone sees the wall along its edge once per hole: the windows over 3.4..4.6 x 0.9..2.3 and
+// 4.0..5.2 x 1.2..2.6 make 2.70 m2 of window, and the door over 0.55..1.45 x 0..2.1 keeps the
+// 0.45 x 1.2 it shares with the window over 1.0..2.2 x 0.9..2.3 (1.89 m2 of door, 1.14 of window).
+TEST_F (WallHoleOverlapTest, AZoneSeesOverlappingOpeningsOnce)
+{
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 6.0, 0.0 }, 0.3, 3.0);
+	acstub::AddWallOpening (API_WindowID, wall, 4.0, 1.2, 1.4, 0.9);
+	acstub::AddWallOpening (API_WindowID, wall, 4.6, 1.2, 1.4, 1.2);
+	acstub::AddWallOpening (API_DoorID, wall, 1.0, 0.9, 2.1, 0.0);
+	acstub::AddWallOpening (API_WindowID, wall, 1.6, 1.2, 1.4, 0.9);
+	// The wall lies left of its reference line, over y 0..0.3: the room is beyond its face at 0.3.
+	const API_Guid zone = acstub::AddZone ({ { 0, 0.3 }, { 6, 0.3 }, { 6, 4 }, { 0, 4 } }, "Room", "1");
+	API_Element zoneRecord {};
+	ASSERT_TRUE (acstub::GetStoredElement (zone, zoneRecord));
+	ASSERT_GE (zoneRecord.zone.roomHeight, 2.6);
+	API_ElementQuantity element {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &element, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (zone, &params, &quantities, nullptr), NoError);
+	EXPECT_NEAR (element.zone.wallsPerimeter, 6.0, 1e-9);
+	EXPECT_NEAR (element.zone.windowsSurface, 2.70 + 1.68 - 0.54, 1e-9);
+	EXPECT_NEAR (element.zone.doorsSurface, 1.89, 1e-9);
+	EXPECT_NEAR (element.zone.wallsSurface, 6.0 * zoneRecord.zone.roomHeight - 3.84 - 1.89, 1e-9);
+}
+
 }
