@@ -48,6 +48,26 @@ class ElementQuantitiesTest(HostTestCase):
 							   2 * 1.68 + every["emptyOpeningsSurface"])
 		self.assertAlmostEqual(large_only["volume"], every["volume"])
 
+	def test_two_overlapping_windows_take_their_shared_part_once(self):
+		# A free 6 x 3 m wall, 0.3 thick; windows over 1.4..2.6 x 0.9..2.3 and 2.0..3.2 x 1.2..2.6
+		# share 0.6 x 1.1, so the face loses 1.68 + 1.68 - 0.66 = 2.70 m2.
+		wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+			{"begCoordinate": {"x": 400.0, "y": 0.0}, "endCoordinate": {"x": 406.0, "y": 0.0}, "floorIndex": 0,
+			 "zCoordinate": 0.0, "height": 3.0, "thickness": 0.3, "structureType": "Basic",
+			 "referenceLineLocation": "Center"}]})["elements"][0]["elementId"]
+		windows = self.host.execute_ok("CreateWindows", {"windowsData": [
+			{"ownerWallId": wall, "centerOffset": 2.0, "width": 1.2, "height": 1.4, "sillHeight": 0.9},
+			{"ownerWallId": wall, "centerOffset": 2.6, "width": 1.2, "height": 1.4, "sillHeight": 1.2}]})["elements"]
+		self.assertTrue(all("elementId" in item for item in windows), windows)
+		for options in ({}, {"calculateInOneCall": True}):
+			q = self.quantities(wall["guid"], **options)[0]["quantities"]
+			self.assertAlmostEqual(q["windowsSurface"], 2.70)
+			self.assertAlmostEqual(q["doorsSurface"], 0.0)
+			self.assertAlmostEqual(q["grossReferenceSideSurface"], 18.0)
+			self.assertAlmostEqual(q["referenceSideSurface"], 18.0 - 2.70)
+			self.assertAlmostEqual(q["oppositeSideSurface"], 18.0 - 2.70)
+			self.assertAlmostEqual(q["volume"], 5.4 - 2.70 * 0.3)
+
 	def test_a_composite_slab_answers_one_skin_per_skin(self):
 		answered = self.quantities(FINISHED_SLAB)
 		self.assertEqual(answered, self.quantities(FINISHED_SLAB, calculateInOneCall=True))

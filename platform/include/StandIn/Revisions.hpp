@@ -20,7 +20,9 @@ struct RevisionOutcome {
 
 using RevisionCustomValues = std::vector<std::pair<API_Guid, GS::UniString>>;
 
-// A new custom field of revision issues or of changes; a null guid takes a new one.
+// A new custom field of revision issues or of changes; a null guid takes a new one. Every action
+// here needs "RevisionManagement" held by the signed-in member in a Teamwork project: without it
+// a custom field answers the null guid, the others APIERR_NOACCESSRIGHT, and nothing changes.
 API_Guid AddRevisionIssueCustomField (const GS::UniString& name, const API_Guid& guid = {});
 API_Guid AddRevisionChangeCustomField (const GS::UniString& name, const API_Guid& guid = {});
 

@@ -16,6 +16,7 @@
 #include "Core/GuidLedger.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -350,7 +351,35 @@ std::vector<API_Guid> DependentTiesOf (const ElementData& data)
 		for (const API_Guid& cut : data.opening->cutElements)
 			if (cut != InhabitedElementOf (data))
 				add (cut);
+	// The parts a memo lists name no owner in their records (railing segments are no elements at
+	// all): their entries name it, so a part finds its owner without a walk over the project.
+	if (ListsParts (data)) {
+		std::unordered_set<API_Guid> tied (ties.begin (), ties.end ());
+		const auto addPart = [&] (const API_Guid& guid) {
+			if (!IsNullGuid (guid) && guid != data.element.header.guid && tied.insert (guid).second)
+				ties.push_back (guid);
+		};
+		for (const auto& [name, guids] : data.memo.subelementLists)
+			for (const API_Guid& guid : guids)
+				addPart (guid);
+		if (data.memo.railingSegments.has_value ())
+			for (const API_RailingSegmentType& segment : *data.memo.railingSegments)
+				addPart (segment.guid);
+	}
 	return ties;
+}
+
+bool ListsParts (const ElementData& data)
+{
+	const API_ElemTypeID type = data.element.header.type.typeID;
+	return type != API_DimensionID && type != API_OpeningID && !IsOpeningMarker (data) &&
+		   (!data.memo.subelementLists.empty () || data.memo.railingSegments.has_value ());
+}
+
+bool TiedAsListedPart (const ElementData& owner, const API_Guid& part)
+{
+	// Of the ties of an element that lists parts, only what it goes with is not a part.
+	return ListsParts (owner) && !IsNullGuid (part) && part != owner.element.header.guid && part != DeletionOwnerOf (owner);
 }
 
 namespace {

@@ -40,7 +40,13 @@ API_Guid InhabitedElementOf (const ElementData& element);
 API_Guid DeletionOwnerOf (const ElementData& element);
 // The keys of the element's dependents entries: what it goes with when that is not where it lives,
 // for a dimension, the elements its witness points are on, and for an Opening the elements it cuts
-// beyond where it lives.
+// beyond where it lives, and for an element whose memo lists parts (a stair's, a railing's, a
+// curtain wall's lists, railing segments), those parts.
 std::vector<API_Guid> DependentTiesOf (const ElementData& element);
+// Whether the element's memo lists parts that its ties name.
+bool ListsParts (const ElementData& element);
+// Whether part, found among the ties of owner's dependents entry, is one of the parts owner's memo
+// lists (the index holds its ties, so the lists need no search).
+bool TiedAsListedPart (const ElementData& owner, const API_Guid& part);
 
 }

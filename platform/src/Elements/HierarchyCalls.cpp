@@ -61,11 +61,11 @@ void HierarchyHeadsBySegment (const ProjectState& project, const ElementData& ow
 	if (count == 0)
 		return;
 	size_t next = 0;
-	for (const API_Guid& guid : project.elementOrder) {
+	// The segments live in their owner: its inhabitants list them, in creation order.
+	for (const ElementData* part : PartsOf (project, owner.element.header.guid, { type })) {
 		if (next == count)
 			break;
-		const ElementData* part = FindElement (project, guid);
-		if (part != nullptr && part->element.header.type.typeID == type && (part->element.*segmentRecord).owner == owner.element.header.guid)
+		if ((part->element.*segmentRecord).owner == owner.element.header.guid)
 			records[next++].head = part->element.header;
 	}
 	for (; next < count; ++next) {
@@ -187,21 +187,18 @@ bool IsMainHierarchicalType (API_ElemTypeID type)
 	}
 }
 
-// The element whose memo lists the guid among its further parts or its railing segments.
+// The element whose memo lists the guid among its further parts or its railing segments (the
+// earliest made, should two list it): the part's entry of what goes with it names its owners.
 std::optional<API_Guid> HierarchyListingOwner (const ProjectState& project, const API_Guid& guid)
 {
-	for (const API_Guid& candidate : project.elementOrder) {
-		const ElementData* element = FindElement (project, candidate);
-		if (element == nullptr)
-			continue;
-		for (const auto& [name, guids] : element->memo.subelementLists)
-			if (std::find (guids.begin (), guids.end (), guid) != guids.end ())
-				return candidate;
-		if (element->memo.railingSegments.has_value ())
-			for (const API_RailingSegmentType& segment : *element->memo.railingSegments)
-				if (segment.guid == guid)
-					return candidate;
-	}
+	const ElementData* first = nullptr;
+	if (const auto listed = project.dependents.find (guid); listed != project.dependents.end ())
+		for (const API_Guid& candidate : listed->second)
+			if (const ElementData* element = FindElement (project, candidate);
+				element != nullptr && TiedAsListedPart (*element, guid) && (first == nullptr || element->creationIndex < first->creationIndex))
+				first = element;
+	if (first != nullptr)
+		return first->element.header.guid;
 	if (const auto owner = project.externalSubelementOwners.find (guid); owner != project.externalSubelementOwners.end ())
 		return owner->second;
 	return std::nullopt;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
@@ -203,11 +204,14 @@ API_CompositeQuantity QtyComposite (const QtySkin& skin, double volume, double p
 // ---- walls ------------------------------------------------------------------------------------
 
 struct QtyOpening {
-	API_Guid       guid;
-	API_ElemTypeID type;
-	double         area;		// in the wall's elevation
-	API_Coord      centre;		// in plan, on the reference line
-	bool           cutsBody;	// an Opening element the wall's bodies are cut by
+	API_Guid               guid;
+	API_ElemTypeID         type;
+	double                 area;		// in the wall's elevation
+	API_Coord              centre;		// in plan, on the reference line
+	bool                   cutsBody;	// an Opening element the wall's bodies are cut by
+	std::optional<WallCut> box;			// the box it cuts out of the wall's bodies, where it cuts one
+	const ElementData*     prism;		// an Opening element cut out of them along its extrusion
+	WallCut                elevation {};	// a window's or door's rectangle: along the reference line, from the wall's base
 };
 
 // The windows, doors and Opening elements the wall hosts, each clipped to the wall's height.
@@ -225,11 +229,17 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 			const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
-			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc), false });
+			const std::vector<WallCut> box = WallCutsOf (project, wall, { data });
+			const WallCut elevation { type, opening.objLoc - opening.openingBase.width / 2.0, opening.objLoc + opening.openingBase.width / 2.0,
+									  std::max (opening.lower, 0.0), top };
+			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc), false,
+								  box.empty () ? std::nullopt : std::optional<WallCut> (box.front ()), nullptr, elevation });
 		} else if (data->opening != nullptr) {
 			// One cut out of the bodies counts what it cuts there: its box within the wall.
 			if (const std::optional<WallCut> cut = OpeningElementWallCut (project, wall, *data)) {
-				openings.push_back ({ guid, type, (cut->to - cut->from) * (cut->top - cut->bottom), record.begC, true });
+				const bool hosted = HostElementOf (*data) == wall.element.header.guid;
+				openings.push_back ({ guid, type, (cut->to - cut->from) * (cut->top - cut->bottom), record.begC, true, hosted ? cut : std::nullopt,
+									  hosted ? nullptr : data });
 				continue;
 			}
 			// The others are cut out of the bodies as prisms along their extrusion.
@@ -237,8 +247,9 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 			const double width = extrusion.GetWidth ().value_or (0.0);
 			const double height = extrusion.GetHeight ().value_or (width);
 			const bool circle = extrusion.GetShapeType () == ACAPI::Element::ShapeType::Circular;
-			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC,
-								  !OpeningElementSolids (*data, {}).empty () });
+			const bool cuts = !OpeningElementSolids (*data, {}).empty ();
+			openings.push_back (
+				{ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC, cuts, std::nullopt, cuts ? data : nullptr });
 		}
 	}
 	return openings;
@@ -425,6 +436,115 @@ std::optional<QtyCurvedWall> QtyCurvedWallOf (const ProjectState& project, const
 	return curved;
 }
 
+// What a wall's reference side loses to some of its openings, measured on the bodies they would
+// leave it: where openings overlap the part is lost once, and what reaches past the face's ends
+// or top loses nothing. A curved wall's bodies lay its arc in chords, so its boxes are measured
+// along the arc, as its net values are.
+class QtyWallFaceLoss {
+public:
+	QtyWallFaceLoss (const ProjectState& project, const ElementData& wall, const ShapeContour* footprint, std::optional<double> arcLength) :
+		project (project), wall (wall), footprint (footprint), arcLength (arcLength)
+	{
+	}
+
+	double operator() (const std::vector<const QtyOpening*>& openings) const
+	{
+		std::vector<WallCut> boxes;
+		std::vector<const ElementData*> prisms;
+		for (const QtyOpening* opening : openings) {
+			if (opening->box.has_value ())
+				boxes.push_back (*opening->box);
+			else if (opening->prism != nullptr)
+				prisms.push_back (opening->prism);
+		}
+		if (boxes.empty () && prisms.empty ())
+			return 0.0;
+		if (arcLength.has_value () && prisms.empty ())
+			return QtyCutsUnionArea (boxes, *arcLength);
+		const std::vector<ModelBody> boxed = Bodies (boxes);
+		double lost = arcLength.has_value () ? QtyCutsUnionArea (boxes, *arcLength) : Whole () - ReferenceSide (boxed);
+		if (!prisms.empty ()) {
+			std::vector<ModelBody> cut = boxed;
+			for (const ElementData* prism : prisms)
+				cut = QtyLessOpeningElement (*prism, std::move (cut));
+			lost += ReferenceSide (boxed) - ReferenceSide (cut);
+		}
+		return std::max (0.0, lost);
+	}
+
+private:
+	std::vector<ModelBody> Bodies (const std::vector<WallCut>& boxes) const
+	{
+		Int32 ids = 1;
+		return WallBodies (project, wall, footprint, boxes, ids);
+	}
+	static double ReferenceSide (const std::vector<ModelBody>& bodies)
+	{
+		return bodies.empty () ? 0.0 : QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
+	}
+	double Whole () const
+	{
+		if (!whole.has_value ())
+			whole = ReferenceSide (Bodies ({}));
+		return *whole;
+	}
+
+	const ProjectState&           project;
+	const ElementData&            wall;
+	const ShapeContour*           footprint;
+	const std::optional<double>   arcLength;
+	mutable std::optional<double> whole;
+};
+
+// The surfaces a wall's openings take out of it, by kind. Where openings of different kinds
+// overlap, the part goes to the one that fills it: a window or door set in an Opening element's
+// hole makes that part window or door surface, and a door takes what it shares with a window (the
+// door is the passage; the window only glazes part of it). The kinds then add up to what the
+// face loses. Openings the bodies are not cut by (a polygonal wall's, Opening elements that cut
+// nothing) are taken off by their own area; smallCut is what the openings under the minimum size
+// alone take out of the face.
+struct QtyOpeningSurfaces {
+	double windows = 0.0;
+	double doors = 0.0;
+	double empty = 0.0;
+	double smallCut = 0.0;
+	double uncut = 0.0;
+	double largeUncut = 0.0;
+};
+
+// allLost, when known, is what the wall's bodies lose to all the openings they are cut by: with
+// one kind of those, nothing more needs measuring.
+QtyOpeningSurfaces QtyOpeningSurfacesOf (const std::vector<QtyOpening>& openings, bool wallCut, double minOpeningSize, const QtyWallFaceLoss& lost,
+										 std::optional<double> allLost)
+{
+	QtyOpeningSurfaces surfaces;
+	std::vector<const QtyOpening*> doors, filled, all, large;
+	for (const QtyOpening& opening : openings) {
+		const bool small = opening.area < minOpeningSize;
+		if (opening.box.has_value () || opening.prism != nullptr) {
+			(opening.type == API_DoorID ? doors : opening.type == API_WindowID ? filled : all).push_back (&opening);
+			if (!small)
+				large.push_back (&opening);
+		} else if (!(wallCut && opening.type != API_OpeningID)) {
+			surfaces.uncut += opening.area;
+			surfaces.largeUncut += small ? 0.0 : opening.area;
+			(opening.type == API_WindowID ? surfaces.windows : opening.type == API_DoorID ? surfaces.doors : surfaces.empty) += opening.area;
+		}
+		// A window or door of a cut wall that makes no box lies outside its face: it takes nothing.
+	}
+	const bool someDoors = !doors.empty (), someWindows = !filled.empty (), someEmpty = !all.empty ();
+	filled.insert (filled.begin (), doors.begin (), doors.end ());
+	all.insert (all.begin (), filled.begin (), filled.end ());
+	const double allTaken = allLost.has_value () ? std::max (0.0, *allLost) : lost (all);
+	const double filledLost = !someEmpty ? allTaken : someWindows ? lost (filled) : someDoors ? lost (doors) : 0.0;
+	const double doorsLost = !someWindows ? filledLost : someDoors ? lost (doors) : 0.0;
+	surfaces.doors += doorsLost;
+	surfaces.windows += std::max (0.0, filledLost - doorsLost);
+	surfaces.empty += std::max (0.0, allTaken - filledLost);
+	surfaces.smallCut = large.size () == all.size () ? 0.0 : std::max (0.0, allTaken - lost (large));
+	return surfaces;
+}
+
 // Windows and doors are cut out of a wall's bodies (straight or curved), and so are the Opening
 // elements that make a box through a straight wall, so its net values are measured on them; the
 // other Opening elements are taken off by their area.
@@ -455,7 +575,8 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 		q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_BeginEnd, APISurfaceType_EndEnd });
 	double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
 	double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
-	if (const std::optional<QtyCurvedWall> curved = QtyCurvedWallOf (project, element, height)) {
+	const std::optional<QtyCurvedWall> curved = QtyCurvedWallOf (project, element, height);
+	if (curved.has_value ()) {
 		// The Opening elements' prisms take what they take out of the skins' bodies beyond the
 		// windows and doors: where they overlap one, the hole is counted once.
 		Int32 ids = 1;
@@ -487,17 +608,22 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	// What the bodies do not show is taken off here; small cut openings are given back to the
 	// conditional values.
 	const bool cut = !WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid)).empty ();
-	double uncutArea = 0.0, smallCutArea = 0.0, largeUncutArea = 0.0;
-	for (const QtyOpening& opening : QtyOpeningsOf (project, element, height)) {
-		const bool small = opening.area < params.minOpeningSize;
-		if ((cut && opening.type != API_OpeningID) || opening.cutsBody) {
-			smallCutArea += small ? opening.area : 0.0;
-		} else {
-			uncutArea += opening.area;
-			largeUncutArea += small ? 0.0 : opening.area;
-		}
-		(opening.type == API_WindowID ? q.windowsSurface : opening.type == API_DoorID ? q.doorsSurface : q.emptyOpeningsSurface) += opening.area;
-	}
+	// The plan is the footprint the body stands on: a mitred corner slants the wall's ends.
+	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, WallsMeeting (project, { &element }));
+	const auto footprint = mitred.find (element.element.header.guid);
+	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	const double halfAngle = std::abs (wall.angle) / 2.0;
+	q.referenceLineLength = halfAngle > QtyTolerance ? chord / (2.0 * std::sin (halfAngle)) * std::abs (wall.angle) : chord;
+	const QtyWallFaceLoss lost (project, element, footprint != mitred.end () ? &footprint->second : nullptr,
+								curved.has_value () ? std::optional<double> (q.referenceLineLength) : std::nullopt);
+	// A straight wall's bodies show what all its cut openings take together.
+	const std::optional<double> allLost =
+		curved.has_value () ? std::nullopt : std::optional<double> (q.grossReferenceSideSurface - cutReferenceSide);
+	const QtyOpeningSurfaces openings = QtyOpeningSurfacesOf (QtyOpeningsOf (project, element, height), cut, params.minOpeningSize, lost, allLost);
+	const double uncutArea = openings.uncut, smallCutArea = openings.smallCut, largeUncutArea = openings.largeUncut;
+	q.windowsSurface = openings.windows;
+	q.doorsSurface = openings.doors;
+	q.emptyOpeningsSurface = openings.empty;
 	q.emptyOpeningsVolume = q.emptyOpeningsSurface * thickness;
 	q.volume = std::max (0.0, cutVolume - uncutArea * thickness);
 	q.volumeConditional = std::max (0.0, cutVolume + smallCutArea * thickness - largeUncutArea * thickness);
@@ -509,15 +635,9 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	q.referenceSideLength = height > QtyTolerance ? q.grossReferenceSideSurface / height : 0.0;
 	q.oppositeSideLength = height > QtyTolerance ? q.grossOppositeSideSurface / height : 0.0;
 	q.centerLength = (q.referenceSideLength + q.oppositeSideLength) / 2.0;
-	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
-	const double halfAngle = std::abs (wall.angle) / 2.0;
-	q.referenceLineLength = halfAngle > QtyTolerance ? chord / (2.0 * std::sin (halfAngle)) * std::abs (wall.angle) : chord;
 	q.length = q.referenceLineLength;
 	q.minHeight = height;
 	q.maxHeight = height;
-	// The plan is the footprint the body stands on: a mitred corner slants the wall's ends.
-	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, WallsMeeting (project, { &element }));
-	const auto footprint = mitred.find (element.element.header.guid);
 	const QtyPlan plan = footprint != mitred.end () ? QtyPlanOf ({ footprint->second }) : QtyPlanOf (shape->contours);
 	q.area = plan.outlineArea - plan.holesArea;
 	q.perimeter = plan.outlinePerimeter + plan.holesPerimeter;
@@ -1238,6 +1358,8 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	std::unordered_set<API_Guid> counted;
 	const double low = QtyStoryLevel (project, element.element.header.floorInd) + zone.bottomOffset;
 	double openingElements = 0.0;
+	// The windows and doors the zone sees, by wall: where two overlap, the part is one hole, a door's.
+	std::vector<std::pair<const ElementData*, std::vector<WallCut>>> facing;
 	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
 		for (const ZoneEdgeRun& run : edge.runs) {
 			const ElementData* wall = FindElement (project, run.element);
@@ -1247,7 +1369,10 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 			for (const QtyOpening& opening : QtyOpeningsOf (project, *wall, zone.roomHeight)) {
 				if (opening.type == API_OpeningID || !ZoneRunFaces (edge, run, *wall, opening.centre) || !counted.insert (opening.guid).second)
 					continue;
-				(opening.type == API_WindowID ? q.windowsSurface : q.doorsSurface) += opening.area;
+				auto seen = std::find_if (facing.begin (), facing.end (), [&] (const auto& entry) { return entry.first == wall; });
+				if (seen == facing.end ())
+					seen = facing.insert (facing.end (), { wall, {} });
+				seen->second.push_back (opening.elevation);
 			}
 			for (const ElementData* opening : OpeningElementsCutting (project, *wall)) {
 				if (opening->opening == nullptr)
@@ -1273,6 +1398,14 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 				}
 			}
 		}
+	}
+	for (const auto& [wall, rectangles] : facing) {
+		const double length = WallReferenceLength (wall->element.wall);
+		std::vector<WallCut> doors;
+		std::copy_if (rectangles.begin (), rectangles.end (), std::back_inserter (doors), [] (const WallCut& cut) { return cut.type == API_DoorID; });
+		const double doorsArea = doors.empty () ? 0.0 : QtyCutsUnionArea (doors, length);
+		q.doorsSurface += doorsArea;
+		q.windowsSurface += doors.size () == rectangles.size () ? 0.0 : std::max (0.0, QtyCutsUnionArea (rectangles, length) - doorsArea);
 	}
 	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface - openingElements);
 }

@@ -181,7 +181,7 @@ GSErrCode ACAPI_Revision_ChangeRVMIssue (const API_RVMIssue* issue)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (GSErrCode refused = acstub::CheckLockableObjectSetRight ("RevisionManagement"); refused != NoError)
+	if (GSErrCode refused = CheckRevisionManagementRight (); refused != NoError)
 		return refused;
 	const RevisionData* data = RevisionsOf (session.project);
 	const RevisionIssueData* stored = data != nullptr ? data->issues.Find (issue->guid) : nullptr;

@@ -1,5 +1,6 @@
 // What a person does in the revision manager: custom fields, new issues and changes, and issuing,
-// each an undoable step of its own.
+// each an undoable step of its own (custom fields aside). Each changes the revision store, so a
+// Teamwork project lets it only while the signed-in member holds "RevisionManagement".
 #include "Revisions/RevisionStore.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -20,6 +21,8 @@ API_Guid AddCustomField (RevisionCustomScheme RevisionData::*scheme, const GS::U
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	if (CheckRevisionManagementRight () != NoError)
+		return APINULLGuid;
 	const API_Guid field = GivenOrNewGuid (guid);
 	if (name.IsEmpty () || IsGuidInUse (session.project, field))
 		return APINULLGuid;
@@ -74,7 +77,10 @@ RevisionOutcome RunAsStep (const char* title, const std::function<RevisionOutcom
 	const GSErrCode err = ACAPI_CallUndoableCommand (title, [&] () -> GSErrCode {
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
-		outcome = action (session.project);
+		if (const GSErrCode refused = CheckRevisionManagementRight (); refused != NoError)
+			outcome = Refused (refused, RevisionManagementRefusal);
+		else
+			outcome = action (session.project);
 		return outcome.code;
 	});
 	if (err != NoError && outcome.code == NoError)

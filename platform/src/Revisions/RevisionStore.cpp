@@ -3,6 +3,7 @@
 #include "Revisions/RevisionStore.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Navigator/NavigatorTree.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <unordered_set>
 
@@ -22,6 +23,13 @@ RevisionData& EditRevisions (ProjectState& project)
 	project.revisions = std::move (copy);
 	return data;
 }
+
+GSErrCode CheckRevisionManagementRight ()
+{
+	return acstub::CheckLockableObjectSetRight ("RevisionManagement");
+}
+
+const char* const RevisionManagementRefusal = "Reserve the Revision Management of the Teamwork project to change revisions.";
 
 void RebuildRevisionIndexes (RevisionData& data)
 {

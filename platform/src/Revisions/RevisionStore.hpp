@@ -105,6 +105,12 @@ struct RevisionData {
 const RevisionData* RevisionsOf (const ProjectState& project);
 // The data to change, copied first when an undo step shares it.
 RevisionData& EditRevisions (ProjectState& project);
+// Whoever changes the revision store (a script through the API, or the user in the revision
+// manager) needs "RevisionManagement" held by the signed-in member in a Teamwork project:
+// APIERR_NOACCESSRIGHT otherwise; NoError in a solo project.
+GSErrCode CheckRevisionManagementRight ();
+// The words of that refusal, for the revision manager's own actions.
+extern const char* const RevisionManagementRefusal;
 void RebuildRevisionIndexes (RevisionData& data);
 
 // The current changes of the layout: attached to it and not issued in a revision of it.

@@ -136,6 +136,56 @@ TEST_F (HierarchyStandInTest, PartListsOfStairsAreHandedOutByMask)
 	EXPECT_EQ (stored.subelementLists["stairTreads"], (std::vector<API_Guid> { tread1, tread2 }));
 }
 
+// The owner of a listed part follows the lists as they are stored, undo included: a tread moved
+// to another stair's list names that stair, one no list names is an element of its own, and a
+// railing segment (no element) names its railing.
+TEST_F (HierarchyStandInTest, ListedPartsNameTheOwnerWhoseListHoldsThemNow)
+{
+	const API_Guid first = acstub::AddStraightStair ({ 0, 0 }, { 3, 0 }, 1.0, 3.0, 16);
+	const API_Guid second = acstub::AddStraightStair ({ 0, 5 }, { 3, 5 }, 1.0, 3.0, 16);
+	const API_Guid tread = acstub::AddElement (acstub::MakeElement (API_TreadID));
+	const API_Guid other = acstub::AddElement (acstub::MakeElement (API_TreadID));
+	const auto setTreads = [] (const API_Guid& stair, const std::vector<API_Guid>& treads) {
+		API_Element element {};
+		acstub::ElementMemoData stored;
+		ASSERT_TRUE (acstub::GetStoredElement (stair, element, &stored));
+		stored.subelementLists["stairTreads"] = treads;
+		ASSERT_TRUE (acstub::SetStoredElement (element, stored));
+	};
+	setTreads (first, { other, tread });
+	EXPECT_EQ (OwnerOf (tread).owner, first);
+	setTreads (first, { other });
+	setTreads (second, { tread });
+	EXPECT_EQ (OwnerOf (tread).owner, second);
+	EXPECT_EQ (OwnerOf (other).owner, first);
+	setTreads (second, {});
+	const Owner alone = OwnerOf (tread);
+	EXPECT_EQ (alone.err, NoError);
+	EXPECT_EQ (alone.type, API_SingleElem);
+	EXPECT_EQ (alone.owner, tread);
+
+	// A railing's segments are no elements: their guids are known only by the railing's list.
+	const API_Guid railing = acstub::AddRailing ({ { 0, 10 }, { 4, 10 }, { 4, 14 } }, 1.1);
+	API_Element element {};
+	acstub::ElementMemoData stored;
+	ASSERT_TRUE (acstub::GetStoredElement (railing, element, &stored));
+	ASSERT_TRUE (stored.railingSegments.has_value () && !stored.railingSegments->empty ());
+	const API_Guid segment = stored.railingSegments->back ().guid;
+	const Owner ofSegment = OwnerOf (segment, API_ParentHierarchicalOwner);
+	EXPECT_EQ (ofSegment.err, NoError);
+	EXPECT_EQ (ofSegment.owner, railing);
+
+	// Undoing the deletion of the stair that lists a tread gives the tread its owner back.
+	setTreads (first, { other, tread });
+	GS::Array<API_Guid> gone;
+	gone.Push (first);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete (gone); }), NoError);
+	EXPECT_FALSE (OwnerOf (tread).owner == first);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (OwnerOf (tread).owner, first);
+}
+
 TEST_F (HierarchyStandInTest, ExternalElementHandsOutSubelementsWithTheirMemos)
 {
 	acstub::ExternalSubelementSpec withMemo;

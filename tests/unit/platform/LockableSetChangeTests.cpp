@@ -1,5 +1,6 @@
 // Changes that a Teamwork project guards with a lockable object set: the keynotes, the revision
-// issues and the default design option change only while the signed-in member holds the set.
+// issues (through the API or the revision manager) and the default design option change only
+// while the signed-in member holds the set.
 // Free or held by another member, each call answers APIERR_NOACCESSRIGHT and the project stays as
 // it was; held by the signed-in member, the same call changes the project. A solo project needs
 // no set at all.
@@ -154,6 +155,89 @@ TEST_F (LockableSetChangeTest, AChangeNeedsItsSetHeldByTheSignedInMember)
 			EXPECT_NE (acstub::ProjectStateText (), before);
 		}
 	}
+}
+
+namespace {
+
+// What the user does in the revision manager, each an undoable step of its own (a custom field
+// aside): the outcome's code, made on what prepare built in the solo project.
+struct ManagerAction {
+	const char*                                    action;
+	std::function<std::function<GSErrCode ()> ()> prepare;
+};
+
+API_Guid SheetLayout ()
+{
+	return acstub::AddDatabase (APIWind_LayoutID, "Sheet", "A.10").databaseUnId.elemSetId;
+}
+
+const ManagerAction RevisionManagerActions[] = {
+	{ "CreateRevisionIssue", [] {
+		 const API_Guid layout = SheetLayout ();
+		 return std::function<GSErrCode ()> ([layout] {
+			 acstub::RevisionIssueRequest request;
+			 request.id = "R1";
+			 request.layouts = { layout };
+			 return acstub::CreateRevisionIssue (request).code;
+		 });
+	 } },
+	{ "CreateRevisionChange", [] {
+		 const API_Guid layout = SheetLayout ();
+		 return std::function<GSErrCode ()> ([layout] {
+			 acstub::RevisionChangeRequest request;
+			 request.id = "C1";
+			 request.layouts = { layout };
+			 request.time = 1000;
+			 request.user = "anna";
+			 return acstub::CreateRevisionChange (request).code;
+		 });
+	 } },
+	{ "IssueRevisionIssue", [] {
+		 acstub::RevisionIssueRequest request;
+		 request.id = "R1";
+		 request.layouts = { SheetLayout () };
+		 const API_Guid issue = acstub::CreateRevisionIssue (request).guid;
+		 EXPECT_FALSE (issue == APINULLGuid);
+		 return std::function<GSErrCode ()> ([issue] { return acstub::IssueRevisionIssue (issue, 1000, GS::UniString ("anna")).code; });
+	 } },
+	{ "AddRevisionIssueCustomField", [] {
+		 return std::function<GSErrCode ()> (
+			 [] { return acstub::AddRevisionIssueCustomField ("Approved by") == APINULLGuid ? APIERR_NOACCESSRIGHT : NoError; });
+	 } },
+	{ "AddRevisionChangeCustomField", [] {
+		 return std::function<GSErrCode ()> (
+			 [] { return acstub::AddRevisionChangeCustomField ("Priority") == APINULLGuid ? APIERR_NOACCESSRIGHT : NoError; });
+	 } },
+};
+
+}
+
+TEST_F (LockableSetChangeTest, TheRevisionManagersActionsNeedRevisionManagementHeldByTheSignedInMember)
+{
+	for (const ManagerAction& row : RevisionManagerActions) {
+		const Guarded guarded { row.action, "RevisionManagement", row.prepare };
+		for (const Holder holder : { Holder::Nobody, Holder::AnotherMember }) {
+			SCOPED_TRACE (std::string (row.action) + (holder == Holder::Nobody ? ", set free" : ", set held by another member"));
+			const Change change = Prepared (guarded, true, holder);
+			const std::string before = acstub::ProjectStateText ();
+			EXPECT_EQ (change (), APIERR_NOACCESSRIGHT);
+			EXPECT_EQ (acstub::ProjectStateText (), before);
+		}
+		for (const bool teamwork : { true, false }) {
+			SCOPED_TRACE (std::string (row.action) + (teamwork ? ", set held by the signed-in member" : ", solo project"));
+			const Change change = Prepared (guarded, teamwork, Holder::SignedInMember);
+			const std::string before = acstub::ProjectStateText ();
+			EXPECT_EQ (change (), NoError);
+			EXPECT_NE (acstub::ProjectStateText (), before);
+		}
+	}
+	// The refusal says what to reserve.
+	Prepared ({ "CreateRevisionIssue", "RevisionManagement", RevisionManagerActions[0].prepare }, true, Holder::AnotherMember);
+	acstub::RevisionIssueRequest request;
+	request.id = "R2";
+	const acstub::RevisionOutcome refused = acstub::CreateRevisionIssue (request);
+	EXPECT_EQ (refused.code, APIERR_NOACCESSRIGHT);
+	EXPECT_EQ (refused.message, "Reserve the Revision Management of the Teamwork project to change revisions.");
 }
 
 TEST_F (LockableSetChangeTest, TheRefusalNamesTheSetToReserve)

@@ -595,8 +595,13 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 	EXPECT_NEAR (quantity.wall.oppositeSideSurface, 28.2 - cutOut / 0.3 - empty, 1e-9);
 	ASSERT_EQ (composites.GetSize (), 1u);
 	EXPECT_NEAR (composites[0].volumes, quantity.wall.volume, 1e-9);
-	// The window surfaces stay each window's own size.
-	EXPECT_NEAR (quantity.wall.windowsSurface, 2.0 * 1.2 * 1.4, 1e-9);
+	// The windows' shared 0.8 x 1.4 is one hole: the face loses [0.9, 2.5] x 1.4 to them, and the
+	// kinds add up to what each side loses.
+	EXPECT_NEAR (quantity.wall.windowsSurface, 1.6 * 1.4, 1e-9);
+	EXPECT_NEAR (quantity.wall.doorsSurface, 1.0 * 2.1, 1e-9);
+	const double openings = quantity.wall.windowsSurface + quantity.wall.doorsSurface + quantity.wall.emptyOpeningsSurface;
+	EXPECT_NEAR (quantity.wall.referenceSideSurface + openings, quantity.wall.grossReferenceSideSurface, 1e-9);
+	EXPECT_NEAR (quantity.wall.oppositeSideSurface + openings, quantity.wall.grossOppositeSideSurface, 1e-9);
 }
 
 // A quarter circle on an 8 m chord from (0, 0) to (8, 0), bulging to -y about (4, 4): its outside
