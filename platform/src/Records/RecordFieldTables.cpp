@@ -382,24 +382,6 @@ const FieldTable& AttributeRecordFields (API_AttrTypeID type)
 	}
 }
 
-size_t AttributeRecordOffset (API_AttrTypeID type)
-{
-	switch (type) {
-		case API_LayerID:				return offsetof (API_Attribute, layer);
-		case API_LinetypeID:			return offsetof (API_Attribute, linetype);
-		case API_FilltypeID:			return offsetof (API_Attribute, filltype);
-		case API_CompWallID:			return offsetof (API_Attribute, compWall);
-		case API_MaterialID:			return offsetof (API_Attribute, material);
-		case API_LayerCombID:			return offsetof (API_Attribute, layerComb);
-		case API_ZoneCatID:				return offsetof (API_Attribute, zoneCat);
-		case API_ProfileID:				return offsetof (API_Attribute, profile);
-		case API_PenTableID:			return offsetof (API_Attribute, penTable);
-		case API_BuildingMaterialID:	return offsetof (API_Attribute, buildingMaterial);
-		case API_MEPSystemID:			return offsetof (API_Attribute, mepSystem);
-		default:						return offsetof (API_Attribute, penTable);
-	}
-}
-
 namespace {
 
 struct BindingRow {

@@ -64,7 +64,6 @@ const FieldTable& SectionSegmentFields ();
 const FieldTable& DimElemFields ();
 const FieldTable& StoryFields ();
 const FieldTable& AttributeRecordFields (API_AttrTypeID type);	// the type's own record
-size_t AttributeRecordOffset (API_AttrTypeID type);				// of its member in API_Attribute
 
 // The member of API_Element that holds a type's record, and its table; nullptr when none.
 struct RecordBinding {
