@@ -161,6 +161,8 @@ private:
 			return value.get ();
 		else if constexpr (IsList<Value>)
 			return value.empty () ? nullptr : value.data ();
+		else if constexpr (requires { value.HeapBlock (); })
+			return value.HeapBlock ();
 		else
 			return nullptr;
 	}
