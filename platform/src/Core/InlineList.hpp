@@ -68,9 +68,10 @@ public:
 
 	void push_back (const T& item)
 	{
+		const T added = item;	// it may be one of ours, which growing moves
 		if (count == capacity)
 			Reserve (capacity * 2);
-		::new (static_cast<void*> (data () + count)) T (item);
+		::new (static_cast<void*> (data () + count)) T (added);
 		++count;
 	}
 

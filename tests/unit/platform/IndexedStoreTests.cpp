@@ -329,8 +329,9 @@ TEST (InlineListTest, ItemsAndTheirOrderHoldInlineAndOnTheHeap)
 		List copy (list);
 		EXPECT_EQ (items (copy), expected);
 		EXPECT_TRUE (copy == list);
-		if (length > 2)
+		if (length > 2) {
 			EXPECT_NE (copy.HeapBlock (), list.HeapBlock ());
+		}
 		List assigned { WideGuid (7), WideGuid (7), WideGuid (7) };
 		assigned = list;
 		EXPECT_EQ (items (assigned), expected);
@@ -353,8 +354,11 @@ TEST (InlineListTest, ItemsAndTheirOrderHoldInlineAndOnTheHeap)
 		EXPECT_EQ (items (target), expected);
 		EXPECT_EQ (target.Remove (WideGuid (4)), 0u);
 		EXPECT_EQ (target == list, twos == 0);
+		// An item of its own added again, also when that makes it leave its room.
 		target.push_back (WideGuid (5));
-		EXPECT_EQ (target.back (), WideGuid (5));
+		target.push_back (target.front ());
+		EXPECT_EQ (target.back (), target.front ());
+		EXPECT_EQ (target[target.size () - 2], WideGuid (5));
 	}
 }
 
