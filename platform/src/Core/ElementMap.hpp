@@ -35,6 +35,10 @@ constexpr bool IsList<std::vector<T>> = true;
 // A bucket whose entries lie in one array (open addressing, linear probing), for maps of handles
 // and of short lists: copying it for an undo step is one allocation and a copy of the values, not
 // a node allocation for each entry, and a look-up reads the slot the key falls in, not a node list.
+// Beside each slot a byte tells whether it is free and else carries seven bits of its key's hash:
+// a probe reads those bytes and only the entry whose byte matches, so a look-up in a large map
+// costs about one cache line for the bytes and one for the entry, and a miss (a new element's
+// guid) mostly the bytes alone.
 // Inserting or erasing moves entries, so references into it last until the next change of it.
 template <typename Key, typename Value>
 class FlatBucket {
@@ -141,10 +145,10 @@ public:
 		// moves in, so that a probe never meets a free slot before its key.
 		const size_t mask = slots.size () - 1;
 		for (size_t next = (hole + 1) & mask; full[next] != 0; next = (next + 1) & mask) {
-			const size_t home = Home (slots[next].first, mask);
+			const size_t home = Home (Mix (slots[next].first), mask);
 			if (((next - home) & mask) >= ((next - hole) & mask)) {
 				slots[hole] = std::move (slots[next]);
-				full[hole] = 1;
+				full[hole] = full[next];
 				hole = next;
 			}
 		}
@@ -161,6 +165,8 @@ private:
 			return value.get ();
 		else if constexpr (IsList<Value>)
 			return value.empty () ? nullptr : value.data ();
+		else if constexpr (requires { value.HeapBlock (); })
+			return value.HeapBlock ();
 		else
 			return nullptr;
 	}
@@ -178,7 +184,10 @@ private:
 			}
 	}
 
-	static size_t Home (const Key& key, size_t mask) { return size_t ((std::hash<Key> () (key) * 0x9E3779B97F4A7C15ull) >> 20) & mask; }
+	static std::uint64_t Mix (const Key& key) { return std::uint64_t (std::hash<Key> () (key)) * 0x9E3779B97F4A7C15ull; }
+	static size_t Home (std::uint64_t mix, size_t mask) { return size_t (mix >> 20) & mask; }
+	// Bits of the hash that neither the map's bucket (the top ones) nor the home slot use; never 0.
+	static UInt8 TagOf (std::uint64_t mix) { return UInt8 (0x80 | ((mix >> 8) & 0x7F)); }
 
 	size_t NextFull (size_t slot) const
 	{
@@ -191,11 +200,13 @@ private:
 	{
 		if (entries == 0)
 			return slots.size ();
-		const size_t mask = slots.size () - 1;
-		for (size_t slot = Home (key, mask);; slot = (slot + 1) & mask) {
+		const size_t        mask = slots.size () - 1;
+		const std::uint64_t mix = Mix (key);
+		const UInt8         tag = TagOf (mix);
+		for (size_t slot = Home (mix, mask);; slot = (slot + 1) & mask) {
 			if (full[slot] == 0)
 				return slots.size ();
-			if (slots[slot].first == key)
+			if (full[slot] == tag && slots[slot].first == key)
 				return slot;
 		}
 	}
@@ -204,12 +215,13 @@ private:
 	{
 		if ((entries + 1) * 4 > slots.size () * 3)
 			Grow ();
-		const size_t mask = slots.size () - 1;
-		size_t slot = Home (key, mask);
+		const size_t        mask = slots.size () - 1;
+		const std::uint64_t mix = Mix (key);
+		size_t              slot = Home (mix, mask);
 		while (full[slot] != 0)
 			slot = (slot + 1) & mask;
 		slots[slot] = value_type (key, std::move (value));
-		full[slot] = 1;
+		full[slot] = TagOf (mix);
 		++entries;
 		return slot;
 	}
@@ -228,7 +240,7 @@ private:
 	}
 
 	std::vector<value_type> slots;
-	std::vector<UInt8>      full;	// 1: the slot holds an entry
+	std::vector<UInt8>      full;	// 0: the slot is free; else the tag of its entry's key (TagOf)
 	size_t                  entries = 0;
 };
 

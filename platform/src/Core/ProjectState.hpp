@@ -27,6 +27,7 @@
 #include "Core/ElementMap.hpp"
 #include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
+#include "Core/InlineList.hpp"
 #include "Core/SharedIndexedList.hpp"
 #include "Core/StoredAttributeRecord.hpp"
 #include "Core/StoredRecord.hpp"
@@ -75,7 +76,9 @@ struct ElementData {
 
 using ElementPtr = std::shared_ptr<const ElementData>;
 // Lists of guids by element (what lives in it, what goes with it ...), kept by the element store.
-using GuidListIndex = SharedBucketMap<std::vector<API_Guid>, API_Guid, BucketKind::Flat>;
+// Nearly every list names one or two elements, which it holds inline.
+using ElementGuidList = InlineList<API_Guid, 2>;
+using GuidListIndex = SharedBucketMap<ElementGuidList, API_Guid, BucketKind::Flat>;
 
 // The value an element or attribute holds of its own for a definition; a definition without one
 // reads as its default (or, for a built-in, as worked out from the model).

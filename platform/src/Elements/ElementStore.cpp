@@ -148,7 +148,7 @@ void ListWallOpening (ProjectState& project, const API_Guid& wall, const API_Gui
 {
 	if (IsNullGuid (wall))
 		return;
-	std::vector<API_Guid>& openings = project.wallOpenings[wall];
+	ElementGuidList& openings = project.wallOpenings[wall];
 	if (std::find (openings.begin (), openings.end (), opening) == openings.end ())
 		openings.push_back (opening);
 }
@@ -157,8 +157,8 @@ void UnlistWallOpening (ProjectState& project, const API_Guid& wall, const API_G
 {
 	if (IsNullGuid (wall) || !project.wallOpenings.contains (wall))
 		return;
-	std::vector<API_Guid>& openings = project.wallOpenings[wall];
-	std::erase (openings, opening);
+	ElementGuidList& openings = project.wallOpenings[wall];
+	openings.Remove (opening);
 	if (openings.empty ())
 		project.wallOpenings.erase (wall);
 }
@@ -182,7 +182,7 @@ void ListTie (TieIndex& index, const API_Guid& key, const API_Guid& guid)
 {
 	if (IsNullGuid (key))
 		return;
-	std::vector<API_Guid>& listed = index[key];
+	ElementGuidList& listed = index[key];
 	if (std::find (listed.begin (), listed.end (), guid) == listed.end ())
 		listed.push_back (guid);
 }
@@ -191,8 +191,8 @@ void UnlistTie (TieIndex& index, const API_Guid& key, const API_Guid& guid)
 {
 	if (IsNullGuid (key) || !index.contains (key))
 		return;
-	std::vector<API_Guid>& listed = index[key];
-	std::erase (listed, guid);
+	ElementGuidList& listed = index[key];
+	listed.Remove (guid);
 	if (listed.empty ())
 		index.erase (key);
 }
@@ -205,12 +205,12 @@ void ListWallEnds (ProjectState& project, const ElementData* wall, bool listed)
 	for (const API_Coord& end : { wall->element.wall.begC, wall->element.wall.endC }) {
 		const API_Guid cell = WallEndCellOf (end);
 		if (listed) {
-			std::vector<API_Guid>& walls = project.wallEnds[cell];
+			ElementGuidList& walls = project.wallEnds[cell];
 			if (std::find (walls.begin (), walls.end (), guid) == walls.end ())
 				walls.push_back (guid);
 		} else if (project.wallEnds.contains (cell)) {
-			std::vector<API_Guid>& walls = project.wallEnds[cell];
-			std::erase (walls, guid);
+			ElementGuidList& walls = project.wallEnds[cell];
+			walls.Remove (guid);
 			if (walls.empty ())
 				project.wallEnds.erase (cell);
 		}

@@ -6,11 +6,13 @@
 #include "Core/GuidMap.hpp"
 #include "Core/GuidSet.hpp"
 #include "Core/IndexedList.hpp"
+#include "Core/InlineList.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -285,17 +287,79 @@ TEST (SharedBucketMapTest, AMapOfHandlesAgreesWithAPlainMapThroughInsertsAndEras
 																					   [] (const std::shared_ptr<int>& value) { return *value; });
 }
 
-// The element store's lists by element: values that own memory of their own.
+// The element store's lists by element: one or two guids inline, more on the heap, so the walk,
+// the copies and the moves inside a bucket meet both forms.
 TEST (SharedBucketMapTest, AFlatMapOfListsAgreesWithAPlainMapThroughInsertsAndErases)
 {
-	using Lists = acstub::model::SharedBucketMap<std::vector<API_Guid>, API_Guid, acstub::model::BucketKind::Flat>;
-	CheckFlatMapAgainstAPlainMap<Lists> ([] (int step) { return std::vector<API_Guid> (size_t (step % 3 + 1), WideGuid (step)); },
-															   [] (const std::vector<API_Guid>& value) {
-																   EXPECT_FALSE (value.empty ());
-																   int step = 0;
-																   std::memcpy (&step, value.front ().bytes.data () + 4, sizeof (step));
-																   return value.size () == size_t (step % 3 + 1) ? step : -1;
-															   });
+	using List = acstub::model::InlineList<API_Guid, 2>;
+	using Lists = acstub::model::SharedBucketMap<List, API_Guid, acstub::model::BucketKind::Flat>;
+	const auto make = [] (int step) {
+		List list;
+		for (int i = 0; i < step % 4 + 1; ++i)
+			list.push_back (WideGuid (step));
+		return list;
+	};
+	CheckFlatMapAgainstAPlainMap<Lists> (make, [] (const List& value) {
+		EXPECT_FALSE (value.empty ());
+		int step = 0;
+		std::memcpy (&step, value.front ().bytes.data () + 4, sizeof (step));
+		return value.size () == size_t (step % 4 + 1) && std::all_of (value.begin (), value.end (), [&] (const API_Guid& g) { return g == value.front (); })
+				   ? step
+				   : -1;
+	});
+}
+
+// A short list keeps its items in itself and moves them to the heap past its own room; copies,
+// moves and removals keep the items and their order in either form.
+TEST (InlineListTest, ItemsAndTheirOrderHoldInlineAndOnTheHeap)
+{
+	using List = acstub::model::InlineList<API_Guid, 2>;
+	const auto items = [] (const List& list) { return std::vector<API_Guid> (list.begin (), list.end ()); };
+	for (int length : { 0, 1, 2, 3, 5, 9 }) {
+		SCOPED_TRACE (length);
+		List list;
+		std::vector<API_Guid> expected;
+		for (int i = 0; i < length; ++i) {
+			list.push_back (WideGuid (i % 3 + 1));
+			expected.push_back (WideGuid (i % 3 + 1));
+		}
+		ASSERT_EQ (items (list), expected);
+		EXPECT_EQ (list.HeapBlock () != nullptr, length > 2);
+
+		List copy (list);
+		EXPECT_EQ (items (copy), expected);
+		EXPECT_TRUE (copy == list);
+		if (length > 2) {
+			EXPECT_NE (copy.HeapBlock (), list.HeapBlock ());
+		}
+		List assigned { WideGuid (7), WideGuid (7), WideGuid (7) };
+		assigned = list;
+		EXPECT_EQ (items (assigned), expected);
+		assigned = static_cast<const List&> (assigned);	// onto itself
+		EXPECT_EQ (items (assigned), expected);
+
+		List moved (std::move (copy));
+		EXPECT_EQ (items (moved), expected);
+		EXPECT_TRUE (copy.empty ());
+		copy.push_back (WideGuid (8));	// a list moved from is usable
+		EXPECT_EQ (items (copy), std::vector<API_Guid> { WideGuid (8) });
+		List target { WideGuid (9) };
+		target = std::move (moved);
+		EXPECT_EQ (items (target), expected);
+
+		// Removing one guid takes every copy of it and keeps the rest in order.
+		const size_t twos = size_t (std::count (expected.begin (), expected.end (), WideGuid (2)));
+		std::erase (expected, WideGuid (2));
+		EXPECT_EQ (target.Remove (WideGuid (2)), twos);
+		EXPECT_EQ (items (target), expected);
+		EXPECT_EQ (target.Remove (WideGuid (4)), 0u);
+		EXPECT_EQ (target == list, twos == 0);
+		// An item of its own added again, also when that makes it leave its room.
+		target.push_back (WideGuid (5));
+		target.push_back (target.front ());
+		EXPECT_EQ (target.back (), target.front ());
+		EXPECT_EQ (target[target.size () - 2], WideGuid (5));
+	}
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)
