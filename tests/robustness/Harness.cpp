@@ -163,6 +163,8 @@ private:
 			if (changed.wait_until (lock, deadline) == std::cv_status::timeout && armed && std::chrono::steady_clock::now () >= deadline) {
 				std::fprintf (stderr, "\nrobustness: a call ran longer than %d s\n", int (limit.count ()));
 				PrintCurrentCase ();
+				// The main thread waits in the call: what it printed so far is not lost with the exit.
+				std::cout.flush ();
 				std::_Exit (3);
 			}
 		}
@@ -739,7 +741,9 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	// A refused call that changes the answer without an error in it may be a failure passed off as
 	// success, or a documented skip: listed for a reader to judge, not counted.
 	if (fault.has_value () && cleanResponse.has_value () && response != *cleanResponse && !HoldsError (response))
-		std::cout << "NOTICE " << command.name << " [" << label << "]: the answer changed without an error\n";
+		std::cout << "NOTICE " << command.name << " [" << label << "]: the answer changed without an error\n  request: "
+				  << request.substr (0, 2000) << "\n  clean: " << cleanResponse->dump ().substr (0, 600)
+				  << "\n  answer: " << response.dump ().substr (0, 600) << "\n";
 	return response;
 }
 
