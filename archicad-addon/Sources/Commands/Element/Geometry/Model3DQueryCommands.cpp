@@ -43,17 +43,8 @@ API_Coord3D Model3DTransformed (const API_Tranmat& m, double x, double y, double
 	return { t[0] * x + t[1] * y + t[2] * z + t[3], t[4] * x + t[5] * y + t[6] * z + t[7], t[8] * x + t[9] * y + t[10] * z + t[11] };
 }
 
-// The body at the index when it can be read and has polygons; reading it makes it current.
-bool ReadModel3DSolidBody (Int32 index, API_BodyType& body)
-{
-	API_Component3D component;
-	if (ReadModel3DComponent (API_BodyID, index, component) != NoError || component.body.nPgon <= 0)
-		return false;
-	body = component.body;
-	return true;
-}
-
-// Archicad's code when the body at the index cannot be read; solid tells whether it has polygons.
+// Archicad's code when the body at the index cannot be read; solid tells whether it has polygons,
+// as only such bodies count. Reading it makes it current.
 GSErrCode ReadModel3DBody (Int32 index, API_BodyType& body, bool& solid)
 {
 	API_Component3D component;
@@ -445,7 +436,13 @@ GS::ObjectState TextureCoordinatesItem (const API_Elem_Head& header)
 	const auto addBody = item.AddList<GS::ObjectState> ("bodies");
 	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
 		API_BodyType body;
-		if (!ReadModel3DSolidBody (index, body))
+		bool solid = false;
+		// A body left out would pass for one the element does not have.
+		if (const GSErrCode err = ReadModel3DBody (index, body, solid); err != NoError) {
+			addBody (CreateErrorResponse (err, "Failed to get the body."));
+			continue;
+		}
+		if (!solid)
 			continue;
 		if (body.textureRefs[0] < 1 || body.textureRefs[1] < 1) {
 			addBody (CreateErrorResponse (APIERR_GENERAL, "The body has no texture information."));
