@@ -12,6 +12,7 @@
 #include "ACAPI/MEPDefaults.hpp"
 #include "ACAPI/MEPRouting.hpp"
 
+#include <cmath>
 #include <limits>
 
 using namespace MEPVocabulary;
@@ -336,13 +337,20 @@ std::optional<GSErrCode> ApplyInsulation (const GS::ObjectState& defaults, ACAPI
 {
 	ACAPI::MEP::ElementDefault::Modifier modifier (elementDefault);
 	bool remove = false;
-	if (defaults.Get ("removeInsulation", remove) && remove)
+	const bool removes = defaults.Get ("removeInsulation", remove) && remove;
+	if (removes)
 		modifier.RemoveInsulation ();
 	double thickness = 0.0;
-	if (defaults.Get ("insulationThickness", thickness))
+	const bool thickens = defaults.Get ("insulationThickness", thickness);
+	if (thickens)
 		if (const ACAPI::Result<void> set = modifier.SetInsulationThickness (thickness); set.IsErr ())
 			return set.UnwrapErr ().code;	// dropped unfinalized: nothing of it counts
 	modifier.FinalizeModification ();
+	// The finalization answers nothing: only the default read back tells that Archicad took the change,
+	// and an element placed without it would pass for the one asked for.
+	const std::optional<double> held = elementDefault.GetInsulationThickness ();
+	if ((removes && held.has_value ()) || (thickens && !(held.has_value () && std::abs (*held - thickness) <= 1e-9)))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
