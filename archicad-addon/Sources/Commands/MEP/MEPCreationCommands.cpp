@@ -166,6 +166,49 @@ void KeepFirst (std::optional<GSErrCode>& kept, const ACAPI::Result<void>& resul
 		kept = result.UnwrapErr ().code;
 }
 
+// The finalizations answer nothing: only the defaults read back tell that Archicad took what was
+// asked, and a route placed without it would pass for the one asked for.
+template <typename Value>
+bool HoldsValue (const ACAPI::Result<Value>& held, const Value& asked)
+{
+	return held.IsOk () && held.Unwrap () == asked;
+}
+
+bool ElbowHoldsRequest (const GS::ObjectState& elbowItem, const ACAPI::MEP::ElbowDefault& elbow)
+{
+	GS::UniString table;
+	double factor = 0.0;
+	return (!elbowItem.Get ("preferenceTableId", table) || HoldsValue (elbow.GetPreferenceTable (), TableIdFromText (table))) &&
+		   (!elbowItem.Get ("factorRadius", factor) || HoldsValue (elbow.GetFactorRadius (), factor));
+}
+
+bool TransitionHoldsTable (const GS::UniString& table, const ACAPI::MEP::TransitionDefault& transition)
+{
+	return HoldsValue (transition.GetPreferenceTable (), TableIdFromText (table));
+}
+
+// What "defaults"."routingNode" asks of the node default's elbow and transition.
+bool NodeHoldsRequest (const GS::ObjectState& routingNode, const ACAPI::MEP::RoutingNodeDefault& node)
+{
+	GS::ObjectState item;
+	GS::UniString table;
+	return (!routingNode.Get ("elbow", item) || ElbowHoldsRequest (item, node.GetElbowDefault ())) &&
+		   (!routingNode.Get ("transition", item) || !item.Get ("preferenceTableId", table) || TransitionHoldsTable (table, node.GetTransitionDefault ()));
+}
+
+// What the item asks of the segment's section; a reference id sizes the section itself.
+bool SegmentHoldsRequest (const RouteRequest& request, const ACAPI::MEP::RoutingSegmentDefault& segment)
+{
+	if (request.preferenceTable && !(segment.GetPreferenceTableId () == TableIdFromText (*request.preferenceTable)))
+		return false;
+	if (request.shapeName)
+		if (const std::optional<ACAPI::MEP::ConnectorShape> shape = MEPShapeFromName (*request.shapeName); shape && segment.GetCrossSectionShape () != *shape)
+			return false;
+	if (request.referenceId && *request.referenceId >= 0)
+		return HoldsValue (segment.GetCrossSectionReferenceId (), static_cast<UInt32> (*request.referenceId));
+	return (!request.width || segment.GetCrossSectionWidth () == *request.width) && (!request.height || segment.GetCrossSectionHeight () == *request.height);
+}
+
 // The elbow and transition settings of "defaults"."routingNode"; the code of the first refused one.
 std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routingNode, ACAPI::MEP::RoutingNodeDefault& node)
 {
@@ -183,6 +226,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		if (elbowItem.Get ("factorRadius", factor))
 			KeepFirst (failed, modifier.SetFactorRadius (factor));
 		modifier.FinalizeModification ();
+		if (!failed.has_value () && !ElbowHoldsRequest (elbowItem, elbow))
+			failed = APIERR_NOTDONE;
 	}
 	GS::ObjectState transitionItem;
 	GS::UniString transitionTable;
@@ -191,6 +236,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		ACAPI::MEP::TransitionDefault::Modifier modifier (transition);
 		KeepFirst (failed, modifier.SetPreferenceTable (TableIdFromText (transitionTable)));
 		modifier.FinalizeModification ();
+		if (!failed.has_value () && !TransitionHoldsTable (transitionTable, transition))
+			failed = APIERR_NOTDONE;
 	}
 	if (failed.has_value ())
 		return failed;
@@ -200,6 +247,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 	if (hasTransition)
 		modifier.SetTransitionDefault (transition);
 	modifier.FinalizeModification ();
+	if (!NodeHoldsRequest (routingNode, node))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
@@ -226,6 +275,8 @@ std::optional<GSErrCode> ApplySegmentDefaults (const RouteRequest& request, ACAP
 	if (failed.has_value ())
 		return failed;
 	modifier.FinalizeModification ();
+	if (!SegmentHoldsRequest (request, segment))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
@@ -242,6 +293,10 @@ std::optional<GSErrCode> ApplyElementDefaults (const RouteRequest& request, cons
 	if (failed.has_value ())
 		return failed;
 	modifier.FinalizeModification ();
+	if (!SegmentHoldsRequest (request, route.GetRoutingSegmentDefault ()) ||
+		(request.routingNode && !NodeHoldsRequest (*request.routingNode, route.GetRoutingNodeDefault ())) ||
+		(request.mepSystem && route.GetMEPSystem () != *request.mepSystem))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
