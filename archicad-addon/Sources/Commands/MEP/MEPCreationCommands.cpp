@@ -1,6 +1,7 @@
 // Placing MEP routes along polylines and MEP components at points. Each item makes its own copy
 // of the tool's settings, so what it asks for applies to what it places and never to the tool.
 #include "Commands/MEP/MEPCommands.hpp"
+#include "Commands/MEP/MEPDefaultReadBack.hpp"
 #include "Commands/MEP/MEPPlacement.hpp"
 #include "Commands/MEP/MEPVocabulary.hpp"
 
@@ -166,47 +167,39 @@ void KeepFirst (std::optional<GSErrCode>& kept, const ACAPI::Result<void>& resul
 		kept = result.UnwrapErr ().code;
 }
 
-// The finalizations answer nothing: only the defaults read back tell that Archicad took what was
-// asked, and a route placed without it would pass for the one asked for.
-template <typename Value>
-bool HoldsValue (const ACAPI::Result<Value>& held, const Value& asked)
-{
-	return held.IsOk () && held.Unwrap () == asked;
-}
-
-bool ElbowHoldsRequest (const GS::ObjectState& elbowItem, const ACAPI::MEP::ElbowDefault& elbow)
+std::optional<UniqueID> TableOfItem (const GS::ObjectState& item)
 {
 	GS::UniString table;
-	double factor = 0.0;
-	return (!elbowItem.Get ("preferenceTableId", table) || HoldsValue (elbow.GetPreferenceTable (), TableIdFromText (table))) &&
-		   (!elbowItem.Get ("factorRadius", factor) || HoldsValue (elbow.GetFactorRadius (), factor));
+	return item.Get ("preferenceTableId", table) ? std::optional<UniqueID> (TableIdFromText (table)) : std::nullopt;
 }
 
-bool TransitionHoldsTable (const GS::UniString& table, const ACAPI::MEP::TransitionDefault& transition)
+std::optional<double> FactorOfItem (const GS::ObjectState& item)
 {
-	return HoldsValue (transition.GetPreferenceTable (), TableIdFromText (table));
+	double factor = 0.0;
+	return item.Get ("factorRadius", factor) ? std::optional<double> (factor) : std::nullopt;
 }
 
 // What "defaults"."routingNode" asks of the node default's elbow and transition.
 bool NodeHoldsRequest (const GS::ObjectState& routingNode, const ACAPI::MEP::RoutingNodeDefault& node)
 {
 	GS::ObjectState item;
-	GS::UniString table;
-	return (!routingNode.Get ("elbow", item) || ElbowHoldsRequest (item, node.GetElbowDefault ())) &&
-		   (!routingNode.Get ("transition", item) || !item.Get ("preferenceTableId", table) || TransitionHoldsTable (table, node.GetTransitionDefault ()));
+	return (!routingNode.Get ("elbow", item) || MEPDefaultReadBack::ElbowHolds (node.GetElbowDefault (), TableOfItem (item), FactorOfItem (item))) &&
+		   (!routingNode.Get ("transition", item) || MEPDefaultReadBack::TransitionHolds (node.GetTransitionDefault (), TableOfItem (item)));
 }
 
-// What the item asks of the segment's section; a reference id sizes the section itself.
+// What the item asks of the segment's section.
 bool SegmentHoldsRequest (const RouteRequest& request, const ACAPI::MEP::RoutingSegmentDefault& segment)
 {
-	if (request.preferenceTable && !(segment.GetPreferenceTableId () == TableIdFromText (*request.preferenceTable)))
-		return false;
+	MEPDefaultReadBack::SectionRequest asked;
+	if (request.preferenceTable)
+		asked.table = TableIdFromText (*request.preferenceTable);
 	if (request.shapeName)
-		if (const std::optional<ACAPI::MEP::ConnectorShape> shape = MEPShapeFromName (*request.shapeName); shape && segment.GetCrossSectionShape () != *shape)
-			return false;
+		asked.shape = MEPShapeFromName (*request.shapeName);
 	if (request.referenceId && *request.referenceId >= 0)
-		return HoldsValue (segment.GetCrossSectionReferenceId (), static_cast<UInt32> (*request.referenceId));
-	return (!request.width || segment.GetCrossSectionWidth () == *request.width) && (!request.height || segment.GetCrossSectionHeight () == *request.height);
+		asked.referenceId = static_cast<UInt32> (*request.referenceId);
+	asked.width = request.width;
+	asked.height = request.height;
+	return MEPDefaultReadBack::SectionHolds (segment, asked);
 }
 
 // The elbow and transition settings of "defaults"."routingNode"; the code of the first refused one.
@@ -226,7 +219,7 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		if (elbowItem.Get ("factorRadius", factor))
 			KeepFirst (failed, modifier.SetFactorRadius (factor));
 		modifier.FinalizeModification ();
-		if (!failed.has_value () && !ElbowHoldsRequest (elbowItem, elbow))
+		if (!failed.has_value () && !MEPDefaultReadBack::ElbowHolds (elbow, TableOfItem (elbowItem), FactorOfItem (elbowItem)))
 			failed = APIERR_NOTDONE;
 	}
 	GS::ObjectState transitionItem;
@@ -236,7 +229,7 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		ACAPI::MEP::TransitionDefault::Modifier modifier (transition);
 		KeepFirst (failed, modifier.SetPreferenceTable (TableIdFromText (transitionTable)));
 		modifier.FinalizeModification ();
-		if (!failed.has_value () && !TransitionHoldsTable (transitionTable, transition))
+		if (!failed.has_value () && !MEPDefaultReadBack::TransitionHolds (transition, TableIdFromText (transitionTable)))
 			failed = APIERR_NOTDONE;
 	}
 	if (failed.has_value ())
