@@ -4,12 +4,15 @@
 // leaves the model changed after a whole-command error.
 //
 //   robustness_harness [--seed N] [--valid N] [--faults N] [--corpus DIR] [--module FILE]
-//                      [--call-seconds N] [--many-items N] [--http PORT] [--shard K/N] [--verbose]
+//                      [--call-seconds N] [--many-items N] [--http PORT] [--shard K/N] [--skip COMMAND]...
+//                      [--verbose]
 //
 // With --shard K/N only every N-th command from the K-th on (counting from 0) is exercised, so
 // that N runs side by side cover the command table.
 // With --http the requests go to an archicad-host already listening on the port.
 // --many-items sets the length of the overlong arrays (10000 unless given).
+// --skip leaves a command out of the run (once per command), so that the commands after one whose
+// case hangs are still reached.
 // First, before the libraries that use it.
 // Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
 // before setting: the header is not ours, and the copy is never called.
@@ -75,6 +78,7 @@ struct HarnessOptions {
 	bool          verbose = false;
 	int           shard = 0;
 	int           shards = 1;
+	std::set<std::string> skipped;
 };
 
 struct CommandUnderTest {
@@ -163,6 +167,8 @@ private:
 			if (changed.wait_until (lock, deadline) == std::cv_status::timeout && armed && std::chrono::steady_clock::now () >= deadline) {
 				std::fprintf (stderr, "\nrobustness: a call ran longer than %d s\n", int (limit.count ()));
 				PrintCurrentCase ();
+				// The main thread waits in the call: what it printed so far is not lost with the exit.
+				std::cout.flush ();
 				std::_Exit (3);
 			}
 		}
@@ -591,7 +597,7 @@ void Harness::LoadCommands ()
 				command.inputSchema = record["inputScheme"];
 			if (!record["outputScheme"].is_null ())
 				command.responseSchema = record["outputScheme"];
-			if (commandIndex++ % options.shards != options.shard)
+			if (commandIndex++ % options.shards != options.shard || options.skipped.contains (command.name))
 				continue;
 			if (command.inputSchema)
 				inputCheckers[command.name] = std::make_unique<SchemaChecker> (*command.inputSchema, definitions);
@@ -739,7 +745,9 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	// A refused call that changes the answer without an error in it may be a failure passed off as
 	// success, or a documented skip: listed for a reader to judge, not counted.
 	if (fault.has_value () && cleanResponse.has_value () && response != *cleanResponse && !HoldsError (response))
-		std::cout << "NOTICE " << command.name << " [" << label << "]: the answer changed without an error\n";
+		std::cout << "NOTICE " << command.name << " [" << label << "]: the answer changed without an error\n  request: "
+				  << request.substr (0, 2000) << "\n  clean: " << cleanResponse->dump ().substr (0, 600)
+				  << "\n  answer: " << response.dump ().substr (0, 600) << "\n";
 	return response;
 }
 
@@ -1042,6 +1050,8 @@ HarnessOptions ReadOptions (int argc, char** argv)
 			options.httpPort = std::stoi (value);
 		else if (flag == "--call-seconds")
 			options.callSeconds = std::stoi (value);
+		else if (flag == "--skip")
+			options.skipped.insert (value);
 		else if (flag == "--many-items")
 			options.manyItems = std::max (1, std::stoi (value));
 		else if (flag == "--shard") {

@@ -71,7 +71,14 @@ GS::ObjectState GetIFCIdsOfElementsCommand::Execute (const GS::ObjectState& para
 GS::ObjectState GetIFCTypeOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
 {
 	return AnswerForEachElementIFCObject ("elementIFCTypes", parameters, [] (const IFCAPI::ObjectAccessor& accessor, const IFCAPI::ObjectID& object, GS::ObjectState& record) {
-		record.Add ("ifcType", TextOrEmpty (accessor.GetIFCType (object)));
+		// Every IFC object is of an IFC type: an empty one would pass a failed read off as the type. An
+		// object may have no type object, so that one's failed read stays the empty text.
+		const auto ifcType = accessor.GetIFCType (object);
+		if (ifcType.IsErr ()) {
+			record = CreateErrorResponse (ifcType.UnwrapErr ().code, "Failed to get the IFC type of the element");
+			return;
+		}
+		record.Add ("ifcType", ifcType.Unwrap ());
 		record.Add ("typeObjectIFCType", TextOrEmpty (accessor.GetTypeObjectIFCType (object)));
 	});
 }

@@ -279,6 +279,15 @@ std::variant<API_Guid, GS::ObjectState> PlaceFromDefault (ACAPI::Result<Default>
 			modifier.SetReflected (flag);
 		modifier.FinalizeModification ();
 	}
+	// The finalization answers nothing: only the copy read back tells that Archicad took the
+	// settings, and an element placed without them would pass for the one asked for.
+	double number = 0.0;
+	bool flag = false;
+	if ((item.Get ("xSize", number) && elementDefault.GetObjectXSize () != number) ||
+		(item.Get ("ySize", number) && elementDefault.GetObjectYSize () != number) ||
+		(item.Get ("rotation", number) && elementDefault.GetBaseRotation () != number) ||
+		(item.Get ("isReflected", flag) && elementDefault.GetReflected () != flag))
+		return CreateErrorResponse (APIERR_NOTDONE, texts.settingsFailed);
 	GS::ObjectState libraryPart;
 	if (item.Get ("libraryPartId", libraryPart) && elementDefault.GetObjectId () != GetGuidFromObjectState (libraryPart))
 		return CreateErrorResponse (NotFoundError, "The library part given in 'libraryPartId' was not found.");

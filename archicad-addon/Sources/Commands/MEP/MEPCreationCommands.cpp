@@ -1,6 +1,7 @@
 // Placing MEP routes along polylines and MEP components at points. Each item makes its own copy
 // of the tool's settings, so what it asks for applies to what it places and never to the tool.
 #include "Commands/MEP/MEPCommands.hpp"
+#include "Commands/MEP/MEPDefaultReadBack.hpp"
 #include "Commands/MEP/MEPPlacement.hpp"
 #include "Commands/MEP/MEPVocabulary.hpp"
 
@@ -12,6 +13,7 @@
 #include "ACAPI/MEPDefaults.hpp"
 #include "ACAPI/MEPRouting.hpp"
 
+#include <cmath>
 #include <limits>
 
 using namespace MEPVocabulary;
@@ -165,6 +167,41 @@ void KeepFirst (std::optional<GSErrCode>& kept, const ACAPI::Result<void>& resul
 		kept = result.UnwrapErr ().code;
 }
 
+std::optional<UniqueID> TableOfItem (const GS::ObjectState& item)
+{
+	GS::UniString table;
+	return item.Get ("preferenceTableId", table) ? std::optional<UniqueID> (TableIdFromText (table)) : std::nullopt;
+}
+
+std::optional<double> FactorOfItem (const GS::ObjectState& item)
+{
+	double factor = 0.0;
+	return item.Get ("factorRadius", factor) ? std::optional<double> (factor) : std::nullopt;
+}
+
+// What "defaults"."routingNode" asks of the node default's elbow and transition.
+bool NodeHoldsRequest (const GS::ObjectState& routingNode, const ACAPI::MEP::RoutingNodeDefault& node)
+{
+	GS::ObjectState item;
+	return (!routingNode.Get ("elbow", item) || MEPDefaultReadBack::ElbowHolds (node.GetElbowDefault (), TableOfItem (item), FactorOfItem (item))) &&
+		   (!routingNode.Get ("transition", item) || MEPDefaultReadBack::TransitionHolds (node.GetTransitionDefault (), TableOfItem (item)));
+}
+
+// What the item asks of the segment's section.
+bool SegmentHoldsRequest (const RouteRequest& request, const ACAPI::MEP::RoutingSegmentDefault& segment)
+{
+	MEPDefaultReadBack::SectionRequest asked;
+	if (request.preferenceTable)
+		asked.table = TableIdFromText (*request.preferenceTable);
+	if (request.shapeName)
+		asked.shape = MEPShapeFromName (*request.shapeName);
+	if (request.referenceId && *request.referenceId >= 0)
+		asked.referenceId = static_cast<UInt32> (*request.referenceId);
+	asked.width = request.width;
+	asked.height = request.height;
+	return MEPDefaultReadBack::SectionHolds (segment, asked);
+}
+
 // The elbow and transition settings of "defaults"."routingNode"; the code of the first refused one.
 std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routingNode, ACAPI::MEP::RoutingNodeDefault& node)
 {
@@ -182,6 +219,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		if (elbowItem.Get ("factorRadius", factor))
 			KeepFirst (failed, modifier.SetFactorRadius (factor));
 		modifier.FinalizeModification ();
+		if (!failed.has_value () && !MEPDefaultReadBack::ElbowHolds (elbow, TableOfItem (elbowItem), FactorOfItem (elbowItem)))
+			failed = APIERR_NOTDONE;
 	}
 	GS::ObjectState transitionItem;
 	GS::UniString transitionTable;
@@ -190,6 +229,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 		ACAPI::MEP::TransitionDefault::Modifier modifier (transition);
 		KeepFirst (failed, modifier.SetPreferenceTable (TableIdFromText (transitionTable)));
 		modifier.FinalizeModification ();
+		if (!failed.has_value () && !MEPDefaultReadBack::TransitionHolds (transition, TableIdFromText (transitionTable)))
+			failed = APIERR_NOTDONE;
 	}
 	if (failed.has_value ())
 		return failed;
@@ -199,6 +240,8 @@ std::optional<GSErrCode> ApplyRoutingNodeDefaults (const GS::ObjectState& routin
 	if (hasTransition)
 		modifier.SetTransitionDefault (transition);
 	modifier.FinalizeModification ();
+	if (!NodeHoldsRequest (routingNode, node))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
@@ -225,6 +268,8 @@ std::optional<GSErrCode> ApplySegmentDefaults (const RouteRequest& request, ACAP
 	if (failed.has_value ())
 		return failed;
 	modifier.FinalizeModification ();
+	if (!SegmentHoldsRequest (request, segment))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
@@ -241,6 +286,10 @@ std::optional<GSErrCode> ApplyElementDefaults (const RouteRequest& request, cons
 	if (failed.has_value ())
 		return failed;
 	modifier.FinalizeModification ();
+	if (!SegmentHoldsRequest (request, route.GetRoutingSegmentDefault ()) ||
+		(request.routingNode && !NodeHoldsRequest (*request.routingNode, route.GetRoutingNodeDefault ())) ||
+		(request.mepSystem && route.GetMEPSystem () != *request.mepSystem))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 
@@ -336,13 +385,20 @@ std::optional<GSErrCode> ApplyInsulation (const GS::ObjectState& defaults, ACAPI
 {
 	ACAPI::MEP::ElementDefault::Modifier modifier (elementDefault);
 	bool remove = false;
-	if (defaults.Get ("removeInsulation", remove) && remove)
+	const bool removes = defaults.Get ("removeInsulation", remove) && remove;
+	if (removes)
 		modifier.RemoveInsulation ();
 	double thickness = 0.0;
-	if (defaults.Get ("insulationThickness", thickness))
+	const bool thickens = defaults.Get ("insulationThickness", thickness);
+	if (thickens)
 		if (const ACAPI::Result<void> set = modifier.SetInsulationThickness (thickness); set.IsErr ())
 			return set.UnwrapErr ().code;	// dropped unfinalized: nothing of it counts
 	modifier.FinalizeModification ();
+	// The finalization answers nothing: only the default read back tells that Archicad took the change,
+	// and an element placed without it would pass for the one asked for.
+	const std::optional<double> held = elementDefault.GetInsulationThickness ();
+	if ((removes && held.has_value ()) || (thickens && !(held.has_value () && std::abs (*held - thickness) <= 1e-9)))
+		return APIERR_NOTDONE;
 	return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // on the copies (so an item that fails its checks changes nothing) and handed back whole to the
 // route's or node's modifier in one step per item, all inside one undoable command.
 #include "Commands/MEP/MEPCommands.hpp"
+#include "Commands/MEP/MEPDefaultReadBack.hpp"
 #include "Commands/MEP/MEPVocabulary.hpp"
 
 #include "Converters/EnumerationNames.hpp"
@@ -133,7 +134,7 @@ bool ApplyElbowParameters (ElbowDefault& elbow, const GS::ObjectState& parameter
 	if (factor)
 		success = modifier.SetFactorRadius (*factor).IsOk () && success;
 	modifier.FinalizeModification ();
-	return success;
+	return success && MEPDefaultReadBack::ElbowHolds (elbow, table ? std::optional<UniqueID> (RoutingParameterTableIdFromString (*table)) : std::nullopt, factor);
 }
 
 bool ApplyTransitionParameters (TransitionDefault& transition, const GS::ObjectState& parameters)
@@ -144,7 +145,7 @@ bool ApplyTransitionParameters (TransitionDefault& transition, const GS::ObjectS
 	TransitionDefault::Modifier modifier (transition);
 	const bool success = modifier.SetPreferenceTable (RoutingParameterTableIdFromString (*table)).IsOk ();
 	modifier.FinalizeModification ();
-	return success;
+	return success && MEPDefaultReadBack::TransitionHolds (transition, RoutingParameterTableIdFromString (*table));
 }
 
 // The segment keys that were given; false when a given one is not usable.
@@ -179,7 +180,12 @@ bool ApplySegmentParameters (RoutingSegmentDefault& segment, const GS::ObjectSta
 	if (referenceId)
 		count (modifier.SetCrossSectionReferenceId (static_cast<UInt32> (*referenceId)));
 	modifier.FinalizeModification ();
-	return success;
+	MEPDefaultReadBack::SectionRequest asked { std::nullopt, shape, width, height, std::nullopt };
+	if (table)
+		asked.table = RoutingParameterTableIdFromString (*table);
+	if (referenceId)
+		asked.referenceId = static_cast<UInt32> (*referenceId);
+	return success && MEPDefaultReadBack::SectionHolds (segment, asked);
 }
 
 GS::ObjectState SetRoutingParametersOfRoutingElement (const UniqueID& id, const GS::ObjectState* nodeParameters, const GS::ObjectState* segmentParameters)
@@ -210,6 +216,10 @@ GS::ObjectState SetRoutingParametersOfRoutingElement (const UniqueID& id, const 
 			if (transitionParameters != nullptr)
 				success = modifier.SetTransitionDefault (transition).IsOk () && success;
 			modifier.FinalizeModification ();
+			if (elbowParameters != nullptr)
+				success = success && MEPDefaultReadBack::ElbowHolds (node.GetElbowDefault (), elbow);
+			if (transitionParameters != nullptr)
+				success = success && MEPDefaultReadBack::TransitionHolds (node.GetTransitionDefault (), transition);
 		}
 		if (!success)
 			return CreateFailedExecutionResult (ParameterError, "A value of routingNodeParameters could not be set; nothing was changed.");

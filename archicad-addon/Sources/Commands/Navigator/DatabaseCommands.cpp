@@ -73,8 +73,9 @@ GS::ObjectState GetDatabasesCommand::Execute (const GS::ObjectState& parameters,
 	const auto addDatabase = answer.AddList<GS::ObjectState> ("databases");
 	for (const DatabaseTypeData* row : *rows) {
 		GS::Array<API_DatabaseUnId> databases;
-		if (row->list (nullptr, &databases) != NoError)
-			continue;
+		// A type left out would read as one the project has no database of.
+		if (const GSErrCode err = row->list (nullptr, &databases); err != NoError)
+			return CreateErrorResponse (err, GS::UniString ("Failed to list the databases of type ") + row->name + ".");
 		for (const API_DatabaseUnId& databaseUnId : databases) {
 			API_WindowInfo databaseInfo {};
 			databaseInfo.typeID = row->type;

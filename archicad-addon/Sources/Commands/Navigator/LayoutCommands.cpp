@@ -10,6 +10,7 @@
 #include "ACAPI/APILayouts.hpp"
 #include "GSRoot/HashSet.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -105,15 +106,23 @@ GSErrCode GetLayoutDatabaseGuids (GS::Array<API_Guid>& guids)
 	return NoError;
 }
 
-// The Layout Book's custom fields, guid text to name; empty when the book cannot be read.
-GS::HashTable<GS::UniString, GS::UniString> GetLayoutSchemeByGuidString ()
+// The Layout Book's custom fields, guid text to name, with Archicad's code when the book cannot be
+// read: a scheme read as empty would drop the names of the fields, or the values given by name.
+struct LayoutScheme {
+	GSErrCode                                   error = NoError;
+	GS::HashTable<GS::UniString, GS::UniString> nameOfGuid;
+};
+
+constexpr const char* LayoutSchemeFailure = "Failed to read the custom scheme of the Layout Book.";
+
+LayoutScheme GetLayoutSchemeByGuidString ()
 {
-	GS::HashTable<GS::UniString, GS::UniString> scheme;
+	LayoutScheme scheme;
 	API_LayoutBook book {};
-	if (ACAPI_Navigator_GetLayoutBook (&book) != NoError)
+	if (scheme.error = ACAPI_Navigator_GetLayoutBook (&book); scheme.error != NoError)
 		return scheme;
 	for (const auto& [field, name] : book.customScheme)
-		scheme.Put (APIGuidToString (field), name);
+		scheme.nameOfGuid.Put (APIGuidToString (field), name);
 	return scheme;
 }
 
@@ -354,7 +363,7 @@ void AddLayoutMasterFields (const API_WindowInfo& database, GS::ObjectState& set
 		settings.Add ("masterLayoutName", FixedFieldText (master.name));
 }
 
-GS::ObjectState LayoutSettingsOfItem (const GS::ObjectState& item, const GS::HashTable<GS::UniString, GS::UniString>& scheme)
+GS::ObjectState LayoutSettingsOfItem (const GS::ObjectState& item, const LayoutScheme& scheme)
 {
 	API_WindowInfo database {};
 	if (const GS::ObjectState* itemId = item.GetObject ("navigatorItemId")) {
@@ -387,9 +396,11 @@ GS::ObjectState LayoutSettingsOfItem (const GS::ObjectState& item, const GS::Has
 	settings.Add ("displayMasterLayoutBelow", info.showMasterBelow);
 	AddLayoutMasterFields (database, settings);
 	if (info.customData != nullptr && !info.customData->IsEmpty ()) {
+		if (scheme.error != NoError)
+			return LayoutError (scheme.error, LayoutSchemeFailure);
 		const auto addData = settings.AddList<GS::ObjectState> ("customData");
 		for (const auto& [field, value] : *info.customData)
-			addData (LayoutCustomDataObjectState (field, value, scheme));
+			addData (LayoutCustomDataObjectState (field, value, scheme.nameOfGuid));
 	}
 	return settings;
 }
@@ -499,11 +510,22 @@ void ApplyLayoutSettingsFields (const GS::ObjectState& entry, API_LayoutInfo& in
 
 // Exactly the values the list names, by key or by name, in a new table; items without a usable key
 // (none given, a name the scheme lacks, a key that is no guid) or without a value are left out.
-GS::HashTable<API_Guid, GS::UniString>* LayoutCustomDataToWrite (const ObjectItems& items)
+// Names are looked up only when an item is given by its name, and a Layout Book that cannot be read
+// then fails the table: it would drop that value from the layout.
+std::unique_ptr<GS::HashTable<API_Guid, GS::UniString>> LayoutCustomDataToWrite (const ObjectItems& items, GSErrCode& error)
 {
 	GS::HashTable<GS::UniString, GS::UniString> guidOfName;
-	for (const auto& [guidText, name] : GetLayoutSchemeByGuidString ())
-		guidOfName.Add (name, guidText);
+	const bool byName = std::any_of (items.begin (), items.end (), [] (const GS::ObjectState& item) {
+		GS::UniString key;
+		return !item.Get ("customSchemeKey", key) && item.Contains ("customSchemeName");
+	});
+	if (byName) {
+		const LayoutScheme scheme = GetLayoutSchemeByGuidString ();
+		if (error = scheme.error; error != NoError)
+			return nullptr;
+		for (const auto& [guidText, name] : scheme.nameOfGuid)
+			guidOfName.Add (name, guidText);
+	}
 	auto table = std::make_unique<GS::HashTable<API_Guid, GS::UniString>> ();
 	for (const GS::ObjectState& item : items) {
 		GS::UniString key;
@@ -521,7 +543,7 @@ GS::HashTable<API_Guid, GS::UniString>* LayoutCustomDataToWrite (const ObjectIte
 			continue;
 		table->Put (GSGuid2APIGuid (field), value);
 	}
-	return table.release ();
+	return table;
 }
 
 GS::ObjectState SetOneLayoutSettings (const GS::ObjectState& entry)
@@ -532,6 +554,13 @@ GS::ObjectState SetOneLayoutSettings (const GS::ObjectState& entry)
 	double size = 0.0;
 	if ((entry.Get ("horizontalSize", size) || entry.Get ("verticalSize", size)) && !target.isMaster)
 		return CreateFailedExecutionResult (APIERR_NOTSUPPORTED, "Size can only be changed on master layouts.");
+	// Worked out before anything of the layout changes.
+	std::unique_ptr<GS::HashTable<API_Guid, GS::UniString>> customData;
+	if (ObjectItems customItems; GetObjectItems (entry, "customData", customItems)) {
+		GSErrCode err = NoError;
+		if (customData = LayoutCustomDataToWrite (customItems, err); customData == nullptr)
+			return CreateFailedExecutionResult (err, LayoutSchemeFailure);
+	}
 	if (GS::Optional<GS::ObjectState> error = ChangeLayoutMaster (entry, target); error.HasValue ())
 		return *error;
 	if (GS::Optional<GS::ObjectState> error = RenameLayout (entry, target); error.HasValue ())
@@ -542,9 +571,9 @@ GS::ObjectState SetOneLayoutSettings (const GS::ObjectState& entry)
 	if (GSErrCode err = ACAPI_Navigator_GetLayoutSets (&info, &target.database.databaseUnId); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to read current layout settings.");
 	ApplyLayoutSettingsFields (entry, info);
-	if (ObjectItems customData; GetObjectItems (entry, "customData", customData)) {
+	if (customData != nullptr) {
 		owner.Release ();
-		info.customData = LayoutCustomDataToWrite (customData);
+		info.customData = customData.release ();
 	}
 	if (GSErrCode err = ACAPI_Navigator_ChangeLayoutSets (&info, &target.database.databaseUnId); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to change layout settings.");
@@ -583,7 +612,7 @@ GS::ObjectState GetLayoutSettingsCommand::Execute (const GS::ObjectState& parame
 	GS::ObjectState error;
 	if (!GetItems (parameters, "layoutDatabaseIds", items, error))
 		return error;
-	const GS::HashTable<GS::UniString, GS::UniString> scheme = GetLayoutSchemeByGuidString ();
+	const LayoutScheme scheme = GetLayoutSchemeByGuidString ();
 	GS::ObjectState response;
 	const auto addSettings = response.AddList<GS::ObjectState> ("layoutSettings");
 	for (const GS::ObjectState& item : items)
@@ -606,11 +635,11 @@ GS::ObjectState SetLayoutSettingsCommand::Execute (const GS::ObjectState& parame
 
 GS::ObjectState GetLayoutCustomSchemeCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const
 {
+	API_LayoutBook book {};
+	if (const GSErrCode err = ACAPI_Navigator_GetLayoutBook (&book); err != NoError)
+		return CreateErrorResponse (err, LayoutSchemeFailure);
 	GS::ObjectState response;
 	const auto addField = response.AddList<GS::ObjectState> ("customScheme");
-	API_LayoutBook book {};
-	if (ACAPI_Navigator_GetLayoutBook (&book) != NoError)
-		return response;
 	for (const auto& [field, name] : book.customScheme) {
 		GS::ObjectState entry;
 		entry.Add ("customSchemeKey", APIGuidToString (field));

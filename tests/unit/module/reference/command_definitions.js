@@ -25532,7 +25532,7 @@ var gCommands = [{
     "required": []
 },
                 "outputScheme": {
-    "description": "The databases, or an error for an unknown database type.",
+    "description": "The databases, or an error for an unknown database type or for a type whose databases Archicad cannot list.",
     "oneOf": [
         {
             "type": "object",
@@ -26520,34 +26520,41 @@ var gCommands = [{
                 "description": "Gets the Layout Info Panel custom field definitions (name and key) from Book Settings.",
                 "inputScheme": null,
                 "outputScheme": {
-    "type": "object",
-    "properties": {
-        "customScheme": {
-            "type": "array",
-            "description": "The custom fields in the Layout Book's order; empty when it defines none or cannot be read.",
-            "items": {
-                "type": "object",
-                "properties": {
-                    "customSchemeKey": {
-                        "type": "string",
-                        "description": "The field's key: its guid as text, as customData items take it."
-                    },
-                    "customSchemeName": {
-                        "type": "string",
-                        "description": "The field's name."
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "customScheme": {
+                    "type": "array",
+                    "description": "The custom fields in the Layout Book's order; empty when it defines none.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "customSchemeKey": {
+                                "type": "string",
+                                "description": "The field's key: its guid as text, as customData items take it."
+                            },
+                            "customSchemeName": {
+                                "type": "string",
+                                "description": "The field's name."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "customSchemeKey",
+                            "customSchemeName"
+                        ]
                     }
-                },
-                "additionalProperties": false,
-                "required": [
-                    "customSchemeKey",
-                    "customSchemeName"
-                ]
-            }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "customScheme"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
         }
-    },
-    "additionalProperties": false,
-    "required": [
-        "customScheme"
     ]
 }
             },{

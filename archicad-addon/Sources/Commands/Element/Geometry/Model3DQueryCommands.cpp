@@ -43,28 +43,33 @@ API_Coord3D Model3DTransformed (const API_Tranmat& m, double x, double y, double
 	return { t[0] * x + t[1] * y + t[2] * z + t[3], t[4] * x + t[5] * y + t[6] * z + t[7], t[8] * x + t[9] * y + t[10] * z + t[11] };
 }
 
-// The body at the index when it can be read and has polygons; reading it makes it current.
-bool ReadModel3DSolidBody (Int32 index, API_BodyType& body)
+// Archicad's code when the body at the index cannot be read; solid tells whether it has polygons,
+// as only such bodies count. Reading it makes it current.
+GSErrCode ReadModel3DBody (Int32 index, API_BodyType& body, bool& solid)
 {
 	API_Component3D component;
-	if (ReadModel3DComponent (API_BodyID, index, component) != NoError || component.body.nPgon <= 0)
-		return false;
+	if (const GSErrCode err = ReadModel3DComponent (API_BodyID, index, component); err != NoError)
+		return err;
 	body = component.body;
-	return true;
+	solid = body.nPgon > 0;
+	return NoError;
 }
 
 // ---- bounding boxes ------------------------------------------------------------------------
 
 constexpr API_Box3D Model3DEmptyBox { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
 
-GSErrCode AccumulateSolidBodyBounds (const API_Elem_Head& header, API_Box3D& box, bool& found)
+// Archicad's code when the element's 3D information cannot be read; a body that cannot be read sets
+// bodyError, as a box without it would be answered as the element's.
+GSErrCode AccumulateSolidBodyBounds (const API_Elem_Head& header, API_Box3D& box, bool& found, GSErrCode& bodyError)
 {
 	API_ElemInfo3D info {};
 	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
 		return err;
-	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
+	for (Int32 index = info.fbody; index <= info.lbody && bodyError == NoError; ++index) {
 		API_BodyType body;
-		if (!ReadModel3DSolidBody (index, body))
+		bool solid = false;
+		if (bodyError = ReadModel3DBody (index, body, solid); bodyError != NoError || !solid)
 			continue;
 		found = true;
 		for (const auto& [low, high, first, second] :
@@ -81,23 +86,27 @@ GSErrCode AccumulateSolidBodyBounds (const API_Elem_Head& header, API_Box3D& box
 
 // Adds the bodies of a memo list's subelements; each record begins with its element header.
 template <typename Record>
-void AccumulateSubelementBounds (const Record* records, API_Box3D& box, bool& found)
+void AccumulateSubelementBounds (const Record* records, API_Box3D& box, bool& found, GSErrCode& bodyError)
 {
 	const USize count = MemoPtrCount (records);
 	for (USize i = 0; i < count; ++i)
-		AccumulateSolidBodyBounds (records[i].head, box, found);
+		AccumulateSolidBodyBounds (records[i].head, box, found, bodyError);
 }
 
-// The stair's own bodies and those of its risers, treads and structures.
-void CalculateStairBounds (const API_Elem_Head& header, API_Box3D& box, bool& found)
+// The stair's own bodies and those of its risers, treads and structures. A memo that cannot be read
+// sets bodyError too: the box would leave the parts out.
+void CalculateStairBounds (const API_Elem_Head& header, API_Box3D& box, bool& found, GSErrCode& bodyError)
 {
-	AccumulateSolidBodyBounds (header, box, found);
+	AccumulateSolidBodyBounds (header, box, found, bodyError);
 	const FetchedElementMemo memo (header.guid, Model3DQueryFullMemoMask);
-	if (!memo.IsRead ())
+	if (!memo.IsRead ()) {
+		if (bodyError == NoError)
+			bodyError = memo.GetError ();
 		return;
-	AccumulateSubelementBounds (memo.Get ().stairRisers, box, found);
-	AccumulateSubelementBounds (memo.Get ().stairTreads, box, found);
-	AccumulateSubelementBounds (memo.Get ().stairStructures, box, found);
+	}
+	AccumulateSubelementBounds (memo.Get ().stairRisers, box, found, bodyError);
+	AccumulateSubelementBounds (memo.Get ().stairTreads, box, found, bodyError);
+	AccumulateSubelementBounds (memo.Get ().stairStructures, box, found, bodyError);
 }
 
 GS::ObjectState Model3DBoundingBoxFailure (GSErrCode code)
@@ -110,11 +119,14 @@ GS::ObjectState Model3DBoundingBoxItem (const API_Elem_Head& header)
 	API_Box3D box = Model3DEmptyBox;
 	bool found = false;
 	bool fromBodies = false;
+	GSErrCode bodyError = NoError;
 	switch (header.type.typeID) {
 		case API_SlabID:
 		case API_RoofID:
 		case API_ZoneID: {
-			GSErrCode err = AccumulateSolidBodyBounds (header, box, found);
+			GSErrCode err = AccumulateSolidBodyBounds (header, box, found, bodyError);
+			if (err == NoError)
+				err = bodyError;
 			if (err == NoError && !found)
 				err = APIERR_GENERAL;
 			if (err != NoError)
@@ -122,14 +134,15 @@ GS::ObjectState Model3DBoundingBoxItem (const API_Elem_Head& header)
 			fromBodies = true;
 			break;
 		}
+		// A box of the bodies that leaves one out gives way to Archicad's bounds of the element.
 		case API_RiserID:
 		case API_TreadID:
 		case API_StairStructureID:
-			fromBodies = AccumulateSolidBodyBounds (header, box, found) == NoError && found;
+			fromBodies = AccumulateSolidBodyBounds (header, box, found, bodyError) == NoError && bodyError == NoError && found;
 			break;
 		case API_StairID:
-			CalculateStairBounds (header, box, found);
-			fromBodies = found;
+			CalculateStairBounds (header, box, found, bodyError);
+			fromBodies = bodyError == NoError && found;
 			break;
 		default:
 			break;
@@ -162,25 +175,26 @@ struct Model3DContours {
 	std::vector<size_t> ends;		// where each contour ends in ids
 };
 
-// Unreadable polygon edges and edges are left out.
-void ReadModel3DPolygonContours (const API_PgonType& pgon, Model3DContours& contours)
+// Archicad's code when a polygon edge or an edge cannot be read: the face would lose a corner.
+GSErrCode ReadModel3DPolygonContours (const API_PgonType& pgon, Model3DContours& contours)
 {
 	contours.ids.clear ();
 	contours.ends.clear ();
 	API_Component3D component;
 	for (Int32 index = pgon.fpedg; index <= pgon.lpedg; ++index) {
-		if (ReadModel3DBodyPart (API_PedgID, index, component) != NoError)
-			continue;
+		if (const GSErrCode err = ReadModel3DBodyPart (API_PedgID, index, component); err != NoError)
+			return err;
 		const Int32 signedEdge = component.pedg.pedg;
 		if (signedEdge == 0) {
 			contours.ends.push_back (contours.ids.size ());
 			continue;
 		}
-		if (ReadModel3DBodyPart (API_EdgeID, std::abs (signedEdge), component) != NoError)
-			continue;
+		if (const GSErrCode err = ReadModel3DBodyPart (API_EdgeID, std::abs (signedEdge), component); err != NoError)
+			return err;
 		contours.ids.push_back ((signedEdge > 0 ? component.edge.vert1 : component.edge.vert2) - 1);
 	}
 	contours.ends.push_back (contours.ids.size ());
+	return NoError;
 }
 
 // "vertexIds" of a face's contour, made in place.
@@ -191,21 +205,28 @@ void AddModel3DVertexIds (GS::ObjectState& object, const Int32* first, const Int
 		ids.emplace_back (*first);
 }
 
-// Appends the face's object to the body's "polygons", made in place at its size; a face that cannot
-// be read or whose outline has fewer than three vertices adds nothing.
-void AppendModel3DPolygon (GS::ObjectState::List& polygons, Int32 index, Model3DContours& contours)
+// Appends the face's object to the body's "polygons", made in place at its size; a face whose
+// outline has fewer than three vertices adds nothing. Archicad's code when a part of the face or
+// its material cannot be read: a face left out or without its surface would pass for the model's.
+GSErrCode AppendModel3DPolygon (GS::ObjectState::List& polygons, Int32 index, Model3DContours& contours)
 {
 	API_Component3D component;
-	if (ReadModel3DBodyPart (API_PgonID, index, component) != NoError)
-		return;
+	if (const GSErrCode err = ReadModel3DBodyPart (API_PgonID, index, component); err != NoError)
+		return err;
 	const API_PgonType pgon = component.pgon;
-	ReadModel3DPolygonContours (pgon, contours);
+	if (const GSErrCode err = ReadModel3DPolygonContours (pgon, contours); err != NoError)
+		return err;
 	const Int32* ids = contours.ids.data ();
 	if (contours.ends.front () < 3)
-		return;
+		return NoError;
 	API_Guid surface = APINULLGuid;
-	if (pgon.iumat > 0 && ReadModel3DBodyPart (API_UmatID, pgon.iumat, component) == NoError)
-		surface = GetAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex);
+	if (pgon.iumat > 0) {
+		if (const GSErrCode err = ReadModel3DBodyPart (API_UmatID, pgon.iumat, component); err != NoError)
+			return err;
+		// A surface the project does not have stays the null guid, so the face has no "surfaceId".
+		if (const GSErrCode err = ReadAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex, surface); err != NoError)
+			return err;
+	}
 	const bool hasHoles = contours.ends.size () > 1;
 	const bool hasSurface = surface != APINULLGuid;
 	GS::ObjectState& polygon = AppendObjectWithRoom (polygons, 1 + (hasHoles ? 1 : 0) + (hasSurface ? 1 : 0));
@@ -221,79 +242,96 @@ void AppendModel3DPolygon (GS::ObjectState::List& polygons, Int32 index, Model3D
 	}
 	if (hasSurface)
 		AddGuidObjectState (polygon, "surfaceId", surface);
+	return NoError;
 }
 
-GS::ObjectState Model3DBodyObject (const API_BodyType& body, Model3DContours& contours)
+// Archicad's code when a vertex or a face of the body cannot be read: a vertex put at the origin,
+// or a face left out, would be answered as the element's geometry.
+GSErrCode AppendModel3DBodyObject (const API_BodyType& body, Model3DContours& contours, GS::Array<GS::ObjectState>& bodies)
 {
 	GS::ObjectState object;
 	ReserveFields (object, 2);
 	GS::ObjectState::List& vertices = AddListWithRoom (object, "vertices", static_cast<USize> (std::max<Int32> (body.nVert, 0)));
 	for (Int32 index = 1; index <= body.nVert; ++index) {
-		API_Coord3D coordinate {};
 		API_Component3D component;
-		if (ReadModel3DBodyPart (API_VertID, index, component) == NoError)
-			coordinate = Model3DTransformed (body.tranmat, component.vert.x, component.vert.y, component.vert.z);
-		Append3DCoordinate (vertices, coordinate);
+		if (const GSErrCode err = ReadModel3DBodyPart (API_VertID, index, component); err != NoError)
+			return err;
+		Append3DCoordinate (vertices, Model3DTransformed (body.tranmat, component.vert.x, component.vert.y, component.vert.z));
 	}
 	GS::ObjectState::List& polygons = AddListWithRoom (object, "polygons", static_cast<USize> (body.nPgon));
 	for (Int32 index = 1; index <= body.nPgon; ++index)
-		AppendModel3DPolygon (polygons, index, contours);
-	return object;
+		if (const GSErrCode err = AppendModel3DPolygon (polygons, index, contours); err != NoError)
+			return err;
+	bodies.Push (std::move (object));
+	return NoError;
 }
 
-template <typename Record>
-void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies);
+// What an element's bodies were read with: the 3D information's code comes back from each call,
+// the first refused read inside the bodies (of the element or of its parts) is kept here.
+struct Model3DBodyReading {
+	Model3DContours contours;
+	GSErrCode       partError = NoError;
+};
 
-GSErrCode CollectSolidBodies (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies)
+template <typename Record>
+void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies, Model3DBodyReading& reading);
+
+GSErrCode CollectSolidBodies (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies, Model3DBodyReading& reading)
 {
 	API_ElemInfo3D info {};
 	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
 		return err;
-	Model3DContours contours;
-	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
-		API_BodyType body;
-		if (ReadModel3DSolidBody (index, body))
-			bodies.Push (Model3DBodyObject (body, contours));
+	for (Int32 index = info.fbody; index <= info.lbody && reading.partError == NoError; ++index) {
+		API_Component3D component;
+		if (const GSErrCode err = ReadModel3DComponent (API_BodyID, index, component); err != NoError)
+			reading.partError = err;
+		else if (component.body.nPgon > 0)
+			reading.partError = AppendModel3DBodyObject (component.body, reading.contours, bodies);
 	}
 	return NoError;
 }
 
-void CollectBodiesOfSubelements (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies)
+void CollectBodiesOfSubelements (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies, Model3DBodyReading& reading)
 {
 	const FetchedElementMemo fetched (header.guid, Model3DQueryFullMemoMask);
-	if (!fetched.IsRead ())
+	// Without the memo the parts' bodies would be missing from an answer that looks whole.
+	if (!fetched.IsRead ()) {
+		if (reading.partError == NoError)
+			reading.partError = fetched.GetError ();
 		return;
+	}
 	const API_ElementMemo& memo = fetched.Get ();
-	CollectBodiesOfList (memo.stairRisers, bodies);
-	CollectBodiesOfList (memo.stairTreads, bodies);
-	CollectBodiesOfList (memo.stairStructures, bodies);
-	CollectBodiesOfList (memo.railingPosts, bodies);
-	CollectBodiesOfList (memo.railingInnerPosts, bodies);
-	CollectBodiesOfList (memo.railingBalusters, bodies);
-	CollectBodiesOfList (memo.railingPanels, bodies);
-	CollectBodiesOfList (memo.railingRails, bodies);
-	CollectBodiesOfList (memo.railingToprails, bodies);
-	CollectBodiesOfList (memo.railingHandrails, bodies);
-	CollectBodiesOfList (memo.railingRailEnds, bodies);
-	CollectBodiesOfList (memo.railingToprailEnds, bodies);
-	CollectBodiesOfList (memo.railingHandrailEnds, bodies);
-	CollectBodiesOfList (memo.railingRailConnections, bodies);
-	CollectBodiesOfList (memo.railingToprailConnections, bodies);
-	CollectBodiesOfList (memo.railingHandrailConnections, bodies);
-	CollectBodiesOfList (memo.cWallFrames, bodies);
-	CollectBodiesOfList (memo.cWallPanels, bodies);
-	CollectBodiesOfList (memo.cWallJunctions, bodies);
-	CollectBodiesOfList (memo.cWallAccessories, bodies);
-	CollectBodiesOfList (memo.columnSegments, bodies);
-	CollectBodiesOfList (memo.beamSegments, bodies);
+	CollectBodiesOfList (memo.stairRisers, bodies, reading);
+	CollectBodiesOfList (memo.stairTreads, bodies, reading);
+	CollectBodiesOfList (memo.stairStructures, bodies, reading);
+	CollectBodiesOfList (memo.railingPosts, bodies, reading);
+	CollectBodiesOfList (memo.railingInnerPosts, bodies, reading);
+	CollectBodiesOfList (memo.railingBalusters, bodies, reading);
+	CollectBodiesOfList (memo.railingPanels, bodies, reading);
+	CollectBodiesOfList (memo.railingRails, bodies, reading);
+	CollectBodiesOfList (memo.railingToprails, bodies, reading);
+	CollectBodiesOfList (memo.railingHandrails, bodies, reading);
+	CollectBodiesOfList (memo.railingRailEnds, bodies, reading);
+	CollectBodiesOfList (memo.railingToprailEnds, bodies, reading);
+	CollectBodiesOfList (memo.railingHandrailEnds, bodies, reading);
+	CollectBodiesOfList (memo.railingRailConnections, bodies, reading);
+	CollectBodiesOfList (memo.railingToprailConnections, bodies, reading);
+	CollectBodiesOfList (memo.railingHandrailConnections, bodies, reading);
+	CollectBodiesOfList (memo.cWallFrames, bodies, reading);
+	CollectBodiesOfList (memo.cWallPanels, bodies, reading);
+	CollectBodiesOfList (memo.cWallJunctions, bodies, reading);
+	CollectBodiesOfList (memo.cWallAccessories, bodies, reading);
+	CollectBodiesOfList (memo.columnSegments, bodies, reading);
+	CollectBodiesOfList (memo.beamSegments, bodies, reading);
 }
 
+// A part whose 3D information cannot be read has no bodies of its own to add.
 template <typename Record>
-void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies)
+void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies, Model3DBodyReading& reading)
 {
 	const USize count = MemoPtrCount (records);
 	for (USize i = 0; i < count; ++i)
-		CollectSolidBodies (records[i].head, bodies);
+		CollectSolidBodies (records[i].head, bodies, reading);
 }
 
 bool IsModel3DHierarchicalType (API_ElemTypeID type)
@@ -304,13 +342,16 @@ bool IsModel3DHierarchicalType (API_ElemTypeID type)
 GS::ObjectState Model3DGeometryItem (const API_Elem_Head& header)
 {
 	GS::Array<GS::ObjectState> bodies;
-	const GSErrCode err = CollectSolidBodies (header, bodies);
+	Model3DBodyReading reading;
+	const GSErrCode err = CollectSolidBodies (header, bodies, reading);
 	const API_ElemTypeID type = header.type.typeID;
 	if (type == API_CurtainWallID || type == API_StairID || type == API_RailingID ||
 		((type == API_ColumnID || type == API_BeamID) && bodies.IsEmpty ()))
-		CollectBodiesOfSubelements (header, bodies);
+		CollectBodiesOfSubelements (header, bodies, reading);
 	if (err != NoError && !IsModel3DHierarchicalType (type))
 		return CreateErrorResponse (err, "Failed to get the 3D model of the element");
+	if (reading.partError != NoError)
+		return CreateErrorResponse (reading.partError, "Failed to get the 3D model of the element");
 	GS::ObjectState item;
 	GS::ObjectState::List& list = AddListWithRoom (item, "bodies", bodies.GetSize ());
 	for (GS::ObjectState& body : bodies)
@@ -395,7 +436,13 @@ GS::ObjectState TextureCoordinatesItem (const API_Elem_Head& header)
 	const auto addBody = item.AddList<GS::ObjectState> ("bodies");
 	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
 		API_BodyType body;
-		if (!ReadModel3DSolidBody (index, body))
+		bool solid = false;
+		// A body left out would pass for one the element does not have.
+		if (const GSErrCode err = ReadModel3DBody (index, body, solid); err != NoError) {
+			addBody (CreateErrorResponse (err, "Failed to get the body."));
+			continue;
+		}
+		if (!solid)
 			continue;
 		if (body.textureRefs[0] < 1 || body.textureRefs[1] < 1) {
 			addBody (CreateErrorResponse (APIERR_GENERAL, "The body has no texture information."));

@@ -24,6 +24,7 @@ struct OpeningSettingsChange {
 	OpeningExtrusionParametersChange extrusion;
 	bool                             floorPlanGiven = false;
 	OpeningFloorPlanParametersChange floorPlan;
+	GS::ObjectState                  floorPlanParameters;	// as given
 };
 
 // The message (for 0x81060068) when a given part cannot be taken; a member that holds no object
@@ -37,9 +38,31 @@ std::optional<GS::UniString> GetOpeningSettingsChange (const GS::ObjectState& ob
 	}
 	if (const GS::ObjectState* floorPlan = object.GetObject ("floorPlanParameters")) {
 		change.floorPlanGiven = true;
+		change.floorPlanParameters = *floorPlan;
 		return GetOpeningFloorPlanParametersChange (*floorPlan, change.floorPlan);
 	}
 	return std::nullopt;
+}
+
+// Whether the settings as written hold every number, switch and name that was given; a field the
+// writer leaves out, or an object or list, is not compared.
+bool HoldsGivenValues (const GS::ObjectState& given, const GS::ObjectState& written)
+{
+	for (UIndex i = 0; i < given.GetFieldCount (); ++i) {
+		const GS::String name (given.GetFieldName (i).c_str ());
+		const GS::ObjectState::Type type = given.GetType (name);
+		if (!written.Contains (name) || type == GS::ObjectState::Type::Object || type == GS::ObjectState::Type::List)
+			continue;
+		double asked = 0.0;
+		double held = 0.0;
+		if (given.Get (name, asked) && written.Get (name, held)) {
+			if (asked != held)
+				return false;
+		} else if (!(given.GetFieldValue (i) == *written.GetValue (name))) {
+			return false;
+		}
+	}
+	return true;
 }
 
 // Changes only the given default object; the error item when Archicad refused a setting.
@@ -57,6 +80,11 @@ std::optional<GS::ObjectState> ApplyOpeningSettingsChange (OpeningDefault& openi
 	modifier.FinalizeModification ();
 	if (message.has_value ())
 		return CreateErrorResponse (errorCode, *message);
+	// The finalization answers nothing: only the settings read back tell that Archicad took them,
+	// and an opening made from settings without them would pass for the one asked for.
+	if ((change.extrusionGiven && !HoldsGivenValues (change.extrusion.parameters, CreateOpeningExtrusionParametersObjectState (openingDefault.GetExtrusionParameters ()))) ||
+		(change.floorPlanGiven && !HoldsGivenValues (change.floorPlanParameters, CreateOpeningFloorPlanParametersObjectState (openingDefault.GetFloorPlanParameters ()))))
+		return CreateErrorResponse (APIERR_NOTDONE, "Archicad did not take the given settings of the Opening tool.");
 	return std::nullopt;
 }
 

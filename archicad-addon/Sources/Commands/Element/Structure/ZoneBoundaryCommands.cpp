@@ -208,6 +208,14 @@ GS::ObjectState SetZoneLabelingSettingsCommand::Execute (const GS::ObjectState& 
 			return CreateFailedExecutionResult (switched.UnwrapErr ().code, "Failed to set the automatic labeling of Zones.");
 	}
 	modifier.FinalizeModification ();
+	// The finalization answers nothing: only the settings read back tell that Archicad took them. A
+	// Favorite name that cannot be read back tells nothing either way.
+	bool taken = !hasAutomaticLabeling || settings.IsAutomaticLabelingOn () == automaticLabeling;
+	if (hasFavoriteName)
+		if (const ACAPI::Result<GS::UniString> selected = settings.GetSelectedFavoriteName (); selected.IsOk ())
+			taken = taken && selected.Unwrap () == favoriteName;
+	if (!taken)
+		return CreateFailedExecutionResult (APIERR_NOTDONE, "Archicad did not take the Zone labeling settings.");
 	return CreateSuccessfulExecutionResult ();
 }
 

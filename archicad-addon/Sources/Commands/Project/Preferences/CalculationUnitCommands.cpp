@@ -89,9 +89,12 @@ GS::ObjectState GetDimensionStandardsCommand::Execute (const GS::ObjectState& pa
 		API_DimensionStandardsType standard {};
 		standard.index = index;
 		standard.name = &name;
-		// A standard that Archicad cannot give is left out.
-		if (ACAPI_Navigator_DimStand_Get (&standard) != NoError)
+		// An index that holds no standard is left out; any other refusal is the command's error, as a
+		// standard left out would pass for one the project does not have.
+		if (const GSErrCode err = ACAPI_Navigator_DimStand_Get (&standard); err == APIERR_BADINDEX)
 			continue;
+		else if (err != NoError)
+			return CreateErrorResponse (err, GS::UniString::Printf ("Failed to get the dimension standard %d.", int (index)));
 		if (filtered && name != wantedName)
 			continue;
 		GS::ObjectState item;
