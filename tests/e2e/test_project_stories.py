@@ -1,6 +1,6 @@
 """The story structure over HTTP on the sample project: reading it and rebuilding it from a list;
-a story left out of the list is deleted with its elements and what goes with them, in one step
-that Undo takes back."""
+a story left out of the list is deleted with its elements and what goes with them, and a story
+moved to another level takes its elements along, each in one step that Undo takes back."""
 
 import unittest
 
@@ -92,6 +92,43 @@ class StoryDeletionTest(SavedSampleTestCase):
         self.host.call("Host.Redo")
         self.assertEqual(self.all_elements(), before)
         self.assertEqual(self.group_members(group), [SOUTH_WALL["guid"]])
+
+
+class StoryLevelUndoTest(SavedSampleTestCase):
+
+    def sample_stories(self):
+        return [{key: story[key] for key in ("index", "level", "name", "dispOnSections")}
+                for story in self.host.execute_ok("GetStories")["stories"]]
+
+    def wall_level(self, wall):
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": wall}]})["detailsOfElements"][0]
+        return details["details"]["zCoordinate"]
+
+    def test_a_story_moved_up_takes_its_wall_and_window_and_undo_and_redo_take_the_move_whole(self):
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0},
+             "floorIndex": 1, "zCoordinate": 3.0, "height": 3.0}]})["elements"][0]["elementId"]
+        window = self.host.execute_ok("CreateWindows", {"windowsData": [{"ownerWallId": wall, "centerOffset": 3.0}]})["elements"][0]["elementId"]
+        self.assertAlmostEqual(self.wall_level(wall), 3.0, delta=1e-9)
+        stories = self.sample_stories()
+        self.assertEqual([story["level"] for story in stories], [0.0, 3.0])
+
+        stories[1]["level"] = 3.5
+        self.assertEqual(self.host.execute_ok("SetStories", {"stories": stories}), {"success": True})
+        # The wall stands on the first floor with no offset: its base is the story's new level.
+        self.assertAlmostEqual(self.wall_level(wall), 3.5, delta=1e-9)
+        elements = {item["elementId"]["guid"] for item in self.host.execute_ok("GetAllElements")["elements"]}
+        self.assertIn(window["guid"], elements)
+
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Story Settings"})
+        self.assertEqual([story["level"] for story in self.sample_stories()], [0.0, 3.0])
+        self.assertAlmostEqual(self.wall_level(wall), 3.0, delta=1e-9)
+        self.assertEqual(self.host.call("Host.Redo"), {"redone": "Story Settings"})
+        self.assertEqual([story["level"] for story in self.sample_stories()], [0.0, 3.5])
+        self.assertAlmostEqual(self.wall_level(wall), 3.5, delta=1e-9)
+        # The next Undo is of the window: the story change was one step.
+        self.host.call("Host.Undo")
+        self.assertEqual(self.host.call("Host.Undo")["undone"], "Create Windows")
 
 
 if __name__ == "__main__":

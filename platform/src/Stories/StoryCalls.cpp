@@ -46,6 +46,14 @@ std::string StoryCommandKey (const API_StoryCmdType& command)
 	return std::string (StoryActionName (command.action)) + ":" + std::to_string (command.index);
 }
 
+// The name a rename or an insert gives: the command's, ending at its field even without its zero.
+GS::UniString CommandName (const API_StoryCmdType& command)
+{
+	GS::uchar_t name[API_UniLongNameLen] {};
+	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
+	return GS::UniString (name);
+}
+
 API_StoryType* StoryAt (ProjectState& project, short index)
 {
 	auto found = std::find_if (project.stories.begin (), project.stories.end (), [index] (const API_StoryType& story) { return story.index == index; });
@@ -115,9 +123,7 @@ GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
 	story.floorId = NextFloorId (project);
 	story.dispOnSections = command.dispOnSections;
 	story.level = command.elevation;
-	GS::uchar_t name[API_UniLongNameLen] {};
-	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);	// a name without its zero ends at the field
-	CopyToFixedText (story.uName, GS::UniString (name));
+	CopyToFixedText (story.uName, CommandName (command));
 	// The others keep their order: the new story goes in at its place, without sorting them all.
 	const auto place = std::lower_bound (project.stories.begin (), project.stories.end (), newIndex,
 										 [] (const API_StoryType& kept, short index) { return kept.index < index; });
@@ -173,6 +179,46 @@ GSErrCode DeleteStory (Session& session, short at)
 	return NoError;
 }
 
+// Whether the command would leave the project as it is, refused or not: SetStories issues every
+// height again even where the levels already match.
+bool LeavesProjectAsItIs (const ProjectState& project, const API_StoryCmdType& command)
+{
+	const API_StoryType* story = FindStory (project, command.index);
+	if (story == nullptr)
+		return true;
+	switch (command.action) {
+		case APIStory_GoTo:
+			return true;
+		case APIStory_Delete:
+		case APIStory_InsAbove:
+		case APIStory_InsBelow:
+			return false;
+		case APIStory_SetHeight: {
+			const API_StoryType* next = FindStory (project, static_cast<short> (command.index + 1));
+			return next == nullptr || !std::isfinite (command.height) || story->level + command.height == next->level;
+		}
+		case APIStory_Rename: {
+			API_StoryType renamed = *story;
+			CopyToFixedText (renamed.uName, CommandName (command));
+			return std::equal (std::begin (renamed.uName), std::end (renamed.uName), std::begin (story->uName));
+		}
+		case APIStory_SetElevation:
+			return !std::isfinite (command.elevation) || command.elevation == story->level;
+		case APIStory_SetDispOnSections:
+			return command.dispOnSections == story->dispOnSections;
+	}
+	return true;
+}
+
+// A deletion of the active story moves the user to another one; the Undo that brings the story
+// back makes it active again. The copy the step keeps for Undo carries it.
+void NoteActiveStoryForUndo (Session& session, const API_StoryCmdType& command)
+{
+	const API_StoryType* active = FindStory (session.project, session.activeStory);
+	if (command.action == APIStory_Delete && active != nullptr && active->index == command.index)
+		session.project.activeFloorOnUndo = active->floorId;
+}
+
 GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 {
 	ProjectState& project = session.project;
@@ -197,13 +243,10 @@ GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 			if (const API_StoryType* next = FindStory (project, static_cast<short> (command.index + 1)))
 				RaiseStoriesAbove (project, command.index, story->level + command.height - next->level);
 			return NoError;
-		case APIStory_Rename: {
-			GS::uchar_t name[API_UniLongNameLen] {};
-			std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
-			CopyToFixedText (story->uName, GS::UniString (name));
+		case APIStory_Rename:
+			CopyToFixedText (story->uName, CommandName (command));
 			RenameStoryItems (project, command.index, GS::UniString (story->uName));
 			return NoError;
-		}
 		case APIStory_SetElevation: {
 			if (!std::isfinite (command.elevation))
 				return APIERR_BADPARS;
@@ -253,22 +296,32 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 	if (storyCmd == nullptr)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
+	bool inStep = false;
+	{
+		Lock lock (session.mutex);
+		// Going to a story changes the view alone, and a refused or idle command changes nothing:
+		// none of them is a step of the user's.
+		if (LeavesProjectAsItIs (session.project, *storyCmd))
+			return ChangeStory (session, *storyCmd);
+		inStep = InUndoScope (session);
+		if (!inStep)
+			NoteActiveStoryForUndo (session, *storyCmd);
+	}
 	const auto change = [&] {
 		Lock lock (session.mutex);
+		session.project.activeFloorOnUndo.reset ();	// the copy for Undo keeps it, the project does not
 		const GSErrCode err = ChangeStory (session, *storyCmd);
 		if (err == NoError)
 			FollowStoryLevels (session);
 		return err;
 	};
-	bool inStep = false;
-	{
-		Lock lock (session.mutex);
-		inStep = InUndoScope (session);
-	}
-	// Deleting a story deletes its elements: an undoable step of its own, as the story settings
-	// are for the user, or a part of the step it is called in. The other story commands keep the
-	// elements and change them at most in their story index or height.
-	if (storyCmd->action != APIStory_Delete || inStep)
+	// Every other story command changes the model (the stories, the elements on and above them,
+	// the openings their walls no longer hold): an undoable step of its own, as the story settings
+	// are for the user, or a part of the step it is called in.
+	if (inStep)
 		return change ();
-	return RunUserStep (StorySettingsStepTitle, change);
+	const GSErrCode result = RunUserStep (StorySettingsStepTitle, change);
+	Lock lock (session.mutex);
+	session.project.activeFloorOnUndo.reset ();
+	return result;
 }
