@@ -107,9 +107,11 @@ class StoryLevelUndoTest(SavedSampleTestCase):
     def test_a_story_moved_up_takes_its_wall_and_window_and_undo_and_redo_take_the_move_whole(self):
         wall = self.host.execute_ok("CreateWalls", {"wallsData": [
             {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0},
-             "floorIndex": 1, "zCoordinate": 3.0, "height": 3.0}]})["elements"][0]["elementId"]
+             "zCoordinate": 3.0, "height": 3.0}]})["elements"][0]["elementId"]
         window = self.host.execute_ok("CreateWindows", {"windowsData": [{"ownerWallId": wall, "centerOffset": 3.0}]})["elements"][0]["elementId"]
         self.assertAlmostEqual(self.wall_level(wall), 3.0, delta=1e-9)
+        self.assertEqual(self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": wall}]})
+                         ["detailsOfElements"][0]["floorIndex"], 1)
         stories = self.sample_stories()
         self.assertEqual([story["level"] for story in stories], [0.0, 3.0])
 

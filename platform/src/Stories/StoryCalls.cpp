@@ -90,12 +90,16 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 	ShiftStoryItems (project, picks, delta);
 }
 
-// Moves every story above the index up by delta (meters).
+// Moves every story above the index up by delta (meters); an elevation change has moved the story
+// at the index already. The elements on a moved story stand elsewhere in 3D though their records stay:
+// a fresh project stamp has what was made of the model (its bodies, bounds, quantities) made again.
 void RaiseStoriesAbove (ProjectState& project, short index, double delta)
 {
 	for (API_StoryType& story : project.stories)
 		if (story.index > index)
 			story.level += delta;
+	if (delta != 0.0)
+		NextStamp (project);
 }
 
 GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)

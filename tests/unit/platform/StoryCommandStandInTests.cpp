@@ -182,7 +182,7 @@ protected:
 		linked.wall.relativeTopStory = 1;
 		wall = acstub::AddElement (linked);
 		window = acstub::AddWallOpening (API_WindowID, wall, 5.0, 1.2, 1.2, 1.5);
-		acstub::AddColumn ({ 20, 0 }, 0.3, 0.3, 3.0, 2);
+		column = acstub::AddColumn ({ 20, 0 }, 0.3, 0.3, 3.0, 2);
 		acstub::AddColumn ({ 20, 0 }, 0.3, 0.3, 3.0, -1);
 	}
 	void TearDown () override
@@ -207,6 +207,7 @@ protected:
 	bool     checksWereOn = false;
 	API_Guid wall {};
 	API_Guid window {};
+	API_Guid column {};	// on the second floor
 };
 
 // Each change outside an add-on's step is one step of its own: Undo gives the saved project back
@@ -280,6 +281,31 @@ TEST_F (StoryStepTest, ElementsFollowingTheLevelsAreReportedWithTheStep)
 	const std::vector<std::pair<API_ElementDBEventID, API_Guid>> expected { { APINotifyElement_Change, wall }, { APINotifyElement_Delete, window } };
 	EXPECT_EQ (storyEvents, expected);
 	EXPECT_DOUBLE_EQ (WallHeight (wall), 2.0);
+}
+
+// A column stays as it is recorded when its story moves, but what the 3D model makes of it follows
+// the story: its bounds from the story's level up, after the change, its Undo and its Redo.
+TEST_F (StoryStepTest, TheModelMadeOfAMovedStoryIsMadeAgain)
+{
+	const auto bottomAndTop = [this] {
+		API_Elem_Head head {};
+		head.guid = column;
+		API_Box3D box {};
+		EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
+		return std::pair { box.zMin, box.zMax };
+	};
+	EXPECT_EQ (bottomAndTop (), (std::pair { 6.0, 9.0 }));
+	API_StoryCmdType raise = StoryCmd (APIStory_SetElevation, 2, 7.5);
+	ASSERT_EQ (ACAPI_ProjectSetting_ChangeStorySettings (&raise), NoError);
+	EXPECT_EQ (bottomAndTop (), (std::pair { 7.5, 10.5 }));
+	API_StoryCmdType lower = StoryCmd (APIStory_SetHeight, 0, 0.0, 2.0);	// the first floor to 2.0, the second to 6.5
+	ASSERT_EQ (ACAPI_ProjectSetting_ChangeStorySettings (&lower), NoError);
+	EXPECT_EQ (bottomAndTop (), (std::pair { 6.5, 9.5 }));
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (bottomAndTop (), (std::pair { 7.5, 10.5 }));
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (bottomAndTop (), (std::pair { 6.5, 9.5 }));
 }
 
 // Going to a story, and a command that is refused or would change nothing (SetStories sends every
