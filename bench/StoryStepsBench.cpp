@@ -1,8 +1,8 @@
 // SetStories over the JSON interface, where every story command that changes the project is an
-// undoable step of its own: growing the sample's two stories to 50 in one request, and raising the
-// ground floor of those 50 (49 height commands, each moving the stories above), on the sample
-// and on a project of 10,000 walls spread over the stories, beside the same story commands made
-// inside one undoable step (what the journal would cost if the steps were not kept apart).
+// undoable step of its own: growing the sample's two stories to 50 in one request, and giving those
+// 50 another story height (49 height commands, each moving the stories above), on the sample and
+// on the sample with 10,000 walls on its two stories, beside the same height commands made inside
+// one undoable step (what the journal would cost if the steps were not kept apart).
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIStories.hpp"
@@ -23,11 +23,11 @@ namespace {
 constexpr int StoryCount = 50;
 constexpr size_t WallCount = 10000;
 
-nlohmann::json Stories (double groundHeight)
+nlohmann::json Stories (double height)
 {
 	nlohmann::json stories = nlohmann::json::array ();
 	for (int i = 0; i < StoryCount; ++i)
-		stories.push_back ({ { "index", i }, { "level", i == 0 ? 0.0 : groundHeight + 3.0 * (i - 1) }, { "name", "Story " + std::to_string (i) } });
+		stories.push_back ({ { "index", i }, { "level", height * i }, { "name", "Story " + std::to_string (i) } });
 	return stories;
 }
 
@@ -51,15 +51,15 @@ void OpenProject (size_t walls)
 	}
 }
 
-// The ground floor's height set on each story from the first (what SetStories sends), inside one step.
-void HeightsInOneStep (double groundHeight)
+// Each story's height set from the ground floor up (what SetStories sends), inside one step.
+void HeightsInOneStep (double height)
 {
 	ACAPI_CallUndoableCommand ("Heights", [&] {
 		for (short i = 0; i + 1 < StoryCount; ++i) {
 			API_StoryCmdType command {};
 			command.action = APIStory_SetHeight;
 			command.index = i;
-			command.height = i == 0 ? groundHeight : 3.0;
+			command.height = height;
 			if (GSErrCode err = ACAPI_ProjectSetting_ChangeStorySettings (&command))
 				return err;
 		}
@@ -73,13 +73,13 @@ void Measure (const char* project, size_t walls)
 	const double grow = MedianSecondsWithReset (5, [] { SetStories (Stories (3.0)); }, [walls] { OpenProject (walls); });
 	OpenProject (walls);
 	SetStories (Stories (3.0));
-	double ground = 3.0;
-	const double raise = MedianSeconds (5, [&] { ground += 0.5; SetStories (Stories (ground)); });
-	const double idle = MedianSeconds (5, [&] { SetStories (Stories (ground)); });
-	const double oneStep = MedianSeconds (5, [&] { ground += 0.5; HeightsInOneStep (ground); });
-	std::printf ("%s: grow 2 to %d stories %.1f ms; raise the ground floor %.1f ms (the same height commands in one step %.1f ms); "
+	double height = 3.0;
+	const double heights = MedianSeconds (5, [&] { height += 0.01; SetStories (Stories (height)); });
+	const double idle = MedianSeconds (5, [&] { SetStories (Stories (height)); });
+	const double oneStep = MedianSeconds (5, [&] { height += 0.01; HeightsInOneStep (height); });
+	std::printf ("%s: grow 2 to %d stories %.1f ms; a new height for every story %.1f ms (the same height commands in one step %.1f ms); "
 				 "a list that changes nothing %.1f ms\n",
-				 project, StoryCount, grow * 1e3, raise * 1e3, oneStep * 1e3, idle * 1e3);
+				 project, StoryCount, grow * 1e3, heights * 1e3, oneStep * 1e3, idle * 1e3);
 	std::fflush (stdout);
 }
 
