@@ -1,8 +1,7 @@
-// SetStories over the JSON interface, where every story command that changes the project is an
-// undoable step of its own: growing the sample's two stories to 50 in one request, and giving those
-// 50 another story height (49 height commands, each moving the stories above), on the sample and
-// on the sample with 10,000 walls on its two stories, beside the same height commands made inside
-// one undoable step (what the journal would cost if the steps were not kept apart).
+// SetStories over the JSON interface, whose story changes are one "Story Settings" step of the
+// user's: growing the sample's two stories to 50 in one request, and giving those 50 another story
+// height (49 height commands, each moving the stories above), on the sample and on the sample with
+// 10,000 walls on its two stories, beside the same height commands made inside one undoable step.
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIStories.hpp"

@@ -225,8 +225,8 @@ void DescribeCurrentWindow (const Session& session, Json& state)
 
 // The active story is the session's, not the project's: across an undo, a redo or a rolled-back
 // step it stays on the story it was on, under the index that story has in the copy put back; a
-// story the copy lacks gives way to the one nearest its index.
-// A copy that names the story to make active (the step undone took that story away) makes it so.
+// story the copy lacks gives way to the one nearest its index. A copy that names the story to make
+// active (the step undone deleted the active story) makes that one active.
 void FollowActiveStory (ProjectState& restored, ProjectState& current)
 {
 	Session& session = TheSession ();

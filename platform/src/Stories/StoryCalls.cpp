@@ -1,6 +1,7 @@
 // Story settings and the story commands: activating, inserting, deleting, renaming and moving
 // stories, with the stories' elements renumbered or deleted along with them.
 #include "Core/FixedText.hpp"
+#include "Core/ModelChecks.hpp"
 #include "Core/ProjectState.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
@@ -9,12 +10,14 @@
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/JsonInterface.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 using namespace acstub::model;
 
@@ -223,6 +226,68 @@ void NoteActiveStoryForUndo (Session& session, const API_StoryCmdType& command)
 		session.project.activeFloorOnUndo = active->floorId;
 }
 
+// The add-on command running through the JSON interface (0: none; each run has a number of its
+// own), and the story step that run made: the story changes of one command are one step.
+UInt64 currentRun = 0;
+UInt64 runsStarted = 0;
+struct StoryStepOfRun {
+	UInt64               run = 0;
+	UInt64               stampBefore = 0;	// of the project the step started from
+	UInt64               stamp = 0;			// of the project its last change left
+	std::optional<short> activeFloor;		// the story (by floor id) active when it started
+	bool                 extended = false;	// a later story change of the run became a part of it
+};
+StoryStepOfRun storyStepOfRun;
+
+void NoteStoryStepOfRun (const Session& session, UInt64 stampBefore, std::optional<short> activeFloor)
+{
+	if (currentRun == 0 || session.undoHistory.empty () || session.undoHistory.back ().before.stamp != stampBefore)
+		return;
+	storyStepOfRun = { currentRun, stampBefore, session.project.stamp, activeFloor, false };
+}
+
+// The running command's story step, when it is still the last step and nothing changed since.
+UndoableStep* OpenStoryStepOfRun (Session& session)
+{
+	if (currentRun == 0 || storyStepOfRun.run != currentRun || session.undoHistory.empty () || !session.redoHistory.empty ())
+		return nullptr;
+	UndoableStep& last = session.undoHistory.back ();
+	if (last.title != StorySettingsStepTitle || last.before.stamp != storyStepOfRun.stampBefore || session.project.stamp != storyStepOfRun.stamp)
+		return nullptr;
+	return &last;
+}
+
+// Makes the change a part of the command's story step: the copy the step keeps for Undo stays the
+// project before the command's first story change. The model checks see the whole step when the
+// command ends: a check after each of ten thousand story changes costs the square of a long list.
+// Called with the lock held; the caller delivers the events it queued.
+template <typename Change>
+GSErrCode ExtendStoryStep (Session& session, UndoableStep& step, const API_StoryCmdType& command, const Change& change)
+{
+	const API_StoryType* active = FindStory (session.project, session.activeStory);
+	if (command.action == APIStory_Delete && active != nullptr && active->index == command.index && !step.before.activeFloorOnUndo.has_value ())
+		step.before.activeFloorOnUndo = storyStepOfRun.activeFloor;
+	const GSErrCode err = change ();
+	storyStepOfRun.stamp = session.project.stamp;
+	storyStepOfRun.extended = storyStepOfRun.extended || err == NoError;
+	return err;
+}
+
+// When the command ends: a story step it extended that breaks the model is taken back whole, as a
+// failed step is rolled back.
+void CheckStoryStepOfRun (Session& session)
+{
+	UndoableStep* step = OpenStoryStepOfRun (session);
+	if (step == nullptr || !storyStepOfRun.extended)
+		return;
+	storyStepOfRun.extended = false;
+	if (PassesModelChecks (StorySettingsStepTitle, step->before, session.project, ModelChange::Step))
+		return;
+	RestoreProject (session, std::move (step->before));
+	session.undoHistory.pop_back ();
+	session.pendingEvents.clear ();
+}
+
 GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 {
 	ProjectState& project = session.project;
@@ -300,32 +365,67 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 	if (storyCmd == nullptr)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
-	bool inStep = false;
+	const auto change = [&] {
+		const GSErrCode err = ChangeStory (session, *storyCmd);
+		if (err != NoError)
+			return err;
+		// A fresh stamp tells the step from an idle one at once, without the project's file
+		// compared, which for a long story list costs more than the change.
+		NextStamp (session.project);
+		FollowStoryLevels (session);
+		return err;
+	};
+	UInt64 stampBefore = 0;
+	std::optional<short> activeFloor;
+	std::optional<GSErrCode> extended;
 	{
 		Lock lock (session.mutex);
 		// Going to a story changes the view alone, and a refused or idle command changes nothing:
 		// none of them is a step of the user's.
 		if (LeavesProjectAsItIs (session.project, *storyCmd))
 			return ChangeStory (session, *storyCmd);
-		inStep = InUndoScope (session);
-		if (!inStep)
+		// Every other story command changes the model (the stories, the elements on and above
+		// them, the openings their walls no longer hold): a part of the step it is called in, else
+		// of the step the same add-on command made, else an undoable step of its own, as the story
+		// settings are for the user.
+		if (InUndoScope (session))
+			return change ();
+		if (UndoableStep* open = OpenStoryStepOfRun (session)) {
+			extended = ExtendStoryStep (session, *open, *storyCmd, change);
+		} else {
 			NoteActiveStoryForUndo (session, *storyCmd);
+			stampBefore = session.project.stamp;
+			if (const API_StoryType* active = FindStory (session.project, session.activeStory))
+				activeFloor = active->floorId;
+		}
 	}
-	const auto change = [&] {
+	if (extended.has_value ()) {
+		DeliverPendingEvents ();
+		return *extended;
+	}
+	const GSErrCode result = RunUserStep (StorySettingsStepTitle, [&] {
 		Lock lock (session.mutex);
 		session.project.activeFloorOnUndo.reset ();	// the copy for Undo keeps it, the project does not
-		const GSErrCode err = ChangeStory (session, *storyCmd);
-		if (err == NoError)
-			FollowStoryLevels (session);
-		return err;
-	};
-	// Every other story command changes the model (the stories, the elements on and above them,
-	// the openings their walls no longer hold): an undoable step of its own, as the story settings
-	// are for the user, or a part of the step it is called in.
-	if (inStep)
 		return change ();
-	const GSErrCode result = RunUserStep (StorySettingsStepTitle, change);
+	});
 	Lock lock (session.mutex);
 	session.project.activeFloorOnUndo.reset ();
+	if (result == NoError)
+		NoteStoryStepOfRun (session, stampBefore, activeFloor);
 	return result;
+}
+
+acstub::AddOnCommandRun::AddOnCommandRun ()
+{
+	Lock lock (TheSession ().mutex);
+	outer = currentRun;
+	currentRun = ++runsStarted;
+}
+
+acstub::AddOnCommandRun::~AddOnCommandRun ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	CheckStoryStepOfRun (session);
+	currentRun = outer;
 }
