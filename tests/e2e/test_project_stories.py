@@ -1,6 +1,6 @@
 """The story structure over HTTP on the sample project: reading it and rebuilding it from a list;
-a story left out of the list is deleted with its elements and what goes with them, in one step
-that Undo takes back."""
+a story left out of the list is deleted with its elements and what goes with them, and a story
+moved to another level takes its elements along, each in one step that Undo takes back."""
 
 import unittest
 
@@ -92,6 +92,54 @@ class StoryDeletionTest(SavedSampleTestCase):
         self.host.call("Host.Redo")
         self.assertEqual(self.all_elements(), before)
         self.assertEqual(self.group_members(group), [SOUTH_WALL["guid"]])
+
+
+class StoryLevelUndoTest(SavedSampleTestCase):
+
+    def sample_stories(self):
+        return [{key: story[key] for key in ("index", "level", "name", "dispOnSections")}
+                for story in self.host.execute_ok("GetStories")["stories"]]
+
+    def wall_level(self, wall):
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": wall}]})["detailsOfElements"][0]
+        return details["details"]["zCoordinate"]
+
+    def story_rows(self):
+        return [(story["index"], story["level"], story["name"]) for story in self.host.execute_ok("GetStories")["stories"]]
+
+    def test_a_story_moved_up_takes_its_wall_and_window_and_one_undo_takes_back_the_whole_command(self):
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0},
+             "zCoordinate": 3.0, "height": 3.0}]})["elements"][0]["elementId"]
+        window = self.host.execute_ok("CreateWindows", {"windowsData": [{"ownerWallId": wall, "centerOffset": 3.0}]})["elements"][0]["elementId"]
+        self.assertAlmostEqual(self.wall_level(wall), 3.0, delta=1e-9)
+        self.assertEqual(self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": wall}]})
+                         ["detailsOfElements"][0]["floorIndex"], 1)
+        sample = self.story_rows()
+        self.assertEqual(sample, [(0, 0.0, "Ground Floor"), (1, 3.0, "First Floor")])
+
+        # One request: the ground floor renamed, the first floor up by 0.5 m, a roof added.
+        stories = self.sample_stories()
+        stories[0]["name"] = "Street Level"
+        stories[1]["level"] = 3.5
+        stories.append({"level": 7.0, "name": "Roof"})
+        self.assertEqual(self.host.execute_ok("SetStories", {"stories": stories}), {"success": True})
+        changed = [(0, 0.0, "Street Level"), (1, 3.5, "First Floor"), (2, 7.0, "Roof")]
+        self.assertEqual(self.story_rows(), changed)
+        # The wall stands on the first floor with no offset: its base is the story's new level.
+        self.assertAlmostEqual(self.wall_level(wall), 3.5, delta=1e-9)
+        elements = {item["elementId"]["guid"] for item in self.host.execute_ok("GetAllElements")["elements"]}
+        self.assertIn(window["guid"], elements)
+
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Story Settings"})
+        self.assertEqual(self.story_rows(), sample)
+        self.assertAlmostEqual(self.wall_level(wall), 3.0, delta=1e-9)
+        self.assertEqual(self.host.call("Host.Redo"), {"redone": "Story Settings"})
+        self.assertEqual(self.story_rows(), changed)
+        self.assertAlmostEqual(self.wall_level(wall), 3.5, delta=1e-9)
+        # The next Undo before the story change is of the window.
+        self.host.call("Host.Undo")
+        self.assertEqual(self.host.call("Host.Undo")["undone"], "Create Windows")
 
 
 if __name__ == "__main__":

@@ -272,8 +272,8 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	{ nullptr, "ACAPI_Database_ChangeCurrentDatabase", "currentWindow",
 	  "when the switch back to the starting database is the refused call, nothing is left to switch back with" },
 	{ "SetStories", nullptr, nullptr,
-	  "it rebuilds the live story structure one story command at a time, with no undoable step: the commands that "
-	  "succeeded before a refused one stay" },
+	  "it rebuilds the live story structure one story command at a time, with no undoable step of its own: the "
+	  "commands that succeeded before a refused one stay, one Undo of the user's takes them back" },
 	{ "SetGridSettings", "ACAPI_Window_GetGridSettings", nullptr,
 	  "the settings are read back after the step: when that read is refused, the change stays and the answer says so" },
 	{ "SetGridSettings", "ACAPI_Database_GetCurrentDatabase", nullptr,

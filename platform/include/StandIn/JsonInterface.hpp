@@ -31,6 +31,20 @@ GS::ObjectState ExecuteAddOnCommand (const std::string& nameSpace, const std::st
 void SetInputSchemaValidation (bool enabled);
 bool IsInputSchemaValidationEnabled ();
 
+// Held while an add-on command's Execute runs through the JSON interface: the story changes it
+// makes outside an undoable step are then one "Story Settings" step of the user's, as a person's
+// change of the story settings is one, so that one Undo takes back the command's story changes.
+class AddOnCommandRun {
+public:
+	AddOnCommandRun ();
+	~AddOnCommandRun ();
+	AddOnCommandRun (const AddOnCommandRun&) = delete;
+	AddOnCommandRun& operator= (const AddOnCommandRun&) = delete;
+
+private:
+	unsigned long long outer;
+};
+
 // The names the last add-on command looked up at the top level of its parameters, in order:
 // tests check that a command reads only what its input schema declares.
 std::vector<std::string> GetParameterNamesReadByLastCommand ();

@@ -838,6 +838,9 @@ struct ProjectState {
 
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
+	// The story (by floor id) that an undo back to this copy makes active: a step that took the
+	// active story away keeps it in its copy; none in the open project.
+	std::optional<short>           activeFloorOnUndo;
 	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first
 	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;	// in the order the items were made
 	NavigatorTree                  navigatorTree;	// where each of them stands

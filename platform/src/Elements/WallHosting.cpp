@@ -9,6 +9,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -243,11 +244,17 @@ void CarryOpeningsToWallStory (Session& session, const API_Guid& wallGuid)
 void FollowStoryLevels (Session& session)
 {
 	ProjectState& project = session.project;
+	// The linked walls in creation order, found in one pass over the store: a story list rebuilt
+	// command by command walks the project once for each command.
+	std::vector<ElementPtr> linked;	// held: a wall put back in its changed form frees its old record
+	for (const auto& [guid, element] : project.elements)
+		if (element->element.header.type.typeID == API_WallID && element->element.wall.relativeTopStory != 0 && IsNullGuid (element->database))
+			linked.push_back (element);
+	std::sort (linked.begin (), linked.end (), [] (const ElementPtr& a, const ElementPtr& b) { return a->creationIndex < b->creationIndex; });
 	std::vector<API_Guid> moved;
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData& data = *project.elements.at (guid);
-		if (data.element.header.type.typeID != API_WallID || data.element.wall.relativeTopStory == 0 || !IsNullGuid (data.database))
-			continue;
+	for (const ElementPtr& wall : linked) {
+		const ElementData& data = *wall;
+		const API_Guid guid = data.element.header.guid;
 		ElementData changed = data;
 		// A top whose story is gone, or that would sink to the base, keeps its height unlinked.
 		if (SettleWallRecord (project, changed.element) != NoError) {

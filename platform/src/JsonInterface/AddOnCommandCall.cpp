@@ -116,6 +116,7 @@ GS::ObjectState Execute (const API_AddOnCommand& command, const GS::ObjectState&
 	GS::ProcessControl processControl;
 	const ParameterReadRecorder recorder (parameters);
 	const FrontWindowFollower frontWindow;
+	const AddOnCommandRun run;
 	try {
 		return command.Execute (parameters, processControl);
 	} catch (const std::exception& error) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace acstub {
 
@@ -223,16 +225,19 @@ void DescribeCurrentWindow (const Session& session, Json& state)
 
 // The active story is the session's, not the project's: across an undo, a redo or a rolled-back
 // step it stays on the story it was on, under the index that story has in the copy put back; a
-// story the copy lacks gives way to the one nearest its index.
+// story the copy lacks gives way to the one nearest its index. A copy that names the story to make
+// active (the step undone deleted the active story) makes that one active.
 void FollowActiveStory (ProjectState& restored, ProjectState& current)
 {
 	Session& session = TheSession ();
+	const std::optional<short> named = std::exchange (restored.activeFloorOnUndo, std::nullopt);
 	if (&current != &session.project || restored.stories.empty ())
 		return;
 	const API_StoryType* active = FindStory (current, session.activeStory);
+	const short floor = named.has_value () ? *named : (active != nullptr ? active->floorId : 0);	// floor ids start at 1
 	const API_StoryType* nearest = &restored.stories.front ();
 	for (const API_StoryType& story : restored.stories) {
-		if (active != nullptr && story.floorId == active->floorId) {
+		if (floor != 0 && story.floorId == floor) {
 			session.activeStory = story.index;
 			return;
 		}

@@ -1,6 +1,7 @@
 // Story settings and the story commands: activating, inserting, deleting, renaming and moving
 // stories, with the stories' elements renumbered or deleted along with them.
 #include "Core/FixedText.hpp"
+#include "Core/ModelChecks.hpp"
 #include "Core/ProjectState.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
@@ -9,12 +10,14 @@
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/JsonInterface.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 using namespace acstub::model;
 
@@ -44,6 +47,14 @@ std::string StoryCommandKey (const API_StoryCmdType& command)
 	if (command.action == APIStory_GoTo)
 		return std::to_string (command.index);
 	return std::string (StoryActionName (command.action)) + ":" + std::to_string (command.index);
+}
+
+// The name a rename or an insert gives: the command's, ending at its field even without its zero.
+GS::UniString CommandName (const API_StoryCmdType& command)
+{
+	GS::uchar_t name[API_UniLongNameLen] {};
+	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
+	return GS::UniString (name);
 }
 
 API_StoryType* StoryAt (ProjectState& project, short index)
@@ -82,12 +93,16 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 	ShiftStoryItems (project, picks, delta);
 }
 
-// Moves every story above the index up by delta (meters).
+// Moves every story above the index up by delta (meters); an elevation change has moved the story
+// at the index already. The elements on a moved story stand elsewhere in 3D though their records stay:
+// a fresh project stamp has what was made of the model (its bodies, bounds, quantities) made again.
 void RaiseStoriesAbove (ProjectState& project, short index, double delta)
 {
 	for (API_StoryType& story : project.stories)
 		if (story.index > index)
 			story.level += delta;
+	if (delta != 0.0)
+		NextStamp (project);
 }
 
 GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
@@ -115,9 +130,7 @@ GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
 	story.floorId = NextFloorId (project);
 	story.dispOnSections = command.dispOnSections;
 	story.level = command.elevation;
-	GS::uchar_t name[API_UniLongNameLen] {};
-	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);	// a name without its zero ends at the field
-	CopyToFixedText (story.uName, GS::UniString (name));
+	CopyToFixedText (story.uName, CommandName (command));
 	// The others keep their order: the new story goes in at its place, without sorting them all.
 	const auto place = std::lower_bound (project.stories.begin (), project.stories.end (), newIndex,
 										 [] (const API_StoryType& kept, short index) { return kept.index < index; });
@@ -173,6 +186,108 @@ GSErrCode DeleteStory (Session& session, short at)
 	return NoError;
 }
 
+// Whether the command would leave the project as it is, refused or not: SetStories issues every
+// height again even where the levels already match.
+bool LeavesProjectAsItIs (const ProjectState& project, const API_StoryCmdType& command)
+{
+	const API_StoryType* story = FindStory (project, command.index);
+	if (story == nullptr)
+		return true;
+	switch (command.action) {
+		case APIStory_GoTo:
+			return true;
+		case APIStory_Delete:
+		case APIStory_InsAbove:
+		case APIStory_InsBelow:
+			return false;
+		case APIStory_SetHeight: {
+			const API_StoryType* next = FindStory (project, static_cast<short> (command.index + 1));
+			return next == nullptr || !std::isfinite (command.height) || story->level + command.height == next->level;
+		}
+		case APIStory_Rename: {
+			API_StoryType renamed = *story;
+			CopyToFixedText (renamed.uName, CommandName (command));
+			return std::equal (std::begin (renamed.uName), std::end (renamed.uName), std::begin (story->uName));
+		}
+		case APIStory_SetElevation:
+			return !std::isfinite (command.elevation) || command.elevation == story->level;
+		case APIStory_SetDispOnSections:
+			return command.dispOnSections == story->dispOnSections;
+	}
+	return true;
+}
+
+// A deletion of the active story moves the user to another one; the Undo that brings the story
+// back makes it active again. The copy the step keeps for Undo carries it.
+void NoteActiveStoryForUndo (Session& session, const API_StoryCmdType& command)
+{
+	const API_StoryType* active = FindStory (session.project, session.activeStory);
+	if (command.action == APIStory_Delete && active != nullptr && active->index == command.index)
+		session.project.activeFloorOnUndo = active->floorId;
+}
+
+// The add-on command running through the JSON interface (0: none; each run has a number of its
+// own), and the story step that run made: the story changes of one command are one step.
+UInt64 currentRun = 0;
+UInt64 runsStarted = 0;
+struct StoryStepOfRun {
+	UInt64               run = 0;
+	UInt64               stampBefore = 0;	// of the project the step started from
+	UInt64               stamp = 0;			// of the project its last change left
+	std::optional<short> activeFloor;		// the story (by floor id) active when it started
+	bool                 extended = false;	// a later story change of the run became a part of it
+};
+StoryStepOfRun storyStepOfRun;
+
+void NoteStoryStepOfRun (const Session& session, UInt64 stampBefore, std::optional<short> activeFloor)
+{
+	if (currentRun == 0 || session.undoHistory.empty () || session.undoHistory.back ().before.stamp != stampBefore)
+		return;
+	storyStepOfRun = { currentRun, stampBefore, session.project.stamp, activeFloor, false };
+}
+
+// The running command's story step, when it is still the last step and nothing changed since.
+UndoableStep* OpenStoryStepOfRun (Session& session)
+{
+	if (currentRun == 0 || storyStepOfRun.run != currentRun || session.undoHistory.empty () || !session.redoHistory.empty ())
+		return nullptr;
+	UndoableStep& last = session.undoHistory.back ();
+	if (last.title != StorySettingsStepTitle || last.before.stamp != storyStepOfRun.stampBefore || session.project.stamp != storyStepOfRun.stamp)
+		return nullptr;
+	return &last;
+}
+
+// Makes the change a part of the command's story step: the copy the step keeps for Undo stays the
+// project before the command's first story change. The model checks see the whole step when the
+// command ends: a check after each of ten thousand story changes costs the square of a long list.
+// Called with the lock held; the caller delivers the events it queued.
+template <typename Change>
+GSErrCode ExtendStoryStep (Session& session, UndoableStep& step, const API_StoryCmdType& command, const Change& change)
+{
+	const API_StoryType* active = FindStory (session.project, session.activeStory);
+	if (command.action == APIStory_Delete && active != nullptr && active->index == command.index && !step.before.activeFloorOnUndo.has_value ())
+		step.before.activeFloorOnUndo = storyStepOfRun.activeFloor;
+	const GSErrCode err = change ();
+	storyStepOfRun.stamp = session.project.stamp;
+	storyStepOfRun.extended = storyStepOfRun.extended || err == NoError;
+	return err;
+}
+
+// When the command ends: a story step it extended that breaks the model is taken back whole, as a
+// failed step is rolled back.
+void CheckStoryStepOfRun (Session& session)
+{
+	UndoableStep* step = OpenStoryStepOfRun (session);
+	if (step == nullptr || !storyStepOfRun.extended)
+		return;
+	storyStepOfRun.extended = false;
+	if (PassesModelChecks (StorySettingsStepTitle, step->before, session.project, ModelChange::Step))
+		return;
+	RestoreProject (session, std::move (step->before));
+	session.undoHistory.pop_back ();
+	session.pendingEvents.clear ();
+}
+
 GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 {
 	ProjectState& project = session.project;
@@ -197,13 +312,10 @@ GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 			if (const API_StoryType* next = FindStory (project, static_cast<short> (command.index + 1)))
 				RaiseStoriesAbove (project, command.index, story->level + command.height - next->level);
 			return NoError;
-		case APIStory_Rename: {
-			GS::uchar_t name[API_UniLongNameLen] {};
-			std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
-			CopyToFixedText (story->uName, GS::UniString (name));
+		case APIStory_Rename:
+			CopyToFixedText (story->uName, CommandName (command));
 			RenameStoryItems (project, command.index, GS::UniString (story->uName));
 			return NoError;
-		}
 		case APIStory_SetElevation: {
 			if (!std::isfinite (command.elevation))
 				return APIERR_BADPARS;
@@ -254,21 +366,66 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	const auto change = [&] {
-		Lock lock (session.mutex);
 		const GSErrCode err = ChangeStory (session, *storyCmd);
-		if (err == NoError)
-			FollowStoryLevels (session);
+		if (err != NoError)
+			return err;
+		// A fresh stamp tells the step from an idle one at once, without the project's file
+		// compared, which for a long story list costs more than the change.
+		NextStamp (session.project);
+		FollowStoryLevels (session);
 		return err;
 	};
-	bool inStep = false;
+	UInt64 stampBefore = 0;
+	std::optional<short> activeFloor;
+	std::optional<GSErrCode> extended;
 	{
 		Lock lock (session.mutex);
-		inStep = InUndoScope (session);
+		// Going to a story changes the view alone, and a refused or idle command changes nothing:
+		// none of them is a step of the user's.
+		if (LeavesProjectAsItIs (session.project, *storyCmd))
+			return ChangeStory (session, *storyCmd);
+		// Every other story command changes the model (the stories, the elements on and above
+		// them, the openings their walls no longer hold): a part of the step it is called in, else
+		// of the step the same add-on command made, else an undoable step of its own, as the story
+		// settings are for the user.
+		if (InUndoScope (session))
+			return change ();
+		if (UndoableStep* open = OpenStoryStepOfRun (session)) {
+			extended = ExtendStoryStep (session, *open, *storyCmd, change);
+		} else {
+			NoteActiveStoryForUndo (session, *storyCmd);
+			stampBefore = session.project.stamp;
+			if (const API_StoryType* active = FindStory (session.project, session.activeStory))
+				activeFloor = active->floorId;
+		}
 	}
-	// Deleting a story deletes its elements: an undoable step of its own, as the story settings
-	// are for the user, or a part of the step it is called in. The other story commands keep the
-	// elements and change them at most in their story index or height.
-	if (storyCmd->action != APIStory_Delete || inStep)
+	if (extended.has_value ()) {
+		DeliverPendingEvents ();
+		return *extended;
+	}
+	const GSErrCode result = RunUserStep (StorySettingsStepTitle, [&] {
+		Lock lock (session.mutex);
+		session.project.activeFloorOnUndo.reset ();	// the copy for Undo keeps it, the project does not
 		return change ();
-	return RunUserStep (StorySettingsStepTitle, change);
+	});
+	Lock lock (session.mutex);
+	session.project.activeFloorOnUndo.reset ();
+	if (result == NoError)
+		NoteStoryStepOfRun (session, stampBefore, activeFloor);
+	return result;
+}
+
+acstub::AddOnCommandRun::AddOnCommandRun ()
+{
+	Lock lock (TheSession ().mutex);
+	outer = currentRun;
+	currentRun = ++runsStarted;
+}
+
+acstub::AddOnCommandRun::~AddOnCommandRun ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	CheckStoryStepOfRun (session);
+	currentRun = outer;
 }

@@ -14,12 +14,12 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "SavedProjectText.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,32 +103,6 @@ API_Element Stored (const API_Guid& guid)
 	API_Element element {};
 	acstub::GetStoredElement (guid, element);
 	return element;
-}
-
-// The saved project less its stamp, which an undo or redo moves on so that what was made of the
-// elements is made again.
-std::string SavedProject ()
-{
-	std::string text = acstub::SaveProjectText ();
-	const size_t stamp = text.find ("\"stamp\": ");
-	if (stamp != std::string::npos)
-		text.erase (stamp, text.find ('\n', stamp) - stamp);
-	return text;
-}
-
-// The first line where the two differ, or nothing: the project text is too long to print whole.
-std::string FirstDifference (const std::string& a, const std::string& b)
-{
-	std::istringstream x (a), y (b);
-	std::string lineA, lineB;
-	for (int line = 1; ; ++line) {
-		const bool moreA = static_cast<bool> (std::getline (x, lineA));
-		const bool moreB = static_cast<bool> (std::getline (y, lineB));
-		if (!moreA && !moreB)
-			return {};
-		if (!moreA || !moreB || lineA != lineB)
-			return "line " + std::to_string (line) + ": " + (moreA ? lineA : "(end)") + " | " + (moreB ? lineB : "(end)");
-	}
 }
 
 std::set<API_Guid> AllElements ()
@@ -264,19 +238,19 @@ TEST_F (StoryDeletionStandInTest, TheStorysElementsGoWithWhatGoesWithThemAndNoth
 
 TEST_F (StoryDeletionStandInTest, UndoBringsAllOfItBackAndRedoTakesItAgain)
 {
-	const std::string before = SavedProject ();
+	const std::string before = SavedProjectText ();
 	ASSERT_EQ (DeleteStory (1), NoError);
-	const std::string after = SavedProject ();
+	const std::string after = SavedProjectText ();
 	EXPECT_EQ (acstub::GetActiveStory (), 1);	// the second floor, renumbered
 
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (title, "Story Settings");
-	EXPECT_EQ (FirstDifference (SavedProject (), before), "");
+	EXPECT_EQ (FirstDifference (SavedProjectText (), before), "");
 	EXPECT_EQ (acstub::GetActiveStory (), 2);
 	EXPECT_EQ (BrokenInvariants (), std::vector<std::string> {});
 	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
-	EXPECT_EQ (FirstDifference (SavedProject (), after), "");
+	EXPECT_EQ (FirstDifference (SavedProjectText (), after), "");
 	EXPECT_EQ (acstub::GetActiveStory (), 1);
 }
 
@@ -284,7 +258,7 @@ TEST_F (StoryDeletionStandInTest, UndoBringsAllOfItBackAndRedoTakesItAgain)
 TEST_F (StoryDeletionStandInTest, InsideAStepTheDeletionIsPartOfIt)
 {
 	acstub::SetActiveStory (0);
-	const std::string before = SavedProject ();
+	const std::string before = SavedProjectText ();
 	ASSERT_EQ (ACAPI_CallUndoableCommand ("Rebuild Stories", [] {
 		GSErrCode err = DeleteStory (1);
 		return err != NoError ? err : DeleteStory (1);
@@ -294,7 +268,7 @@ TEST_F (StoryDeletionStandInTest, InsideAStepTheDeletionIsPartOfIt)
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (title, "Rebuild Stories");
-	EXPECT_EQ (FirstDifference (SavedProject (), before), "");
+	EXPECT_EQ (FirstDifference (SavedProjectText (), before), "");
 }
 
 }
